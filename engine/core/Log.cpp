@@ -1,0 +1,117 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+namespace pelmora {
+namespace {
+
+struct SinkEntry {
+    int id;
+    Log::Sink sink;
+};
+
+// The log may be written from an advertising or host thread, so sinks are guarded.
+struct LogState {
+    std::mutex mutex;
+    std::vector<SinkEntry> sinks;
+    int nextId = 1;
+    std::atomic<bool> enabled{true};
+    std::atomic<bool> standardError{true};
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (!state.enabled.load()) return;
+    const LogLine line{level, std::string(text)};
+    if (state.standardError.load()) {
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), line.text.c_str());
+    }
+    // Copy the sinks first: a sink may add or remove sinks.
+    std::vector<SinkEntry> sinks;
+    {
+        std::lock_guard lock(state.mutex);
+        sinks = state.sinks;
+    }
+    for (const SinkEntry& entry : sinks) entry.sink(line);
+}
+
+void Log::SetEnabled(bool enabled) { State().enabled.store(enabled); }
+bool Log::IsEnabled() { return State().enabled.load(); }
+void Log::SetStandardErrorEnabled(bool enabled) { State().standardError.store(enabled); }
+
+int Log::AddSink(Sink sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextId++;
+    state.sinks.push_back({id, std::move(sink)});
+    return id;
+}
+
+void Log::RemoveSink(int sinkId) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.sinks, [sinkId](const SinkEntry& entry) { return entry.id == sinkId; });
+}
+
+LogCapture::LogCapture() {
+    sinkId = Log::AddSink([this](const LogLine& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+
+std::vector<LogLine> LogCapture::Lines() const {
+    std::lock_guard lock(mutex);
+    return lines;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex);
+    return std::any_of(lines.begin(), lines.end(),
+                       [text](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(mutex);
+    return std::any_of(lines.begin(), lines.end(), [level, text](const LogLine& line) {
+        return line.level == level && line.text.find(text) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex);
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [level](const LogLine& line) { return line.level == level; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex);
+    lines.clear();
+}
+
+}  // namespace pelmora

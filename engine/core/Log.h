@@ -1,0 +1,62 @@
+#pragma once
+// The engine log: plain lines with a level, a global off switch, and sinks (stderr by default,
+// captures in tests). The game's own lines pass through unchanged.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view LogLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // The off switch silences every sink for the rest of the run (or until switched back on).
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // Lines go to every sink added; the stderr sink is there until switched off
+    // (quiet tests and benchmarks).
+    static int AddSink(Sink sink);
+    static void RemoveSink(int sinkId);
+    static void SetStandardErrorEnabled(bool enabled);
+};
+
+// Collects every line written while it lives; tests read `Lines()`.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    bool Contains(std::string_view text) const;
+    bool Contains(LogLevel level, std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex;
+    std::vector<LogLine> lines;
+    int sinkId = -1;
+};
+
+}  // namespace pelmora
