@@ -11,6 +11,12 @@ if(PELMORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# Fuzz builds instrument every layer for coverage; the fuzz programs add the driver.
+if(PELMORA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # pelmora_layer(name FOLDERS f... DEPENDS d...): a static library of every .cpp under the folders.
 # A layer with no sources yet is an interface library, so the tree builds while it grows.
 function(pelmora_layer name)
