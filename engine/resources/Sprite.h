@@ -1,0 +1,28 @@
+#pragma once
+// A named rectangle of a texture: a whole image, or one cell of a sheet.
+
+#include <memory>
+#include <string>
+
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    // In texture storage coordinates (y = 0 the bottom row), like every pixel position.
+    PixelRect rect;
+    // Pivot as a fraction of the rect, (0, 0) bottom-left.
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
+    // Nine-slice borders in pixels (0 = plain sprite).
+    int borderLeft = 0;
+    int borderBottom = 0;
+    int borderRight = 0;
+    int borderTop = 0;
+    std::string name;
+
+    bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+};
+
+}  // namespace pelmora

@@ -1,0 +1,35 @@
+#include "engine/resources/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace pelmora {
+namespace {
+
+TEST(TextureTest, DirtyAreaGrowsUntilTakenAndIsClippedToTheTexture) {
+    Texture texture(64, 32);
+    EXPECT_EQ(texture.TakeDirty(), (PixelRect{0, 0, 64, 32}));
+    EXPECT_TRUE(texture.TakeDirty().IsEmpty());
+
+    texture.MarkDirty({-10, 5, 20, 4});
+    texture.MarkDirty({50, 28, 30, 30});
+    EXPECT_EQ(texture.TakeDirty(), (PixelRect{0, 5, 64, 27}));
+}
+
+TEST(TextureTest, RevisionCountsChangesAndIdsAreUnique) {
+    Texture first(4, 4);
+    Texture second(4, 4);
+    EXPECT_NE(first.Id(), second.Id());
+    const auto before = first.Revision();
+    first.MarkDirty({0, 0, 1, 1});
+    EXPECT_EQ(first.Revision(), before + 1);
+}
+
+TEST(TextureTest, PixelBufferOfTheWrongLengthIsRefused) {
+    EXPECT_THROW(Texture(2, 2, std::vector<std::uint8_t>(15)), std::invalid_argument);
+    EXPECT_EQ(Texture(2, 2, std::vector<std::uint8_t>(16)).Pixels().size(), 16u);
+}
+
+}  // namespace
+}  // namespace pelmora
