@@ -1,6 +1,6 @@
 #include "facepaint/FacePaintDefinitionsReader.h"
 
-#include "engine/core/Log.h"
+#include "tests/parsers/QuietLogTest.h"
 #include "tests/parsers/RecordingLockLoader.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,8 @@
 namespace pelmora {
 namespace {
 
-class FacePaintDefinitionsReaderTest : public ::testing::Test {
+class FacePaintDefinitionsReaderTest : public QuietLogTest {
 protected:
-    void SetUp() override { Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
-
     std::vector<Category> Read(std::string_view text, const std::vector<ExcludeItems>& excluded = {}) {
         return FacePaintDefinitionsReader(locks.Loader()).LoadItemsDeffinitions(text, {"Masks", "Earrings"}, excluded);
     }
@@ -30,7 +27,6 @@ protected:
     }
 
     RecordingLockLoader locks{"%Masks\nm0_0\nm1_1\nm2_0\nm3_1\n%Earrings\ne0_1\ne1_0"};
-    LogCapture capture;
 };
 
 TEST_F(FacePaintDefinitionsReaderTest, ItemsAreNumberedByPositionAndUnwantedSectionsHidden) {

@@ -1,6 +1,6 @@
 #include "dressup/ItemDefinitionsReader.h"
 
-#include "engine/core/Log.h"
+#include "tests/parsers/QuietLogTest.h"
 #include "tests/parsers/RecordingLockLoader.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +8,14 @@
 namespace pelmora {
 namespace {
 
-class ItemDefinitionsReaderTest : public ::testing::Test {
+class ItemDefinitionsReaderTest : public QuietLogTest {
 protected:
-    void SetUp() override { Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
-
     std::vector<Category> Read(std::string_view text,
                                const std::optional<std::vector<std::string>>& wanted = std::nullopt) {
         return ItemDefinitionsReader(locks.Loader()).LoadItemsDeffinitions(text, wanted);
     }
 
     RecordingLockLoader locks{"%Hats\nhat0_1\nhat1_0\nhat2_1\n%Shoes\nshoe0_0\nshoe1_1\n%Dresses\ndress0_1"};
-    LogCapture capture;
 };
 
 Item MakeItem(std::string name, int index, std::string texture, int lockType) {

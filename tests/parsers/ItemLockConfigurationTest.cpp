@@ -1,21 +1,16 @@
 #include "shell/ItemLockConfiguration.h"
 
-#include "engine/core/Log.h"
+#include "tests/parsers/QuietLogTest.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-class ItemLockConfigurationTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::SetStandardErrorEnabled(false); }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
-};
+using ItemLockConfigurationTest = QuietLogTest;
 
 TEST_F(ItemLockConfigurationTest, WorkedExampleByCategory) {
     const ItemLockConfiguration configuration("#lock states\n%Masks\nmask01_0\nmask02_1\n%Stickers\nsticker01_1");
-    LogCapture capture;
     EXPECT_EQ(configuration.LoadItemsLockConfiguration("Masks"), (std::vector<int>{0, 1}));
     EXPECT_EQ(configuration.LoadItemsLockConfiguration("Stickers"), (std::vector<int>{1}));
     EXPECT_EQ(configuration.LoadItemsLockConfiguration("Sticker"), (std::vector<int>{1}));
@@ -56,7 +51,6 @@ TEST_F(ItemLockConfigurationTest, SectionsAndStatuses) {
 TEST_F(ItemLockConfigurationTest, MalformedLinesInAWantedSectionAreLoggedAndSkipped) {
     const ItemLockConfiguration configuration(
         "%Masks\nm_0\nnoStatus\nm_x\n\nm_2147483648\nm_-2147483648\nm_1\n%Other\nbroken\n");
-    LogCapture capture;
     EXPECT_EQ(configuration.LoadItemsLockConfiguration("Masks"), (std::vector<int>{0, -2147483648, 1}));
     EXPECT_EQ(capture.Count(LogLevel::Error), 4);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "line 3 \"noStatus\""));
