@@ -17,8 +17,6 @@ public:
     // in file order. A malformed item line in such a section is logged and skipped.
     std::vector<int> LoadItemsLockConfiguration(std::string_view category) const;
 
-    const std::string& Text() const { return text; }
-
 private:
     std::string text;
 };
