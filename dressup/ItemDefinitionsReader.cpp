@@ -17,7 +17,8 @@ ParseOutcome<Item> ParseItemLine(std::string_view line, bool isIndexFromLine) {
     using Outcome = ParseOutcome<Item>;
     const std::vector<std::string_view> fields = SplitFields(line, '#');
     if (fields.size() < fewestItemFields) {
-        return Outcome::Failure("an item needs at least 6 \"#\" fields, this line has " + std::to_string(fields.size()));
+        return Outcome::Failure("an item needs at least " + std::to_string(fewestItemFields) + " \"#\" fields, this line has " +
+                                std::to_string(fields.size()));
     }
     std::string error;
     const auto integerAt = [&](std::size_t position, std::string_view meaning) {
