@@ -67,8 +67,7 @@ bool IsExcluded(const std::vector<ExcludeItems>& texturesToExclude, std::string_
     });
 }
 
-// One category's own statuses: a header that names the category again reads them, never the
-// statuses of whichever category was loaded last.
+// The statuses loaded for one category.
 struct CategoryLocks {
     std::vector<int> statuses;
     bool hasReportedMissing = false;
@@ -111,6 +110,7 @@ std::vector<Category> ItemDefinitionsReader::Read(std::string_view text, const I
     std::vector<Category> categories;
     std::vector<CategoryLocks> locks;
     std::optional<std::size_t> current;
+    std::size_t lastAppended = 0;
     bool isSkipping = false;
     int lineNumber = 0;
     const auto where = [&] { return rules.textName + " line " + std::to_string(lineNumber); };
@@ -126,6 +126,7 @@ std::vector<Category> ItemDefinitionsReader::Read(std::string_view text, const I
             current = FindCategory(categories, name);
             if (!current) {
                 current = categories.size();
+                lastAppended = *current;
                 categories.push_back(Category{.name = name, .items = {}});
                 locks.push_back(CategoryLocks{.statuses = loadLockStatuses(name)});
             }
@@ -147,7 +148,12 @@ std::vector<Category> ItemDefinitionsReader::Read(std::string_view text, const I
         // Counting the items the category already holds keeps positions right when a header
         // names the category again.
         if (!rules.isIndexFromLine) item.index = static_cast<int>(category.items.size());
-        item.lockType = locks[*current].LockTypeFor(item, category.name);
+        // The dress-up catalogue reads whatever statuses were loaded last, so a header naming a
+        // category again gives its items the list of the category appended just before. The
+        // face-paint catalogue numbers items by position in their own category and reads that
+        // category's own list, so position and status stay paired.
+        const std::size_t statusSource = rules.isIndexFromLine ? lastAppended : *current;
+        item.lockType = locks[statusSource].LockTypeFor(item, categories[statusSource].name);
         category.items.push_back(std::move(item));
     }
     return categories;

@@ -110,7 +110,7 @@ TEST_F(ItemDefinitionsReaderTest, CommentsAndUnwantedSectionsHideLines) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
-TEST_F(ItemDefinitionsReaderTest, RepeatedHeaderKeepsItsOwnLockStatuses) {
+TEST_F(ItemDefinitionsReaderTest, RepeatedHeaderReadsTheStatusesLoadedLast) {
     const std::vector<Category> categories = Read(
         "%Hats%\n"
         "hat0#0#hats#0#False#False\n"
@@ -120,9 +120,10 @@ TEST_F(ItemDefinitionsReaderTest, RepeatedHeaderKeepsItsOwnLockStatuses) {
         "hat1#1#hats#0#False#False\n"
         "hat2#2#hats#0#False#False\n");
     ASSERT_EQ(categories.size(), 2u);
-    // Shoes' statuses (0, 1) were loaded last; the later Hats items still read Hats' own (1, 0, 1).
-    EXPECT_EQ(categories[0].items, (std::vector<Item>{MakeItem("hat0", 0, "hats", 1), MakeItem("hat1", 1, "hats", 0),
-                                                      MakeItem("hat2", 2, "hats", 1)}));
+    // Shoes' statuses (0, 1) were loaded last, so the later Hats items read them, not Hats' (1, 0, 1);
+    // hat2 lies past the end of that list and counts as free.
+    EXPECT_EQ(categories[0].items, (std::vector<Item>{MakeItem("hat0", 0, "hats", 1), MakeItem("hat1", 1, "hats", 1),
+                                                      MakeItem("hat2", 2, "hats", 0)}));
     EXPECT_EQ(locks.categoriesAsked, (std::vector<std::string>{"Hats", "Shoes"}));
 }
 
