@@ -367,6 +367,18 @@ protected:
         return sdk;
     }
 
+    void ShowVideo(AdCardKind kind, VideoEvents events) {
+        const auto sdk = StateForShow();
+        if (!sdk) return;
+        isShown = true;
+        sdk->StartPlayback(this, kind, interactionType, std::move(events), download);
+    }
+
+    void ReleaseVideo() {
+        Release();
+        if (const auto sdk = state.lock()) sdk->DropPlaybackOf(this);
+    }
+
     std::weak_ptr<State> state;
     int interactionType;
     std::shared_ptr<AppDownloadListener> download;
@@ -388,21 +400,17 @@ public:
     }
 
     void ShowRewardVideoAd() override {
-        const auto sdk = StateForShow();
-        if (!sdk) return;
-        isShown = true;
         VideoEvents events = CommonVideoEvents(interaction);
         if (const auto listener = interaction) {
             events.skipped = [listener] { listener->OnVideoSkipped(); };
             events.reward = [listener, result = reward] { listener->OnRewardVerify(result); };
         }
-        sdk->StartPlayback(this, AdCardKind::RewardedVideo, interactionType, std::move(events), download);
+        ShowVideo(AdCardKind::RewardedVideo, std::move(events));
     }
 
     void Dispose() override {
-        Release();
         interaction.reset();
-        if (const auto sdk = state.lock()) sdk->DropPlaybackOf(this);
+        ReleaseVideo();
     }
 
 private:
@@ -423,18 +431,14 @@ public:
     }
 
     void ShowFullScreenVideoAd() override {
-        const auto sdk = StateForShow();
-        if (!sdk) return;
-        isShown = true;
         VideoEvents events = CommonVideoEvents(interaction);
         if (const auto listener = interaction) events.skipped = [listener] { listener->OnSkippedVideo(); };
-        sdk->StartPlayback(this, AdCardKind::FullScreenVideo, interactionType, std::move(events), download);
+        ShowVideo(AdCardKind::FullScreenVideo, std::move(events));
     }
 
     void Dispose() override {
-        Release();
         interaction.reset();
-        if (const auto sdk = state.lock()) sdk->DropPlaybackOf(this);
+        ReleaseVideo();
     }
 
 private:
