@@ -163,6 +163,11 @@ def path(d, fill, extra="", outline=True):
     return f'<path d="{d}" {style} {extra}/>'
 
 
+def curve(d, colour=OUTLINE, width=None):
+    """An open stroked path: lash lines, seams, folds."""
+    return f'<path d="{d}" fill="none" {stroke(width, colour)}/>'
+
+
 def polygon(pairs, fill, extra="", outline=True):
     style = outlined(fill) if outline else f'fill="{fill}"'
     return f'<polygon points="{points(pairs)}" {style} {extra}/>'
