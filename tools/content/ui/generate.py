@@ -169,7 +169,7 @@ def frames():
     sheet.add("banner_strip", 600, 140,
               framed_panel(600, 140, 40, PALETTE["violet"], PALETTE["lilac"], 16), border=[64, 48, 64, 48])
     sheet.add("progress_frame", 640, 88, progress_frame(640, 88), border=[44, 0, 44, 0])
-    sheet.add("progress_fill", 604, 52, progress_fill(604, 52), border=[26, 0, 26, 0])
+    sheet.add("progress_fill", 604, 52, progress_fill(604, 52), border=[34, 0, 34, 0])
     sheet.add("group_button", 180, 180, group_tab(PALETTE["magenta"], False), border=[56, 56, 56, 56])
     sheet.add("group_button_selected", 180, 180, group_tab(PALETTE["magenta"], True), border=[56, 56, 56, 56])
     sheet.add("item_button_background", 200, 200, item_card(), border=[52, 52, 52, 52])
