@@ -150,17 +150,17 @@ def mask_brush(svg):
 # name -> (drawing, tip in image pixels). The washing tools paint under the finger,
 # so their tip is where the pivot sits; the ray tools cast from the far end.
 TOOLS = [
-    ("sponge", sponge, (128, 136)),
+    ("sponge", sponge, (128, 128)),
     ("shower", shower, (110, 110)),
-    ("towel", towel, (128, 135)),
+    ("towel", towel, (128, 128)),
     ("steam", steam, (36, 36)),
     ("pimple_remover", pimple_remover, (52, 52)),
     ("tweezers", tweezers, (40, 40)),
-    ("dark_circle_remover", dark_circle_remover, (56, 56)),
+    ("dark_circle_remover", dark_circle_remover, (64, 64)),
     ("cucumber", cucumber, (128, 128)),
     ("bandage", bandage, (128, 128)),
     ("tanning_cream", tanning_cream, (128, 128)),
-    ("mask_brush", mask_brush, (44, 44)),
+    ("mask_brush", mask_brush, (54, 54)),
 ]
 
 # Tools whose finger point is not the middle of the picture: the shower paints under
