@@ -77,6 +77,8 @@ def tool_sheet():
     for name, draw, tip in tools.TOOLS:
         sheet.add(name, tools.SIZE, tools.SIZE, draw, pivot=tools.PIVOTS.get(name, (0.5, 0.5)))
         tips[name] = {"x": tip[0], "y": tip[1]}
+    for name, draw in tools.CREAM_PARTS:
+        sheet.add(name, tools.SIZE, tools.SIZE, draw)
     sheet.write(assets_path("Spa", "tools.png"))
     write_json(assets_path("Spa", "tool_tips.json"),
                {"origin": "top-left of the tool picture, y down, pixels", "size": [tools.SIZE, tools.SIZE], "tips": tips})

@@ -120,19 +120,26 @@ def bandage(svg):
     return f'<g transform="translate(8 80) rotate(-28 120 48)">{sprites.bandage_flat(svg)}</g>'
 
 
-def tanning_cream(svg):
+def tanning_cream_tube(svg):
     tube = svg.linear([lighter(PALETTE["tangerine"], 0.4), PALETTE["tangerine"], darker(PALETTE["tangerine"], 0.15)], 0, 0, 100, 0)
-    cream = svg.radial(["#f7d2a6", "#d99a62"], 40, 35, 70)
     sun = (circle(128, 150, 22, PALETTE["sunflower"], 'style="stroke-width:3"')
            + "".join(f'<path d="M {number(128 + 28 * math.cos(a))} {number(150 + 28 * math.sin(a))} L {number(128 + 38 * math.cos(a))} '
                      f'{number(150 + 38 * math.sin(a))}" stroke="{PALETTE["sunflower"]}" stroke-width="5" stroke-linecap="round"/>'
                      for a in [k * math.pi / 4 for k in range(8)]))
-    return (along(-45, path("M 92 232 L 164 232 L 160 86 Q 128 70 96 86 Z", tube, 'style="stroke-width:6"')
-                  + rounded_rect(86, 226, 84, 18, 6, darker(PALETTE["tangerine"], 0.25), 'style="stroke-width:5"')
-                  + rounded_rect(112, 52, 32, 30, 6, WHITE, 'style="stroke-width:5"') + sun, 128, 128)
-            + path("M 22 64 Q 22 30 50 30 Q 70 30 66 46 Q 86 44 84 62 Q 82 80 56 78 L 34 78 Q 22 78 22 64 Z", cream,
-                   'style="stroke-width:5"')
+    return along(-45, path("M 92 232 L 164 232 L 160 86 Q 128 70 96 86 Z", tube, 'style="stroke-width:6"')
+                 + rounded_rect(86, 226, 84, 18, 6, darker(PALETTE["tangerine"], 0.25), 'style="stroke-width:5"')
+                 + rounded_rect(112, 52, 32, 30, 6, WHITE, 'style="stroke-width:5"') + sun, 128, 128)
+
+
+def tanning_cream_dollop(svg):
+    cream = svg.radial(["#f7d2a6", "#d99a62"], 40, 35, 70)
+    return (path("M 22 64 Q 22 30 50 30 Q 70 30 66 46 Q 86 44 84 62 Q 82 80 56 78 L 34 78 Q 22 78 22 64 Z", cream,
+                 'style="stroke-width:5"')
             + ellipse(44, 44, 9, 5, WHITE, 'opacity="0.7"', outline=False))
+
+
+def tanning_cream(svg):
+    return tanning_cream_tube(svg) + tanning_cream_dollop(svg)
 
 
 def mask_brush(svg):
@@ -162,6 +169,10 @@ TOOLS = [
     ("tanning_cream", tanning_cream, (128, 128)),
     ("mask_brush", mask_brush, (54, 54)),
 ]
+
+# The cream's picture in the row is two child images stacked in one place (the cream hides
+# both while it paints): the same 256 x 256 frame, so they line up.
+CREAM_PARTS = [("tanning_cream_tube", tanning_cream_tube), ("tanning_cream_dollop", tanning_cream_dollop)]
 
 # Tools whose finger point is not the middle of the picture: the shower paints under
 # the pointer, so its head, not its handle, sits under the finger.
