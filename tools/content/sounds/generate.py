@@ -56,7 +56,8 @@ VOICE_LINES = {
 
 SHOUTS = {
     "shout_wow": "Wow!",
-    "shout_yay": "Yaaay!",
+    "shout_yay": "Yay!",
+    "shout_hooray": "Hooray!",
     "shout_beautiful": "Beautiful!",
     "shout_amazing": "Amazing!",
     "shout_so_pretty": "So pretty!",
