@@ -163,9 +163,10 @@ def dark_circle(svg):
 
 
 def tan_mask(svg):
-    """Opaque white where the tan may go, opaque black elsewhere: the face region grown
-    from pixel (256, 256) stops at the face outline, the eyes and the lips."""
+    """Opaque white where the tan may go, black elsewhere: the face region grown from
+    pixel (256, 256) stops at the face outline, the eyes and the lips. Outside the face
+    the black is also transparent, which keeps the file RGBA like every other texture."""
     cx, cy, rx, ry = face_oval()
     holes = "".join(ellipse(*hole, "#000000", outline=False) for hole in eye_holes() + mouth_hole())
-    return (f'<g shape-rendering="crispEdges"><rect width="{SIZE}" height="{SIZE}" fill="#000000"/>'
+    return (f'<g shape-rendering="crispEdges"><rect width="{SIZE}" height="{SIZE}" fill="#000000" fill-opacity="0"/>'
             + ellipse(cx, cy, rx - 2, ry - 2, WHITE, outline=False) + holes + "</g>")
