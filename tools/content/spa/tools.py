@@ -61,15 +61,19 @@ def towel(svg):
 
 
 def steam(svg):
-    body = svg.radial([WHITE, PALETTE["mint"], darker(PALETTE["mint"], 0.15)], 40, 35, 70)
-    puffs = "".join(circle(x, y, r, WHITE, f'opacity="0.92" style="stroke:{PALETTE["sky"]};stroke-width:3"')
-                    for x, y, r in ((34, 34, 22), (58, 20, 14), (18, 60, 13)))
-    return (along(-45, rounded_rect(120, 40, 34, 120, 14, PALETTE["teal"], 'style="stroke-width:6"'), 137, 137)
-            + polygon([(50, 74), (74, 50), (98, 74), (74, 98)], PALETTE["teal"], 'style="stroke-width:5"')
-            + circle(166, 172, 68, body, 'style="stroke-width:6"')
-            + rounded_rect(120, 224, 92, 20, 8, PALETTE["teal"], 'style="stroke-width:5"')
-            + circle(166, 172, 22, PALETTE["sky"], 'style="stroke-width:4"')
-            + circle(160, 166, 6, WHITE, outline=False)
+    """A little steaming kettle: its spout points to the upper left and puffs from there."""
+    body = svg.radial([WHITE, PALETTE["mint"], darker(PALETTE["mint"], 0.2)], 40, 35, 70)
+    puffs = "".join(circle(x, y, r, WHITE, f'opacity="0.95" style="stroke:{PALETTE["sky"]};stroke-width:3"')
+                    for x, y, r in ((50, 56, 17), (32, 36, 16), (60, 30, 12), (20, 62, 10)))
+    return (f'<path d="M 118 100 C 118 52 206 52 206 100" fill="none" stroke="{OUTLINE}" stroke-width="18" stroke-linecap="round"/>'
+            f'<path d="M 118 100 C 118 52 206 52 206 100" fill="none" stroke="{PALETTE["teal"]}" stroke-width="9" stroke-linecap="round"/>'
+            + path("M 112 150 L 62 86 Q 58 74 70 72 L 84 76 L 132 128 Z", PALETTE["teal"], 'style="stroke-width:6"')
+            + ellipse(162, 164, 78, 70, body, 'style="stroke-width:6"')
+            + rounded_rect(110, 222, 104, 18, 8, PALETTE["teal"], 'style="stroke-width:5"')
+            + ellipse(162, 100, 40, 12, PALETTE["teal"], 'style="stroke-width:5"')
+            + circle(162, 86, 10, PALETTE["magenta"], 'style="stroke-width:4"')
+            + f'<path d="{heart_path(164, 170, 40)}" fill="{PALETTE["pink"]}" stroke="{OUTLINE}" stroke-width="3"/>'
+            + ellipse(128, 136, 12, 20, WHITE, 'opacity="0.6" transform="rotate(35 128 136)"', outline=False)
             + puffs)
 
 
@@ -160,7 +164,7 @@ TOOLS = [
     ("sponge", sponge, (128, 128)),
     ("shower", shower, (110, 110)),
     ("towel", towel, (128, 128)),
-    ("steam", steam, (36, 36)),
+    ("steam", steam, (56, 64)),
     ("pimple_remover", pimple_remover, (52, 52)),
     ("tweezers", tweezers, (40, 40)),
     ("dark_circle_remover", dark_circle_remover, (64, 64)),
