@@ -1,0 +1,267 @@
+#!/usr/bin/python3
+"""Synthesises every game sound into assets/Sounds/ as mono 22050 Hz OGG.
+
+Effects and the background tune come from sox, voice lines from espeak-ng.
+Every sox call runs with -R (fixed random seed, fixed dither) and oggenc gets a
+fixed serial, so a second run writes the same bytes.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+OUT = os.path.join(ROOT, "assets", "Sounds")
+RATE = "22050"
+
+# Sound name of the sound manager -> file (resource path under assets/, no extension).
+SOUND_TABLE = {
+    "button": "Sounds/button_click",
+    "idle": "Sounds/idle_loop",
+    "close": "Sounds/close",
+    "chose": "Sounds/voice_choose_your_salon",
+    "beauty": "Sounds/voice_beauty_salon",
+    "paint": "Sounds/voice_face_painting",
+    "dress": "Sounds/voice_dress_up",
+    "pick": "Sounds/voice_pick_your_girl",
+    "make": "Sounds/voice_make_my_face_beautiful",
+    "swipe": "Sounds/swipe",
+    "interact": "Sounds/pick_up",
+    "shower": "Sounds/shower_water",
+    "natural": "Sounds/voice_natural_mask",
+    "steam": "Sounds/steam_hiss",
+    "pimples": "Sounds/voice_no_more_pimples",
+    "ouch!": "Sounds/voice_ouch",
+    "brows!": "Sounds/voice_cool_brows",
+    "scissors": "Sounds/scissors_snip",
+    "action": "Sounds/action_complete",
+    "camera": "Sounds/camera_shutter",
+}
+DEFAULT_SOUND = "Sounds/default_pop"
+
+VOICE_LINES = {
+    "voice_choose_your_salon": "Choose your salon!",
+    "voice_beauty_salon": "Beauty salon!",
+    "voice_face_painting": "Face painting!",
+    "voice_dress_up": "Dress up!",
+    "voice_pick_your_girl": "Pick your girl!",
+    "voice_make_my_face_beautiful": "Make my face beautiful!",
+    "voice_natural_mask": "Natural mask!",
+    "voice_no_more_pimples": "Wow, no more pimples!",
+    "voice_ouch": "Ouch! I needed that!",
+    "voice_cool_brows": "Cool brows!",
+}
+
+SHOUTS = {
+    "shout_wow": "Wow!",
+    "shout_yay": "Yay!",
+    "shout_hooray": "Hooray!",
+    "shout_beautiful": "Beautiful!",
+    "shout_amazing": "Amazing!",
+    "shout_so_pretty": "So pretty!",
+    "shout_i_love_it": "I love it!",
+}
+
+
+def sox(*arguments):
+    subprocess.run(["sox", "-R", "-V1", *arguments], check=True)
+
+
+def encode(wav, name):
+    target = os.path.join(OUT, name + ".ogg")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    subprocess.run(["oggenc", "--quiet", "--serial", "1", "-q", "3", "-o", target, wav], check=True)
+
+
+class Workshop:
+    """A scratch folder for intermediate WAV files."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+
+    def path(self, label="part"):
+        self.count += 1
+        return os.path.join(self.folder, f"{label}_{self.count:04d}.wav")
+
+    def synth(self, seconds, *generator_and_effects):
+        wav = self.path("synth")
+        sox("-n", "-r", RATE, "-c", "1", "-b", "16", wav, "synth", str(seconds), *generator_and_effects)
+        return wav
+
+    def silence(self, seconds):
+        return self.synth(seconds, "sine", "0", "vol", "0")
+
+    def mix(self, *wavs):
+        if len(wavs) == 1:
+            return wavs[0]
+        wav = self.path("mix")
+        sox("-m", *wavs, wav)
+        return wav
+
+    def join(self, *wavs):
+        wav = self.path("join")
+        sox(*wavs, wav)
+        return wav
+
+    def process(self, source, *effects):
+        wav = self.path("fx")
+        sox(source, "-r", RATE, "-c", "1", "-b", "16", wav, *effects)
+        return wav
+
+    def finish(self, source, name, gain_db="-1"):
+        """Normalises and encodes one clip."""
+        encode(self.process(source, "norm", gain_db), name)
+
+
+def note_frequency(note):
+    """'C5' or 'F#4' -> Hz, equal temperament on A4 = 440."""
+    names = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
+    semitone = names[note[0]]
+    rest = note[1:]
+    if rest.startswith("#"):
+        semitone += 1
+        rest = rest[1:]
+    octave = int(rest)
+    return 440.0 * 2 ** ((semitone + 12 * (octave - 4)) / 12)
+
+
+def bell(shop, note, seconds, volume=1.0):
+    """A soft music-box tone: a sine with a quiet octave, fast attack, long decay."""
+    frequency = note_frequency(note)
+    decay = f"{seconds - 0.006:.4f}"
+    fundamental = shop.synth(seconds, "sine", f"{frequency:.3f}", "fade", "l", "0.005", str(seconds), decay)
+    octave = shop.synth(seconds, "sine", f"{frequency * 2:.3f}", "fade", "l", "0.005", str(seconds), decay, "vol", "0.25")
+    return shop.process(shop.mix(fundamental, octave), "vol", f"{volume:.3f}")
+
+
+def pad(shop, notes, seconds, volume):
+    """A warm chord held under the melody, swelling in and out inside its bar."""
+    tones = [shop.synth(seconds, "triangle", f"{note_frequency(n):.3f}", "fade", "h", str(seconds * 0.3), str(seconds), str(seconds * 0.35)) for n in notes]
+    return shop.process(shop.mix(*tones), "lowpass", "900", "vol", f"{volume:.3f}")
+
+
+def idle_loop(shop):
+    """24 s gentle tune in C major. The tune is rendered twice with its reverb
+    and the second pass is kept, so the reverb tail of the end already sounds
+    at the start and the loop point is seamless."""
+    beat = 0.5  # 120 steps per minute, eighth-note arpeggios
+    bars = [
+        (["C4", "E4", "G4"], ["C5", "E5", "G5", "E5", "C6", "G5", "E5", "G5"]),
+        (["A3", "C4", "E4"], ["A4", "C5", "E5", "C5", "A5", "E5", "C5", "E5"]),
+        (["F3", "A3", "C4"], ["F4", "A4", "C5", "A4", "F5", "C5", "A4", "C5"]),
+        (["G3", "B3", "D4"], ["G4", "B4", "D5", "B4", "G5", "D5", "B4", "D5"]),
+        (["C4", "E4", "G4"], ["E5", "G5", "C6", "G5", "E5", "D5", "C5", "D5"]),
+        (["A3", "C4", "E4"], ["C5", "E5", "A5", "E5", "C5", "B4", "A4", "B4"]),
+        (["F3", "A3", "C4"], ["A4", "C5", "F5", "C5", "A4", "G4", "F4", "A4"]),
+        (["G3", "B3", "D4"], ["B4", "D5", "G5", "F5", "D5", "B4", "G4", "B4"]),
+        (["C4", "E4", "G4"], ["C5", "G4", "E5", "G4", "G5", "E5", "C5", "G4"]),
+        (["F3", "A3", "C4"], ["F5", "C5", "A4", "C5", "F5", "A5", "F5", "C5"]),
+        (["G3", "B3", "D4"], ["D5", "B4", "G4", "B4", "D5", "G5", "F5", "D5"]),
+        (["C4", "E4", "G4"], ["E5", "C5", "G4", "C5", "E5", "G5", "E5", "D5"]),
+    ]
+    step = beat / 2
+    bar_seconds = step * 8
+    melody_bars, pad_bars = [], []
+    for chord, melody in bars:
+        melody_bars.append(shop.join(*[bell(shop, n, step, 0.55) for n in melody]))
+        pad_bars.append(pad(shop, chord, bar_seconds, 0.16))
+    tune = shop.mix(shop.join(*melody_bars), shop.join(*pad_bars))
+    twice = shop.join(tune, tune)
+    length = bar_seconds * len(bars)
+    wet = shop.process(twice, "reverb", "40", "50", "60", "100", "0", "-4")
+    loop = shop.process(wet, "trim", f"{length:.4f}", f"{length:.4f}")
+    shop.finish(loop, "idle_loop", "-3")
+
+
+def effects(shop):
+    click = shop.mix(
+        shop.synth(0.05, "sine", "1400-700", "fade", "l", "0", "0.05", "0.045"),
+        shop.synth(0.05, "square", "2600", "fade", "l", "0", "0.05", "0.048", "vol", "0.15"),
+    )
+    shop.finish(shop.process(click, "lowpass", "5000"), "button_click", "-3")
+
+    shop.finish(shop.synth(0.12, "sine", "600-1100", "fade", "q", "0.002", "0.12", "0.1"), "default_pop", "-4")
+
+    close = shop.synth(0.28, "sine", "1100-320", "fade", "q", "0.005", "0.28", "0.2")
+    shop.finish(shop.process(close, "tremolo", "30", "20"), "close", "-3")
+
+    whoosh = shop.synth(0.38, "pinknoise", "fade", "h", "0.16", "0.38", "0.2")
+    shop.finish(shop.process(whoosh, "bandpass", "1500", "1.2q", "phaser", "0.8", "0.74", "3", "0.4", "0.5", "-t"), "swipe", "-4")
+
+    pick_up = shop.join(
+        shop.synth(0.07, "sine", "520-780", "fade", "q", "0.003", "0.07", "0.02"),
+        shop.synth(0.11, "sine", "780-1250", "fade", "q", "0.003", "0.11", "0.08"),
+    )
+    shop.finish(pick_up, "pick_up", "-3")
+
+    rush = shop.synth(3.0, "pinknoise", "fade", "h", "0.15", "3.0", "0.25")
+    droplets = shop.synth(3.0, "sine", "1800", "tremolo", "23", "90", "vol", "0.05")
+    shower = shop.mix(shop.process(rush, "highpass", "700", "lowpass", "7000", "tremolo", "11", "25"), droplets)
+    shop.finish(shower, "shower_water", "-6")
+
+    hiss = shop.synth(2.5, "whitenoise", "fade", "h", "0.2", "2.5", "0.5")
+    shop.finish(shop.process(hiss, "highpass", "3000", "tremolo", "3", "30"), "steam_hiss", "-8")
+
+    def snip():
+        blade = shop.synth(0.035, "whitenoise", "fade", "l", "0", "0.035", "0.03")
+        ring = shop.synth(0.06, "sine", "4200", "fade", "l", "0", "0.06", "0.058", "vol", "0.4")
+        return shop.mix(shop.process(blade, "highpass", "2500"), ring)
+    shop.finish(shop.join(snip(), shop.silence(0.09), snip(), shop.silence(0.05)), "scissors_snip", "-3")
+
+    chime = shop.join(
+        bell(shop, "C6", 0.12), bell(shop, "E6", 0.12), shop.mix(bell(shop, "G6", 0.7), bell(shop, "C7", 0.7, 0.5)),
+    )
+    shop.finish(shop.process(chime, "reverb", "30", "50", "50"), "action_complete", "-2")
+
+    def shutter_click(cut):
+        body = shop.synth(0.045, "whitenoise", "fade", "l", "0", "0.045", "0.04")
+        return shop.process(body, "bandpass", cut, "1q")
+    shutter = shop.join(shutter_click("3200"), shop.silence(0.07), shutter_click("1800"), shop.silence(0.08))
+    shop.finish(shutter, "camera_shutter", "-2")
+
+
+def speak(shop, text, name, voice="en-us+f4"):
+    raw = shop.path("voice")
+    subprocess.run(["espeak-ng", "-v", voice, "-p", "80", "-s", "155", "-a", "160", "-w", raw, text], check=True)
+    spoken = shop.process(
+        raw,
+        "pitch", "260",
+        "silence", "1", "0.02", "0.5%",
+        "reverse", "silence", "1", "0.02", "0.5%", "reverse",
+        "pad", "0.02", "0.05",
+        "reverb", "18", "50", "30",
+    )
+    shop.finish(spoken, name, "-1")
+
+
+def main():
+    for tool in ("sox", "oggenc", "espeak-ng"):
+        if shutil.which(tool) is None:
+            sys.exit(f"sounds: {tool} is missing (apt-get install sox vorbis-tools espeak-ng)")
+    if os.path.isdir(OUT):
+        shutil.rmtree(OUT)
+    os.makedirs(OUT)
+    with tempfile.TemporaryDirectory(prefix="pelmora-sounds-") as folder:
+        shop = Workshop(folder)
+        effects(shop)
+        for name, text in VOICE_LINES.items():
+            speak(shop, text, name)
+        for name, text in SHOUTS.items():
+            speak(shop, text, "shouts/" + name)
+        idle_loop(shop)
+    table = {
+        "sounds": SOUND_TABLE,
+        "default": DEFAULT_SOUND,
+        "shouts": ["Sounds/shouts/" + name for name in SHOUTS],
+        "loop": ["idle"],
+    }
+    with open(os.path.join(OUT, "sounds.json"), "w") as stream:
+        json.dump(table, stream, indent=2)
+        stream.write("\n")
+
+
+if __name__ == "__main__":
+    main()
