@@ -12,10 +12,12 @@ SettingsStore*& CurrentStore() {
     return store;
 }
 
-bool ReportNoStore(std::string_view operation, std::string_view key) {
-    Log::Error("no settings store in use: " + std::string(operation) + "(\"" + std::string(key) + "\") dropped");
+bool ReportNoStore(const std::string& call) {
+    Log::Error("no settings store in use: " + call + " dropped");
     return false;
 }
+
+std::string Quoted(std::string_view key) { return "(\"" + std::string(key) + "\")"; }
 
 }  // namespace
 
@@ -35,17 +37,17 @@ std::int32_t Settings::GetInt(std::string_view key, std::int32_t defaultValue) {
 
 bool Settings::SetInt(std::string_view key, std::int32_t value) {
     SettingsStore* store = CurrentStore();
-    return store == nullptr ? ReportNoStore("SetInt", key) : store->SetInt(key, value);
+    return store == nullptr ? ReportNoStore("SetInt" + Quoted(key)) : store->SetInt(key, value);
 }
 
 bool Settings::DeleteKey(std::string_view key) {
     SettingsStore* store = CurrentStore();
-    return store == nullptr ? ReportNoStore("DeleteKey", key) : store->DeleteKey(key);
+    return store == nullptr ? ReportNoStore("DeleteKey" + Quoted(key)) : store->DeleteKey(key);
 }
 
 bool Settings::Save() {
     SettingsStore* store = CurrentStore();
-    return store == nullptr ? ReportNoStore("Save", "") : store->Save();
+    return store == nullptr ? ReportNoStore("Save()") : store->Save();
 }
 
 }  // namespace pelmora

@@ -173,7 +173,8 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
     std::error_code error;
-    auto canonical = std::filesystem::canonical(root, error);
+    // An empty root detaches the assets (tests, shutdown); every load then says so.
+    auto canonical = root.empty() ? root : std::filesystem::canonical(root, error);
     if (error) {
         Log::Error("assets root " + root.string() + " is not usable: " + error.message());
         canonical = std::filesystem::weakly_canonical(root, error);

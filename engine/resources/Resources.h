@@ -29,7 +29,7 @@ enum class ResourceKind { Image, Text, Audio };
 
 class Resources {
 public:
-    // The folder that holds Items/, Backgrounds/ and the rest; stored canonical.
+    // The folder that holds Items/, Backgrounds/ and the rest; stored canonical. Clears the cache.
     static void SetRoot(const std::filesystem::path& root);
     static std::filesystem::path Root();
 

@@ -182,14 +182,18 @@ TEST_F(ResourcesTest, BadSheetsAreRefusedWholeWithTheFileAndTheProblemNamed) {
     }
 }
 
-TEST_F(ResourcesTest, FailedImageLoadsSayWhat) {
+TEST_F(ResourcesTest, FailedLoadsSayWhatAndWhy) {
     WriteAsset("Items/broken.png", "not a png at all");
+    WriteAsset("Items/hat.txt", "hat");
     LogCapture log;
     EXPECT_EQ(Resources::LoadTexture("Items/broken"), nullptr);
     EXPECT_TRUE(Resources::LoadAllSprites("Items/Hats/none").empty());
-    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    Resources::SetRoot({});
+    EXPECT_EQ(Resources::LoadText("Items/hat"), std::nullopt);
+    ASSERT_EQ(log.Count(LogLevel::Error), 3) << [&] { std::string all; for (const auto& line : log.Lines()) all += line.text + "\n"; return all; }();
     EXPECT_TRUE(log.Contains("cannot decode image Items/broken"));
     EXPECT_TRUE(log.Contains("resource not found: Items/Hats/none (tried .png, .svg)"));
+    EXPECT_TRUE(log.Contains("no assets root set: cannot load Items/hat"));
 }
 
 TEST_F(ResourcesTest, TextComesBackByteForByteAndTxtWinsOverJson) {
