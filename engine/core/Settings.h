@@ -1,0 +1,26 @@
+#pragma once
+// The settings store as game code calls it: Settings::GetInt("SoundOn", 1). The app (or a
+// test harness) owns the SettingsStore and hands it over with Use(); until then reads give
+// defaults and writes are refused with an error line, so a missing set-up shows in the log.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/SettingsStore.h"
+
+namespace pelmora {
+
+class Settings {
+public:
+    // The store stays owned by the caller and must outlive its use; nullptr detaches.
+    static void Use(SettingsStore* store);
+    static SettingsStore* Current();
+
+    static bool HasKey(std::string_view key);
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static bool SetInt(std::string_view key, std::int32_t value);
+    static bool DeleteKey(std::string_view key);
+    static bool Save();
+};
+
+}  // namespace pelmora

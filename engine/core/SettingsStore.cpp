@@ -1,0 +1,261 @@
+#include "engine/core/SettingsStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <libdeflate.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace pelmora {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view Header = "pelmora-settings 1\n";
+constexpr std::string_view ChecksumPrefix = "crc32 ";
+constexpr std::size_t ChecksumDigits = 8;
+
+std::string TemporaryPrefix() { return std::string(SettingsStore::FileName) + ".tmp."; }
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+std::uint32_t Checksum(std::string_view bytes) {
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[ChecksumDigits + 1] = {};
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+// Closes on every path, so a failed write leaks no descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int openedDescriptor) : descriptor(openedDescriptor) {}
+    ~FileDescriptor() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return descriptor; }
+    // close() reports delayed write errors, so its result counts; no retry on EINTR (Linux
+    // frees the descriptor either way).
+    bool Close() {
+        const int result = ::close(descriptor);
+        descriptor = -1;
+        return result == 0;
+    }
+
+private:
+    int descriptor;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool SyncRetrying(int descriptor) {
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// Replaces `file` with `bytes` so that a crash at any moment leaves the old or the new
+// contents; on failure the old file is untouched and the temporary removed.
+std::optional<std::string> ReplaceAtomically(const std::filesystem::path& folder, const std::filesystem::path& file,
+                                             std::string_view bytes) {
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
+
+    std::string temporaryName = (folder / TemporaryPrefix()).string() + "XXXXXX";
+    std::vector<char> nameBuffer(temporaryName.begin(), temporaryName.end());
+    nameBuffer.push_back('\0');
+    FileDescriptor temporary(::mkostemp(nameBuffer.data(), O_CLOEXEC));
+    if (temporary.Get() < 0) return "cannot create a temporary file in " + folder.string() + ": " + ErrorText(errno);
+    temporaryName = nameBuffer.data();
+
+    const auto fail = [&](std::string_view step) {
+        const std::string problem = std::string(step) + " " + temporaryName + ": " + ErrorText(errno);
+        ::unlink(temporaryName.c_str());
+        return problem;
+    };
+    if (!WriteAll(temporary.Get(), bytes)) return fail("cannot write");
+    if (!SyncRetrying(temporary.Get())) return fail("cannot flush");
+    if (!temporary.Close()) return fail("cannot close");
+    if (::rename(temporaryName.c_str(), file.c_str()) != 0) return fail("cannot rename into place");
+
+    // The rename is durable only once the folder entry is on disk. The new file is already in
+    // place here, so a failure is worth a warning, not a failed save.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() < 0 || !SyncRetrying(directory.Get())) {
+        Log::Warning("settings saved, but the folder " + folder.string() + " could not be flushed: " + ErrorText(errno));
+    }
+    return std::nullopt;
+}
+
+// nullopt when the file does not exist; otherwise its bytes, or an error text.
+std::optional<SettingsStore::ParsedFile> ReadFile(const std::filesystem::path& file) {
+    FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (descriptor.Get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return SettingsStore::ParsedFile{.values = {}, .error = "cannot open: " + ErrorText(errno)};
+    }
+    std::string bytes;
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return SettingsStore::ParsedFile{.values = {}, .error = "cannot read: " + ErrorText(errno)};
+        }
+        if (count == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+        if (bytes.size() > SettingsStore::MaximumFileBytes) {
+            return SettingsStore::ParsedFile{.values = {}, .error = "larger than " +
+                                                                     std::to_string(SettingsStore::MaximumFileBytes) +
+                                                                     " bytes"};
+        }
+    }
+    return SettingsStore::ParseFile(bytes);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path settingsFolder) : folder(std::move(settingsFolder)) {
+    RemoveStaleTemporaryFiles();
+    Load();
+}
+
+void SettingsStore::Load() {
+    const auto parsed = ReadFile(File());
+    if (!parsed) {
+        loadState = LoadState::Fresh;
+        return;
+    }
+    if (!parsed->IsValid()) {
+        loadState = LoadState::Corrupt;
+        Log::Warning("settings file " + File().string() + " is corrupt (" + parsed->error +
+                     "); starting from default settings");
+        return;
+    }
+    values = parsed->values;
+    loadState = LoadState::Loaded;
+}
+
+void SettingsStore::RemoveStaleTemporaryFiles() const {
+    // Only a crash between creating and renaming a temporary leaves one; nothing reads it.
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    const std::string prefix = TemporaryPrefix();
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto found = values.find(key);
+    return found == values.end() ? defaultValue : found->second;
+}
+
+bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value && !hasPendingChanges) return true;
+    if (found != values.end()) {
+        found->second = value;
+    } else {
+        values.emplace(std::string(key), value);
+    }
+    hasPendingChanges = true;
+    return Save();
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return Save();
+    values.erase(found);
+    hasPendingChanges = true;
+    return Save();
+}
+
+bool SettingsStore::Save() {
+    if (!hasPendingChanges) return true;
+    if (const auto problem = ReplaceAtomically(folder, File(), FormatFile(values))) {
+        Log::Error("settings not saved, the previous file is kept: " + *problem);
+        return false;
+    }
+    hasPendingChanges = false;
+    return true;
+}
+
+std::string SettingsStore::FormatFile(const Values& values) {
+    Json object = Json::object();
+    for (const auto& [key, value] : values) object[key] = value;
+    // Keys are the game's own text; replacing bad UTF-8 keeps dump() from throwing.
+    std::string body = std::string(Header) + object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    return body + std::string(ChecksumPrefix) + Hex(Checksum(body)) + "\n";
+}
+
+SettingsStore::ParsedFile SettingsStore::ParseFile(std::string_view bytes) {
+    const auto corrupt = [](std::string reason) { return ParsedFile{.values = {}, .error = std::move(reason)}; };
+    const std::size_t trailerLength = ChecksumPrefix.size() + ChecksumDigits + 1;
+    if (bytes.size() < Header.size() + trailerLength) return corrupt("too short");
+    if (!bytes.starts_with(Header)) return corrupt("unknown header");
+    const std::string_view body = bytes.substr(0, bytes.size() - trailerLength);
+    const std::string_view trailer = bytes.substr(body.size());
+    if (!body.ends_with('\n') || !trailer.starts_with(ChecksumPrefix) || !trailer.ends_with('\n')) {
+        return corrupt("no checksum line");
+    }
+    const std::string_view digits = trailer.substr(ChecksumPrefix.size(), ChecksumDigits);
+    if (digits != Hex(Checksum(body))) return corrupt("checksum mismatch");
+
+    Json object;
+    try {
+        object = Json::parse(body.substr(Header.size()));
+    } catch (const Json::exception& problem) {
+        return corrupt(std::string("malformed values: ") + problem.what());
+    }
+    if (!object.is_object()) return corrupt("values are not an object");
+    ParsedFile parsed;
+    for (const auto& [key, value] : object.items()) {
+        const bool fits = (value.is_number_integer() && !value.is_number_unsigned() &&
+                           value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                           value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) ||
+                          (value.is_number_unsigned() &&
+                           value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()});
+        if (!fits) return corrupt("value of \"" + key + "\" is not a 32-bit integer");
+        parsed.values.emplace(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+    }
+    return parsed;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,263 @@
+#include "engine/resources/Resources.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/SpriteSheet.h"
+
+namespace pelmora {
+namespace {
+
+// Catalogue texts are a few kilobytes; a huge file is a mistake, not content.
+constexpr std::uintmax_t MaximumTextBytes = 16 * 1024 * 1024;
+// Larger than any sheet we make, small enough that width * height * 4 cannot overflow.
+constexpr int MaximumImageSide = 16384;
+
+struct Cache {
+    std::mutex mutex;
+    std::filesystem::path root;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    std::map<std::string, std::vector<Sprite>, std::less<>> sheets;
+};
+
+Cache& State() {
+    static Cache cache;
+    return cache;
+}
+
+std::span<const std::string_view> Extensions(ResourceKind kind) {
+    static constexpr std::array<std::string_view, 2> image = {".png", ".svg"};
+    static constexpr std::array<std::string_view, 2> text = {".txt", ".json"};
+    static constexpr std::array<std::string_view, 2> audio = {".ogg", ".wav"};
+    switch (kind) {
+        case ResourceKind::Image: return image;
+        case ResourceKind::Text: return text;
+        case ResourceKind::Audio: return audio;
+    }
+    return {};
+}
+
+// A hostile path may hold control bytes or be very long; the log gets a readable, short form.
+std::string Printable(std::string_view path) {
+    constexpr std::size_t shown = 160;
+    std::string text;
+    for (const char character : path.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char digits[] = "0123456789abcdef";
+            text += "\\x";
+            text += digits[byte >> 4];
+            text += digits[byte & 0xf];
+        } else {
+            text += character;
+        }
+    }
+    if (path.size() > shown) text += "...";
+    return text;
+}
+
+void LogRefused(std::string_view path, std::string_view reason) {
+    Log::Error("resource path escapes assets/: " + Printable(path) + " (refused: " + std::string(reason) + ")");
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t limit,
+                                         std::string_view path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        Log::Error("cannot read resource " + Printable(path) + ": " + error.message());
+        return std::nullopt;
+    }
+    if (size > limit) {
+        Log::Error("resource " + Printable(path) + " is " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(limit) + " allowed");
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!stream || stream.peek() != std::ifstream::traits_type::eof()) {
+        Log::Error("cannot read resource " + Printable(path) + ": read failed");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Checks the text and finds its file; logs why when there is none. Caller holds the lock.
+std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::string_view path, ResourceKind kind) {
+    if (cache.root.empty()) {
+        Log::Error("no assets root set: cannot load " + Printable(path));
+        return std::nullopt;
+    }
+    if (const auto problem = ResourcePath::Problem(path)) {
+        LogRefused(path, *problem);
+        return std::nullopt;
+    }
+    std::string tried;
+    for (const std::string_view extension : Extensions(kind)) {
+        const auto lookup = ResourcePath::Find(cache.root, std::string(path) + std::string(extension));
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Escapes) {
+            LogRefused(path, "resolves outside the assets root");
+            return std::nullopt;
+        }
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return lookup.file;
+        tried += tried.empty() ? "" : ", ";
+        tried += extension;
+    }
+    Log::Error("resource not found: " + Printable(path) + " (tried " + tried + ")");
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_view path) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (surface == nullptr) {
+        Log::Error("cannot convert image " + Printable(path) + " to RGBA: " + SDL_GetError());
+        return nullptr;
+    }
+    const int width = surface->w;
+    const int height = surface->h;
+    if (width <= 0 || height <= 0 || width > MaximumImageSide || height > MaximumImageSide) {
+        Log::Error("image " + Printable(path) + " is " + std::to_string(width) + "x" + std::to_string(height) +
+                   ", outside 1.." + std::to_string(MaximumImageSide) + " per side");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    SDL_LockSurface(surface);
+    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+    // Image files store the top row first; textures keep the bottom row first.
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* sourceRow = source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
+        std::copy_n(sourceRow, rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(height - 1 - row)));
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
+    texture->name = std::string(path);
+    return texture;
+}
+
+std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::string_view path) {
+    if (const auto cached = cache.textures.find(path); cached != cache.textures.end()) return cached->second;
+    const auto file = ResolveLocked(cache, path, ResourceKind::Image);
+    if (!file) return nullptr;
+    auto texture = Decode(*file, path);
+    if (texture) cache.textures.emplace(std::string(path), texture);
+    return texture;
+}
+
+std::string LastComponent(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    std::error_code error;
+    // An empty root detaches the assets (tests, shutdown); every load then says so.
+    auto canonical = root.empty() ? root : std::filesystem::canonical(root, error);
+    if (error) {
+        Log::Error("assets root " + root.string() + " is not usable: " + error.message());
+        canonical = std::filesystem::weakly_canonical(root, error);
+    }
+    cache.root = canonical;
+    // Paths are relative to the root, so entries from another root would be wrong.
+    cache.textures.clear();
+    cache.sheets.clear();
+}
+
+std::filesystem::path Resources::Root() {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    return cache.root;
+}
+
+std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view path, ResourceKind kind) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    return ResolveLocked(cache, path, kind);
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    return LoadTextureLocked(cache, path);
+}
+
+std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
+    auto sprites = LoadAllSprites(path);
+    if (sprites.empty()) return std::nullopt;
+    return std::move(sprites.front());
+}
+
+std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    if (const auto cached = cache.sheets.find(path); cached != cache.sheets.end()) return cached->second;
+    auto texture = LoadTextureLocked(cache, path);
+    if (!texture) return {};
+
+    const std::string metadataPath = std::string(path) + ".json";
+    const auto lookup = ResourcePath::Find(cache.root, metadataPath);
+    std::vector<Sprite> sprites;
+    switch (lookup.outcome) {
+        case ResourcePath::Lookup::Outcome::Escapes:
+            LogRefused(metadataPath, "resolves outside the assets root");
+            return {};
+        case ResourcePath::Lookup::Outcome::Missing:
+            sprites.emplace_back();
+            sprites.back().rect = {0, 0, texture->Width(), texture->Height()};
+            sprites.back().name = LastComponent(path);
+            break;
+        case ResourcePath::Lookup::Outcome::Found: {
+            const auto metadata = ReadWholeFile(lookup.file, SpriteSheet::MaximumMetadataBytes, metadataPath);
+            if (!metadata) return {};
+            auto parsed = SpriteSheet::Parse(*metadata, texture->Width(), texture->Height(), LastComponent(path));
+            if (!parsed.IsValid()) {
+                Log::Error("sprite sheet " + Printable(metadataPath) + " refused: " + parsed.error);
+                return {};
+            }
+            sprites = std::move(parsed.sprites);
+            break;
+        }
+    }
+    for (Sprite& sprite : sprites) sprite.texture = texture;
+    cache.sheets.emplace(std::string(path), sprites);
+    return sprites;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    const auto file = ResolveLocked(cache, path, ResourceKind::Text);
+    if (!file) return std::nullopt;
+    return ReadWholeFile(*file, MaximumTextBytes, path);
+}
+
+void Resources::ClearCache() {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    cache.textures.clear();
+    cache.sheets.clear();
+}
+
+}  // namespace pelmora

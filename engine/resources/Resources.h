@@ -1,0 +1,65 @@
+#pragma once
+// Loads art, text and sound files by the paths the game writes ("Items/Hats/hats",
+// "Backgrounds/bg3"): no extension, always under the assets root, never outside it.
+//
+// Decoded images and parsed sheets are cached by path, so a second load hands back the very
+// same Texture (a GPU cache keyed by Texture::Id stays valid). Cached textures are shared:
+// code that paints must copy the pixels into a Texture of its own
+// (Texture(width, height, {pixels.begin(), pixels.end()})) and never write into one from here.
+//
+// Every failure loads nothing, returns an empty value and logs one line that says what and
+// why. The facade is meant for the main thread; a lock keeps a stray call from elsewhere safe.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+// Each kind tries its extensions in order: images .png then .svg, text .txt then .json,
+// audio .ogg then .wav.
+enum class ResourceKind { Image, Text, Audio };
+
+class Resources {
+public:
+    // The folder that holds Items/, Backgrounds/ and the rest; stored canonical. Clears the cache.
+    static void SetRoot(const std::filesystem::path& root);
+    static std::filesystem::path Root();
+
+    // The file a path names, for layers that open files themselves (audio clips).
+    static std::optional<std::filesystem::path> ResolveFile(std::string_view path, ResourceKind kind);
+
+    // RGBA8, rows bottom-up. nullptr when missing or undecodable.
+    static std::shared_ptr<Texture> LoadTexture(std::string_view path);
+    // The image as one sprite, or the first sprite of its sheet.
+    static std::optional<Sprite> LoadSprite(std::string_view path);
+    // The sheet's sprites in its own order; an image without metadata is one sprite. Empty on
+    // any failure, a refused sheet included.
+    static std::vector<Sprite> LoadAllSprites(std::string_view path);
+    // The exact bytes of a text resource (no newline translation).
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // Load<Texture>, Load<Sprite> and Load<std::string>, returning what the loaders above do.
+    template <class Resource>
+    static auto Load(std::string_view path) {
+        if constexpr (std::is_same_v<Resource, Texture>) {
+            return LoadTexture(path);
+        } else if constexpr (std::is_same_v<Resource, Sprite>) {
+            return LoadSprite(path);
+        } else {
+            static_assert(std::is_same_v<Resource, std::string>, "Load<T> knows Texture, Sprite and std::string");
+            return LoadText(path);
+        }
+    }
+
+    static void ClearCache();
+};
+
+}  // namespace pelmora

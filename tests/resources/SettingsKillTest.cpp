@@ -1,0 +1,85 @@
+#include "engine/core/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "tests/resources/TemporaryFolder.h"
+
+namespace pelmora {
+namespace {
+
+// A writer child is SIGKILLed at random moments and started again until it has written
+// 1..1000; after every kill the file must read back whole, holding a value no older than the
+// last one read.
+TEST(SettingsKillTest, KilledWritesLeaveAWholeOldOrNewValue) {
+    Log::SetStandardErrorEnabled(false);
+    TemporaryFolder folder;
+    const auto data = folder.Path() / "data";
+    constexpr int lastValue = 1000;
+    constexpr int spawnLimit = 5000;  // a watchdog; a healthy run needs a few hundred
+
+    const auto seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+
+    int lastSeen = 0;
+    int spawns = 0;
+    int reads = 0;
+    int brokenReads = 0;
+    int valuesGoneBack = 0;
+    int killsDuringAWrite = 0;
+    int failedWrites = 0;
+    while (lastSeen < lastValue && spawns < spawnLimit) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore store(data);
+            for (int value = store.GetInt("counter") + 1; value <= lastValue; ++value) {
+                if (!store.SetInt("counter", value)) _exit(2);
+            }
+            _exit(0);
+        }
+        ++spawns;
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) ++failedWrites;
+
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().filename().string().starts_with("settings.dat.tmp.")) {
+                ++killsDuringAWrite;
+                break;
+            }
+        }
+        LogCapture log;
+        const SettingsStore reader(data);
+        ++reads;
+        const bool whole = reader.State() == SettingsStore::LoadState::Loaded ||
+                           (reader.State() == SettingsStore::LoadState::Fresh && lastSeen == 0);
+        if (!whole || log.Count(LogLevel::Warning) > 0) ++brokenReads;
+        const int value = reader.GetInt("counter");
+        if (value < lastSeen) ++valuesGoneBack;
+        lastSeen = std::max(lastSeen, value);
+    }
+    std::cout << "seed " << seed << ": " << spawns << " writers killed, " << killsDuringAWrite
+              << " of them during a write; " << reads << " reads, " << brokenReads << " broken, " << valuesGoneBack
+              << " gone back; last value " << lastSeen << "\n";
+    EXPECT_EQ(brokenReads, 0);
+    EXPECT_EQ(valuesGoneBack, 0);
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(lastSeen, lastValue);
+    Log::SetStandardErrorEnabled(true);
+}
+
+}  // namespace
+}  // namespace pelmora
