@@ -52,6 +52,22 @@ Texture::Texture(int textureWidth, int textureHeight, std::vector<std::uint8_t> 
     MarkAllDirty();
 }
 
+Texture::Texture(const Texture& other)
+    : name(other.name), width(other.width), height(other.height), pixels(other.pixels), id(NextTextureId()) {
+    MarkAllDirty();
+}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    width = other.width;
+    height = other.height;
+    pixels = other.pixels;
+    id = NextTextureId();
+    MarkAllDirty();
+    return *this;
+}
+
 void Texture::MarkDirty(const PixelRect& area) {
     dirty = dirty.United(area.ClippedTo(width, height));
     ++revision;

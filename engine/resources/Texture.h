@@ -33,6 +33,13 @@ public:
     // Takes pixels already in storage order; a buffer of the wrong length is refused
     // (std::invalid_argument) rather than read past its end.
     Texture(int width, int height, std::vector<std::uint8_t> pixelsBottomUp);
+    // A copy is a new texture: it gets its own Id, so a GPU cache never mistakes it for the
+    // original, and it is wholly dirty.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+    ~Texture() = default;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pelmora {
@@ -24,6 +25,15 @@ TEST(TextureTest, RevisionCountsChangesAndIdsAreUnique) {
     const auto before = first.Revision();
     first.MarkDirty({0, 0, 1, 1});
     EXPECT_EQ(first.Revision(), before + 1);
+}
+
+TEST(TextureTest, ACopyIsANewTextureForCaches) {
+    Texture original(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
+    original.TakeDirty();
+    Texture copy = original;
+    EXPECT_NE(copy.Id(), original.Id());
+    EXPECT_TRUE(std::equal(copy.Pixels().begin(), copy.Pixels().end(), original.Pixels().begin()));
+    EXPECT_EQ(copy.TakeDirty(), (PixelRect{0, 0, 2, 1}));
 }
 
 TEST(TextureTest, PixelBufferOfTheWrongLengthIsRefused) {
