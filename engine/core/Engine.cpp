@@ -36,7 +36,8 @@ bool Engine::LoadScene(std::string_view name) {
         Log::Error("Scene \"" + std::string(name) + "\" is not registered: not loaded, the current scene stays");
         return false;
     }
-    if (isInFrame) {
+    // A load asked for while another is under way (from an OnDestroy or Awake) waits its turn.
+    if (isInFrame || isLoadingScene) {
         pendingSceneLoad = name;
     } else {
         PerformSceneLoad(std::string(name));
@@ -58,6 +59,7 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(std::string_view name
 
 void Engine::PerformSceneLoad(std::string name) {
     pendingSceneLoad.clear();
+    isLoadingScene = true;
     const SceneBuilder* builder = registry.Find(name);
     // The old scene goes first, so its OnDestroy calls see nothing of the new one.
     activeScene.reset();
@@ -77,6 +79,7 @@ void Engine::PerformSceneLoad(std::string name) {
     for (const auto& system : systems) {
         RunGuarded(nullptr, "OnSceneLoaded", [&] { system->OnSceneLoaded(*this, *activeScene); });
     }
+    isLoadingScene = false;
 }
 
 void Engine::DontDestroyOnLoad(SceneObject& object) {

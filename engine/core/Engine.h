@@ -38,7 +38,9 @@ public:
 
     // Replaces the active scene: the old scene's objects are destroyed, the new scene's built,
     // awoken, then started, and "Loaded scene NAME" is logged. Requested during a frame it takes
-    // effect at that frame's end (the last request wins); outside a frame at once. An unknown
+    // effect at that frame's end (the last request wins); outside a frame at once, except while
+    // another load runs (a request from Awake or OnDestroy), which defers it to the end of the
+    // next frame. An unknown
     // name is refused with a logged error (false) and the current scene stays.
     bool LoadScene(std::string_view name);
     // The same load, with an operation to watch; an unknown name gives an operation that is
@@ -150,6 +152,7 @@ private:
     int frameCount = 0;
     int caughtFailures = 0;
     bool isInFrame = false;
+    bool isLoadingScene = false;
     bool isQuitRequested = false;
 };
 

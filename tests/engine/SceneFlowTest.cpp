@@ -226,5 +226,28 @@ TEST_F(SceneFlowTest, FailureInUpdateIsLoggedWithThePathAndTheFrameGoesOn) {
     EXPECT_TRUE(after.HasStarted());
 }
 
+TEST_F(SceneFlowTest, LoadAskedForDuringALoadWaitsForTheNextFrame) {
+    struct Redirect : Component {
+        void Awake() override { GetEngine().LoadScene("First"); }
+    };
+    harness.Registry().Register("Redirect", [](Scene& scene) { scene.CreateObject("Redirect").AddComponent<Redirect>(); });
+    harness.LoadScene("Redirect");
+    EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "Redirect");
+    harness.StepFrames(1);
+    EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "First");
+}
+
+TEST_F(SceneFlowTest, EngineDemoRunsCleanly) {
+    harness.LoadScene("EngineDemo");
+    SceneObject* spinner = harness.Find("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    harness.StepSeconds(2.0);
+    // Every marker it spawned was removed again, and nothing failed on the way.
+    EXPECT_EQ(spinner->ChildCount(), 1);
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Info, "EngineDemo pulse 7"));
+    EXPECT_NEAR(spinner->GetTransform().Rotation(), 180.0f, 0.01f);
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
 }  // namespace
 }  // namespace pelmora

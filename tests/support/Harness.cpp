@@ -28,8 +28,8 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     MainThreadQueue::Shared().Clear();
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     engine->SetDataFolder(dataFolder);
-    // Data services: the resources root and the settings store file are pointed at the
-    // repository's assets and this data folder here, next to the engine's own data folder.
+    // Data services wiring: the resources root (the repository's assets) and the settings store
+    // (a file in this data folder) are connected at this point once those layers are merged.
     RegisterAllScenes(engine->Registry());
 }
 
