@@ -60,6 +60,14 @@ public:
         co_await WaitSeconds(seconds);
         events->push_back(At(label));
     }
+    // Stops every sequence of its component, itself included, in the middle of a step.
+    Sequence StopEverythingThenWait() {
+        co_await NextFrame();
+        StopAllSequences();
+        events->push_back(At("rest of the step"));
+        co_await NextFrame();
+        events->push_back(At("never"));
+    }
     Sequence FailAfterOneFrame() {
         co_await NextFrame();
         events->push_back(At("before failure"));
@@ -179,6 +187,17 @@ TEST_F(TimersTest, StopAndDeactivationEndSequencesButNotDelayedCalls) {
     // A sequence cannot start on an inactive object.
     EXPECT_FALSE(timed.StartSequence(timed.WaitThenRecord(0.1f, "refused")).IsValid());
     EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "StartSequence refused on Holder"));
+}
+
+TEST_F(TimersTest, SequenceStoppingItselfFinishesItsStepAndEnds) {
+    Timed& timed = AddTimed("Holder");
+    const SequenceHandle self = timed.StartSequence(timed.StopEverythingThenWait());
+    const SequenceHandle sibling = timed.StartSequence(timed.WaitThenRecord(0.5f, "sibling"));
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(events, Events{"rest of the step@1"});
+    EXPECT_FALSE(timed.IsSequenceRunning(self));
+    EXPECT_FALSE(timed.IsSequenceRunning(sibling));
+    EXPECT_EQ(harness.GetEngine().GetScheduler().RunningSequences(), 0u);
 }
 
 TEST_F(TimersTest, ThrowingSequenceEndsThereAndIsCounted) {
