@@ -1,0 +1,22 @@
+#pragma once
+// What the app needs from the layers above the core. Each entry is filled by the layer that can
+// do it (see InstallLayers in main.cpp); an empty entry means this build cannot, and the app says
+// so instead of pretending.
+
+#include <filesystem>
+#include <functional>
+
+namespace pelmora {
+
+class Engine;
+
+struct AppLayers {
+    // Opens the window and adds the systems that draw, read input and play sound in it.
+    std::function<bool(Engine&)> openWindow;
+    // Writes the last drawn frame as a PNG file; called once at exit.
+    std::function<bool(Engine&, const std::filesystem::path&)> saveScreenshot;
+    // Adds the driver that plays the whole game by itself.
+    std::function<bool(Engine&)> startAutoplay;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace pelmora {
+namespace {
+
+std::optional<int> ParseFrameCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    if (failure != std::errc() || stop != end || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine options;
+    error.clear();
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& option = arguments[index];
+        const auto value = [&]() -> const std::string* {
+            if (index + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++index];
+        };
+        if (option == "--help" || option == "-h") {
+            options.showHelp = true;
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
+        } else if (option == "--scene") {
+            const std::string* name = value();
+            if (!name) return options;
+            options.firstScene = *name;
+        } else if (option == "--data-dir") {
+            const std::string* folder = value();
+            if (!folder) return options;
+            options.dataFolder = *folder;
+        } else if (option == "--frames") {
+            const std::string* count = value();
+            if (!count) return options;
+            options.frames = ParseFrameCount(*count);
+            if (!options.frames) {
+                error = "--frames takes a whole number of frames, 0 or more (got \"" + *count + "\")";
+                return options;
+            }
+        } else if (option == "--screenshot") {
+            const std::string* file = value();
+            if (!file) return options;
+            options.screenshot = *file;
+        } else {
+            error = "unknown option \"" + option + "\"";
+            return options;
+        }
+    }
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: pelmora [options]\n"
+           "  --headless         run without a window, on the fixed 60 fps clock, silent audio\n"
+           "  --scene NAME       first scene to load (default PreloadScene)\n"
+           "  --data-dir DIR     persistent data folder (default $XDG_DATA_HOME/pelmora,\n"
+           "                     else ~/.local/share/pelmora); created if missing\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write the last frame as PNG at exit (needs the renderer)\n"
+           "  --autoplay         play the game by itself (needs the autoplay driver)\n"
+           "  --help             show this text\n"
+           "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"
+           "when N > 0, 1 on a start-up error, 0 otherwise.\n";
+}
+
+std::filesystem::path ResolveDataFolder(const CommandLine& options) {
+    if (options.dataFolder) return *options.dataFolder;
+    // Relative values are ignored, as the base-directory rules require.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / "pelmora";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "pelmora";
+    return {};
+}
+
+}  // namespace pelmora

@@ -1,0 +1,30 @@
+#pragma once
+// The options of the pelmora executable.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelmora {
+
+struct CommandLine {
+    bool showHelp = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::string firstScene = "PreloadScene";
+    std::optional<std::filesystem::path> dataFolder;
+    // Stop after this many frames; unset: run until the game quits.
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+
+    // Parses argv; a malformed or unknown option gives the error text instead.
+    static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::string Usage();
+};
+
+// --data-dir, else $XDG_DATA_HOME/pelmora, else $HOME/.local/share/pelmora; empty when none of
+// them is usable.
+std::filesystem::path ResolveDataFolder(const CommandLine& options);
+
+}  // namespace pelmora

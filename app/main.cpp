@@ -1,0 +1,100 @@
+// pelmora: the game in a window, or headless for tests and demos.
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/AppLayers.h"
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RealClock.h"
+#include "engine/core/SimulatedClock.h"
+#include "scenes/AllScenes.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int startupError = 1;
+
+// The layers above the core (render, input, audio, autoplay) plug in here: each adds its systems
+// to the engine and fills the AppLayers entries it can serve. None has landed in this build, so
+// window mode, --screenshot and --autoplay report themselves unavailable.
+AppLayers InstallLayers(Engine&, const CommandLine&) { return {}; }
+
+int Fail(const std::string& message) {
+    std::cerr << "pelmora: " << message << "\n";
+    return startupError;
+}
+
+std::string RegisteredScenes(const SceneRegistry& registry) {
+    std::string names;
+    for (const std::string& name : registry.Names()) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "none" : names;
+}
+
+int Run(const CommandLine& options) {
+    const std::filesystem::path dataFolder = ResolveDataFolder(options);
+    if (dataFolder.empty()) return Fail("no data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) return Fail("cannot create the data folder " + dataFolder.string() + ": " + error.message());
+
+    // SDL would pick ALSA and fail to open audio on a machine with no sound device.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::unique_ptr<Clock> clock;
+    if (options.headless) {
+        clock = std::make_unique<SimulatedClock>();
+    } else {
+        clock = std::make_unique<RealClock>();
+    }
+    Engine engine(std::move(clock));
+    engine.SetDataFolder(dataFolder);
+    RegisterAllScenes(engine.Registry());
+
+    const AppLayers layers = InstallLayers(engine, options);
+    if (!options.headless) {
+        if (!layers.openWindow) return Fail("window mode needs the renderer, which this build lacks; use --headless");
+        if (!layers.openWindow(engine)) return Fail("the window could not be opened");
+    }
+    if (options.screenshot && !layers.saveScreenshot) return Fail("--screenshot is not available in this build (no renderer)");
+    if (options.autoplay) {
+        if (!layers.startAutoplay) return Fail("--autoplay is not available in this build");
+        if (!layers.startAutoplay(engine)) return Fail("autoplay could not start");
+    }
+
+    if (!engine.LoadScene(options.firstScene)) {
+        return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
+    }
+    while (!engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames)) engine.Step();
+
+    int status = engine.CaughtFailures() > 0 ? 2 : 0;
+    if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
+        std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
+        if (status == 0) status = startupError;
+    }
+    std::cout << "frames: " << engine.FrameCount() << ", caught failures: " << engine.CaughtFailures() << std::endl;
+    return status;
+}
+
+}  // namespace
+}  // namespace pelmora
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const pelmora::CommandLine options = pelmora::CommandLine::Parse(arguments, error);
+    if (!error.empty()) {
+        std::cerr << "pelmora: " << error << "\n" << pelmora::CommandLine::Usage();
+        return 1;
+    }
+    if (options.showHelp) {
+        std::cout << pelmora::CommandLine::Usage();
+        return 0;
+    }
+    return pelmora::Run(options);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where game time comes from. The engine advances the clock once per frame and reads Now().
+
+namespace pelmora {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Moves to the time of the next frame.
+    virtual void Advance() = 0;
+    // Seconds of game time since the clock started; never decreases.
+    virtual double Now() const = 0;
+};
+
+}  // namespace pelmora
