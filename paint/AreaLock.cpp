@@ -1,7 +1,9 @@
 #include "paint/AreaLock.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace pelmora {
 namespace {
@@ -15,92 +17,93 @@ struct SpanSeed {
     int y = 0;
 };
 
-}  // namespace
-
-AreaLock::AreaLock(int lockWidth, int lockHeight, int x, int y)
-    : width(lockWidth),
-      height(lockHeight),
-      seedX(x),
-      seedY(y),
-      inside(static_cast<std::size_t>(lockWidth) * static_cast<std::size_t>(lockHeight), outsideClass),
-      rowStart(static_cast<std::size_t>(lockHeight), 0),
-      rowEnd(static_cast<std::size_t>(lockHeight), 0) {}
-
-std::optional<AreaLock> AreaLock::Create(const Texture& reference, int seedX, int seedY, int threshold) {
-    if (seedX < 0 || seedY < 0 || seedX >= reference.Width() || seedY >= reference.Height()) return std::nullopt;
-    AreaLock lock(reference.Width(), reference.Height(), seedX, seedY);
-    lock.Classify(reference, std::clamp(threshold, 0, 255));
-    lock.FillFromSeed();
-    lock.KeepFilledAndMeasureRows();
-    return lock;
+std::uint8_t Distance(std::uint8_t first, std::uint8_t second) {
+    return first > second ? static_cast<std::uint8_t>(first - second) : static_cast<std::uint8_t>(second - first);
 }
 
-bool AreaLock::Contains(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    return Row(y)[x] != outsideClass;
-}
-
-// Every pixel is compared with the seed exactly once, so the fill below only reads bytes.
-void AreaLock::Classify(const Texture& reference, int threshold) {
+// Every pixel is compared with the seed exactly once, in one branch-free pass the compiler
+// can vectorise, so the fill after it only reads bytes.
+std::vector<std::uint8_t> ClassifyAgainstSeed(const Texture& reference, int seedX, int seedY, int threshold) {
+    const std::size_t count = static_cast<std::size_t>(reference.Width()) * static_cast<std::size_t>(reference.Height());
     const std::uint8_t* pixels = reference.Pixels().data();
-    const std::uint8_t* seed = pixels + (static_cast<std::size_t>(seedY) * width + seedX) * 4;
-    const int seedRed = seed[0], seedGreen = seed[1], seedBlue = seed[2], seedAlpha = seed[3];
-    const std::size_t count = inside.size();
+    std::uint8_t seed[4];
+    std::memcpy(seed, pixels + (static_cast<std::size_t>(seedY) * reference.Width() + seedX) * 4, 4);
+    const auto limit = static_cast<std::uint8_t>(std::clamp(threshold, 0, 255));
+    std::vector<std::uint8_t> classes(count);
     for (std::size_t index = 0; index < count; ++index) {
         const std::uint8_t* pixel = pixels + index * 4;
-        const int difference = std::max(std::max(std::abs(pixel[0] - seedRed), std::abs(pixel[1] - seedGreen)),
-                                        std::max(std::abs(pixel[2] - seedBlue), std::abs(pixel[3] - seedAlpha)));
-        inside[index] = difference <= threshold ? inClass : outsideClass;
+        classes[index] = static_cast<std::uint8_t>((Distance(pixel[0], seed[0]) <= limit) &
+                                                   (Distance(pixel[1], seed[1]) <= limit) &
+                                                   (Distance(pixel[2], seed[2]) <= limit) &
+                                                   (Distance(pixel[3], seed[3]) <= limit));
     }
+    return classes;
+}
+
+// The first index in [from, end) whose byte is not `value`, eight bytes at a time where it can.
+int EndOfRun(const std::uint8_t* row, int from, int end, std::uint8_t value) {
+    const std::uint64_t repeated = 0x0101010101010101ull * value;
+    int index = from;
+    for (; index + 8 <= end; index += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + index, 8);
+        if (word != repeated) break;
+    }
+    while (index < end && row[index] == value) ++index;
+    return index;
+}
+
+// The lowest index in [0, from] where a run of `value` that reaches `from` begins.
+int StartOfRun(const std::uint8_t* row, int from, std::uint8_t value) {
+    const std::uint64_t repeated = 0x0101010101010101ull * value;
+    int index = from;
+    while (index >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + index - 8, 8);
+        if (word != repeated) break;
+        index -= 8;
+    }
+    while (index > 0 && row[index - 1] == value) --index;
+    return index;
 }
 
 // Scanline fill: each popped seed widens to its whole run in the row, and the rows above and
 // below get one seed per run of in-class pixels under it.
-void AreaLock::FillFromSeed() {
+void FillFromSeed(std::vector<std::uint8_t>& classes, int width, int height, int seedX, int seedY) {
     std::vector<SpanSeed> pending{{seedX, seedY}};
     while (!pending.empty()) {
         const SpanSeed next = pending.back();
         pending.pop_back();
-        std::uint8_t* row = inside.data() + static_cast<std::size_t>(next.y) * width;
+        std::uint8_t* row = classes.data() + static_cast<std::size_t>(next.y) * width;
         if (row[next.x] != inClass) continue;
-        int left = next.x;
-        while (left > 0 && row[left - 1] == inClass) --left;
-        int right = next.x;
-        while (right + 1 < width && row[right + 1] == inClass) ++right;
+        const int left = StartOfRun(row, next.x, inClass);
+        const int right = EndOfRun(row, next.x, width, inClass) - 1;
         std::fill(row + left, row + right + 1, filled);
         for (const int neighbourY : {next.y - 1, next.y + 1}) {
             if (neighbourY < 0 || neighbourY >= height) continue;
-            const std::uint8_t* neighbour = inside.data() + static_cast<std::size_t>(neighbourY) * width;
+            const std::uint8_t* neighbour = classes.data() + static_cast<std::size_t>(neighbourY) * width;
             int x = left;
             while (x <= right) {
-                if (neighbour[x] != inClass) {
-                    ++x;
-                    continue;
-                }
+                const void* found = std::memchr(neighbour + x, inClass, static_cast<std::size_t>(right + 1 - x));
+                if (found == nullptr) break;
+                x = static_cast<int>(static_cast<const std::uint8_t*>(found) - neighbour);
                 pending.push_back({x, neighbourY});
-                while (x <= right && neighbour[x] == inClass) ++x;
+                x = EndOfRun(neighbour, x, right + 1, inClass);
             }
         }
     }
 }
 
-void AreaLock::KeepFilledAndMeasureRows() {
-    pixelCount = 0;
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = inside.data() + static_cast<std::size_t>(y) * width;
-        int first = width;
-        int last = -1;
-        for (int x = 0; x < width; ++x) {
-            const bool isFilled = row[x] == filled;
-            row[x] = isFilled ? inClass : outsideClass;
-            if (!isFilled) continue;
-            first = std::min(first, x);
-            last = x;
-            ++pixelCount;
-        }
-        rowStart[static_cast<std::size_t>(y)] = first;
-        rowEnd[static_cast<std::size_t>(y)] = last + 1;
-    }
+}  // namespace
+
+std::optional<AreaLock> AreaLock::Create(const Texture& reference, int seedX, int seedY, int threshold) {
+    const int width = reference.Width(), height = reference.Height();
+    if (seedX < 0 || seedY < 0 || seedX >= width || seedY >= height) return std::nullopt;
+    std::vector<std::uint8_t> classes = ClassifyAgainstSeed(reference, seedX, seedY, threshold);
+    FillFromSeed(classes, width, height, seedX, seedY);
+    // Filled pixels become 1, everything else 0.
+    for (std::uint8_t& value : classes) value = static_cast<std::uint8_t>(value >> 1);
+    return AreaLock(seedX, seedY, PixelRuns(width, height, classes.data()));
 }
 
 }  // namespace pelmora

@@ -26,12 +26,22 @@ std::uint8_t ColorByte(float value) {
 // Exact round(value / 255) for value in [0, 255 * 255]; there are no halves, 255 being odd.
 int DivideBy255(int value) { return (value + 128 + ((value + 128) >> 8)) >> 8; }
 
+// The largest root with root * root <= value.
 std::int64_t IntegerSquareRoot(std::int64_t value) {
     auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(value)));
     while (root > 0 && root * root > value) --root;
     while ((root + 1) * (root + 1) <= value) ++root;
     return root;
 }
+
+// The widest dx with dx * dx < r * r - dy * dy.
+std::int64_t HalfWidth(std::int64_t radiusSquared, std::int64_t rowDistance) {
+    return IntegerSquareRoot(radiusSquared - rowDistance * rowDistance - 1);
+}
+
+// Brushes up to this radius keep their row widths in a table; a square root per row costs as
+// much as copying the row.
+constexpr int largestTabulatedRadius = 2048;
 
 bool IsBlack(const std::uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0 && pixel[3] > 0; }
 
@@ -56,43 +66,41 @@ void ComposePixel(std::uint8_t* destination, const std::uint8_t* source) {
     }
 }
 
-// A run of `count` pixels whose source is contiguous. `lock` and `blackReference` are null
-// when that rule is off; otherwise they are aligned with the destination pixels.
+// A run of `count` pixels whose source is contiguous. `blackReference` is null when the black
+// test is off, else aligned with the destination pixels.
 template <Compose mode>
-void PaintRun(std::uint8_t* destination, const std::uint8_t* source, int count, const std::uint8_t* lock,
-              const std::uint8_t* blackReference) {
+void PaintRun(std::uint8_t* destination, const std::uint8_t* source, int count, const std::uint8_t* blackReference) {
     if (mode == Compose::Plain && blackReference == nullptr) {
-        if (lock == nullptr) {
-            std::memcpy(destination, source, static_cast<std::size_t>(count) * 4);
-            return;
-        }
-        // Locked regions come in long runs, so copy whole runs rather than pixel by pixel.
-        int index = 0;
-        while (index < count) {
-            while (index < count && lock[index] == 0) ++index;
-            const int runStart = index;
-            while (index < count && lock[index] != 0) ++index;
-            std::memcpy(destination + runStart * 4, source + runStart * 4,
-                        static_cast<std::size_t>(index - runStart) * 4);
-        }
+        std::memcpy(destination, source, static_cast<std::size_t>(count) * 4);
         return;
     }
     for (int index = 0; index < count; ++index) {
-        if (lock != nullptr && lock[index] == 0) continue;
         if (blackReference != nullptr && IsBlack(blackReference + index * 4)) continue;
         ComposePixel<mode>(destination + index * 4, source + index * 4);
     }
 }
 
 void PaintRunWith(Compose mode, std::uint8_t* destination, const std::uint8_t* source, int count,
-                  const std::uint8_t* lock, const std::uint8_t* blackReference) {
+                  const std::uint8_t* blackReference) {
     switch (mode) {
-        case Compose::Plain: return PaintRun<Compose::Plain>(destination, source, count, lock, blackReference);
-        case Compose::BrushAlpha:
-            return PaintRun<Compose::BrushAlpha>(destination, source, count, lock, blackReference);
-        case Compose::Additive: return PaintRun<Compose::Additive>(destination, source, count, lock, blackReference);
+        case Compose::Plain: return PaintRun<Compose::Plain>(destination, source, count, blackReference);
+        case Compose::BrushAlpha: return PaintRun<Compose::BrushAlpha>(destination, source, count, blackReference);
+        case Compose::Additive: return PaintRun<Compose::Additive>(destination, source, count, blackReference);
     }
 }
+
+// A null set cuts nothing away.
+template <typename Visit>
+void CutToRuns(const PixelRuns* runs, int y, int spanStart, int spanEnd, Visit&& visit) {
+    if (runs == nullptr) {
+        visit(spanStart, spanEnd);
+    } else {
+        runs->ForEachPieceOf(y, spanStart, spanEnd, visit);
+    }
+}
+
+// Modulo only when it is needed: a division per row costs more than the row's copy.
+int Wrapped(int value, int period) { return value < period ? value : value % period; }
 
 std::string SizeText(const Texture& texture) {
     return std::to_string(texture.Width()) + " x " + std::to_string(texture.Height());
@@ -139,13 +147,21 @@ bool PaintCanvas::SetDrawingTexture(const Texture& texture) {
 
 void PaintCanvas::SetDrawingMask(const Texture& newMask) {
     mask = newMask;
+    std::vector<std::uint8_t> isNotBlack(static_cast<std::size_t>(newMask.Width()) * newMask.Height());
+    for (std::size_t index = 0; index < isNotBlack.size(); ++index) {
+        isNotBlack[index] = IsBlack(newMask.Pixels().data() + index * 4) ? 0 : 1;
+    }
+    maskNotBlack = PixelRuns(newMask.Width(), newMask.Height(), isNotBlack.data());
     if (canvas.Width() > 0 && ActiveMask() == nullptr) {
         Log::Warning("drawing mask is " + SizeText(newMask) + " but the canvas is " + SizeText(canvas) +
                      ": unused until they match");
     }
 }
 
-void PaintCanvas::ClearDrawingMask() { mask.reset(); }
+void PaintCanvas::ClearDrawingMask() {
+    mask.reset();
+    maskNotBlack = {};
+}
 
 const Texture* PaintCanvas::ActiveMask() const {
     if (!mask || canvas.Width() == 0) return nullptr;
@@ -209,6 +225,11 @@ void PaintCanvas::SetVectorBrush(const VectorBrush& brush) {
     brushMode = BrushMode::Default;
     drawMode = DrawMode::Default;
     RebuildColorRow();
+    rowHalfWidths.resize(static_cast<std::size_t>(std::min(radius, largestTabulatedRadius)));
+    for (std::size_t distance = 0; distance < rowHalfWidths.size(); ++distance) {
+        rowHalfWidths[distance] = static_cast<int>(
+            HalfWidth(static_cast<std::int64_t>(radius) * radius, static_cast<std::int64_t>(distance)));
+    }
 }
 
 void PaintCanvas::RebuildColorRow() {
@@ -269,49 +290,70 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
     const std::int64_t radiusSquared = static_cast<std::int64_t>(radius) * radius;
     const std::int64_t firstRow = std::max<std::int64_t>(centerY - reach, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(centerY + reach, height - 1);
-    const bool isLocked = useLockArea && areaLock.has_value();
-    PixelRect covered;
+    const Texture& source = IsPaintingPattern() ? *pattern : *colorRow;
+    const PixelRuns* lockRuns = useLockArea && areaLock ? &areaLock->Region() : nullptr;
+    const PixelRuns* notBlackRuns = !mayPaintOnBlack && useLockMask && ActiveMask() ? &maskNotBlack : nullptr;
+    // The brushes the game uses most copy whole rows of a source as wide as the canvas; they
+    // skip the general path's per-piece set-up.
+    const bool isWholeRowCopy = lockRuns == nullptr && notBlackRuns == nullptr && mayPaintOnBlack &&
+                                ComposeFor(additive, useBrushAlpha) == Compose::Plain && source.Width() >= width;
+    std::uint8_t* canvasPixels = canvas.MutablePixels().data();
+    const std::uint8_t* sourcePixels = source.Pixels().data();
+    const std::size_t canvasRowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t sourceRowBytes = static_cast<std::size_t>(source.Width()) * 4;
+    int coveredLeft = static_cast<int>(width), coveredRight = 0, coveredBottom = static_cast<int>(height), coveredTop = 0;
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const std::int64_t rowOffset = y - centerY;
-        // The widest dx with dx * dx < r * r - dy * dy.
-        const std::int64_t halfWidth = IntegerSquareRoot(radiusSquared - rowOffset * rowOffset - 1);
-        std::int64_t spanStart = std::max<std::int64_t>(centerX - halfWidth, 0);
-        std::int64_t spanEnd = std::min<std::int64_t>(centerX + halfWidth + 1, width);
-        const int row = static_cast<int>(y);
-        if (isLocked) {
-            spanStart = std::max<std::int64_t>(spanStart, areaLock->RowStart(row));
-            spanEnd = std::min<std::int64_t>(spanEnd, areaLock->RowEnd(row));
-        }
+        const std::int64_t distance = y > centerY ? y - centerY : centerY - y;
+        const std::int64_t halfWidth = distance < std::ssize(rowHalfWidths)
+                                           ? rowHalfWidths[static_cast<std::size_t>(distance)]
+                                           : HalfWidth(radiusSquared, distance);
+        const std::int64_t spanStart = std::max<std::int64_t>(centerX - halfWidth, 0);
+        const std::int64_t spanEnd = std::min<std::int64_t>(centerX + halfWidth + 1, width);
         if (spanStart >= spanEnd) continue;
-        PaintSpan(row, static_cast<int>(spanStart), static_cast<int>(spanEnd));
-        covered = covered.United({static_cast<int>(spanStart), row, static_cast<int>(spanEnd - spanStart), 1});
+        const int row = static_cast<int>(y);
+        if (isWholeRowCopy) {
+            const std::size_t offset = static_cast<std::size_t>(spanStart) * 4;
+            std::memcpy(canvasPixels + static_cast<std::size_t>(row) * canvasRowBytes + offset,
+                        sourcePixels + static_cast<std::size_t>(Wrapped(row, source.Height())) * sourceRowBytes + offset,
+                        static_cast<std::size_t>(spanEnd - spanStart) * 4);
+            coveredLeft = std::min(coveredLeft, static_cast<int>(spanStart));
+            coveredRight = std::max(coveredRight, static_cast<int>(spanEnd));
+            coveredBottom = std::min(coveredBottom, row);
+            coveredTop = row + 1;
+            continue;
+        }
+        auto paint = [&](int pieceStart, int pieceEnd) {
+            PaintPiece(source, row, pieceStart, pieceEnd);
+            coveredLeft = std::min(coveredLeft, pieceStart);
+            coveredRight = std::max(coveredRight, pieceEnd);
+            coveredBottom = std::min(coveredBottom, row);
+            coveredTop = std::max(coveredTop, row + 1);
+        };
+        CutToRuns(lockRuns, row, static_cast<int>(spanStart), static_cast<int>(spanEnd),
+                  [&](int lockedStart, int lockedEnd) { CutToRuns(notBlackRuns, row, lockedStart, lockedEnd, paint); });
     }
-    if (!covered.IsEmpty()) canvas.MarkDirty(covered);
+    if (coveredLeft < coveredRight) {
+        canvas.MarkDirty({coveredLeft, coveredBottom, coveredRight - coveredLeft, coveredTop - coveredBottom});
+    }
 }
 
-void PaintCanvas::PaintSpan(int y, int spanStart, int spanEnd) {
-    const Texture& source = IsPaintingPattern() ? *pattern : *colorRow;
+void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd) {
     const int sourceWidth = source.Width();
-    const std::size_t canvasWidth = static_cast<std::size_t>(canvas.Width());
     const std::uint8_t* sourceRow =
-        source.Pixels().data() + static_cast<std::size_t>(y % source.Height()) * sourceWidth * 4;
-    std::uint8_t* canvasRow = canvas.MutablePixels().data() + static_cast<std::size_t>(y) * canvasWidth * 4;
-    const std::uint8_t* lockRow = useLockArea && areaLock ? areaLock->Row(y) : nullptr;
-    const std::uint8_t* blackRow = nullptr;
-    if (!mayPaintOnBlack) {
-        const Texture* reference = useLockMask ? ActiveMask() : nullptr;
-        blackRow = reference != nullptr ? reference->Pixels().data() + static_cast<std::size_t>(y) * canvasWidth * 4
-                                        : canvasRow;
-    }
+        source.Pixels().data() + static_cast<std::size_t>(Wrapped(y, source.Height())) * sourceWidth * 4;
+    std::uint8_t* canvasRow =
+        canvas.MutablePixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.Width()) * 4;
+    // The mask's black pixels were cut away already; the canvas's own can change under the brush.
+    const bool isCanvasBlackTested = !mayPaintOnBlack && !(useLockMask && ActiveMask());
     const Compose mode = ComposeFor(additive, useBrushAlpha);
-    // A pattern narrower than the span repeats: paint it one period at a time.
-    int x = spanStart;
-    while (x < spanEnd) {
-        const int sourceX = x % sourceWidth;
-        const int count = std::min(spanEnd - x, sourceWidth - sourceX);
-        PaintRunWith(mode, canvasRow + static_cast<std::size_t>(x) * 4, sourceRow + static_cast<std::size_t>(sourceX) * 4,
-                     count, lockRow != nullptr ? lockRow + x : nullptr,
-                     blackRow != nullptr ? blackRow + static_cast<std::size_t>(x) * 4 : nullptr);
+    // A pattern narrower than the piece repeats: paint it one period at a time.
+    int x = pieceStart;
+    while (x < pieceEnd) {
+        const int sourceX = Wrapped(x, sourceWidth);
+        const int count = std::min(pieceEnd - x, sourceWidth - sourceX);
+        std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
+        PaintRunWith(mode, destination, sourceRow + static_cast<std::size_t>(sourceX) * 4, count,
+                     isCanvasBlackTested ? destination : nullptr);
         x += count;
     }
 }

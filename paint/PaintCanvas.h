@@ -30,6 +30,7 @@
 
 #include "engine/resources/Texture.h"
 #include "paint/AreaLock.h"
+#include "paint/PixelRuns.h"
 
 #include <cstdint>
 #include <optional>
@@ -81,7 +82,8 @@ public:
     bool CreateAreaLock(int x, int y);
     void ClearAreaLock();
 
-    // Also resets the brush mode and the draw mode to Default. A negative size counts as 0;
+    // Until the first brush is set, strokes paint nothing. Also resets the brush mode and the
+    // draw mode to Default. A negative size counts as 0;
     // an empty pattern counts as none.
     void SetVectorBrush(const VectorBrush& brush);
     void SetBrushMode(BrushMode mode) { brushMode = mode; }
@@ -121,7 +123,7 @@ public:
 
 private:
     void StampDisc(std::int64_t centerX, std::int64_t centerY);
-    void PaintSpan(int y, int spanStart, int spanEnd);
+    void PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd);
     void StampAlongSegment(int fromX, int fromY, int toX, int toY);
     void RebuildColorRow();
     const Texture* ActiveMask() const;
@@ -130,13 +132,17 @@ private:
 
     Texture canvas{0, 0};
     std::optional<Texture> mask;
+    // The mask's pixels that are not black, for the black test read on the mask.
+    PixelRuns maskNotBlack;
     std::optional<Texture> pattern;
     // The colour as a one-row source as wide as the canvas, so colour and pattern spans are
     // both plain copies from a source row.
     std::optional<Texture> colorRow;
     std::optional<AreaLock> areaLock;
 
-    int radius = 32;
+    int radius = 0;
+    // Half the width of the disc's row at each distance from its centre row.
+    std::vector<int> rowHalfWidths;
     std::uint8_t color[4] = {0, 0, 0, 0};
     bool additive = false;
     bool mayPaintOnBlack = true;

@@ -61,10 +61,7 @@ TEST(AreaLockTest, ScanlineFillMatchesThePixelByPixelDefinitionOnAMaze) {
             for (int x = 0; x < maze.Width(); ++x) {
                 const bool isExpected = expected[static_cast<std::size_t>(y) * maze.Width() + x];
                 ASSERT_EQ(lock->Contains(x, y), isExpected) << x << ", " << y;
-                if (!isExpected) continue;
-                ++count;
-                EXPECT_GE(x, lock->RowStart(y));
-                EXPECT_LT(x, lock->RowEnd(y));
+                if (isExpected) ++count;
             }
         }
         EXPECT_EQ(lock->PixelCount(), count);
