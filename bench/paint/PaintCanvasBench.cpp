@@ -74,14 +74,20 @@ void Stamp(benchmark::State& state, PaintCanvas& canvas) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_StampPattern(benchmark::State& state) {
+// The face brush: the noise as its pattern, confined to the face when `isLocked`.
+void StampPattern(benchmark::State& state, bool isLocked) {
     Fixture& fixture = Shared();
-    fixture.canvas.SetUseLockArea(false);
+    fixture.canvas.SetDrawingMask(fixture.mask);
+    fixture.canvas.CreateAreaLock(center, center);
+    fixture.canvas.SetUseLockArea(isLocked);
     fixture.canvas.SetVectorBrush({.size = static_cast<int>(state.range(0)), .pattern = &fixture.noise});
     fixture.canvas.SetBrushMode(BrushMode::Pattern);
     fixture.canvas.SetDrawMode(DrawMode::Pattern);
     Stamp(state, fixture.canvas);
 }
+
+void BM_StampPattern(benchmark::State& state) { StampPattern(state, false); }
+void BM_StampPatternLocked(benchmark::State& state) { StampPattern(state, true); }
 
 void BM_StampColor(benchmark::State& state) {
     Fixture& fixture = Shared();
@@ -90,23 +96,9 @@ void BM_StampColor(benchmark::State& state) {
     Stamp(state, fixture.canvas);
 }
 
-// The face brush's settings inside an area lock.
-void BM_StampPatternLocked(benchmark::State& state) {
-    Fixture& fixture = Shared();
-    fixture.canvas.SetDrawingMask(fixture.mask);
-    fixture.canvas.CreateAreaLock(center, center);
-    fixture.canvas.SetUseLockArea(true);
-    fixture.canvas.SetVectorBrush({.size = static_cast<int>(state.range(0)), .pattern = &fixture.noise});
-    fixture.canvas.SetBrushMode(BrushMode::Pattern);
-    fixture.canvas.SetDrawMode(DrawMode::Pattern);
-    Stamp(state, fixture.canvas);
-}
-
 // The tanning cream's settings: colour, lock, and the black test read on the mask.
 void BM_StampColorLockedOffBlack(benchmark::State& state) {
     Fixture& fixture = Shared();
-    fixture.canvas.SetDrawingMask(fixture.mask);
-    fixture.canvas.CreateAreaLock(center, center);
     fixture.canvas.SetUseLockArea(true);
     fixture.canvas.SetVectorBrush({.size = static_cast<int>(state.range(0)),
                                    .color = {0.6f, 0.4f, 0.2f, 1.0f},
