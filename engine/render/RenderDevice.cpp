@@ -21,14 +21,14 @@ ScreenPoint Lerp(ScreenPoint from, ScreenPoint to, float amount) {
 }
 
 // Copies top-down rows (as SDL holds a frame) into a bottom-up texture: one memcpy per row.
-Texture FlipRowsIntoTexture(const std::uint8_t* topRow, int pitch, int width, int height) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes,
+void FlipRowsInto(Texture& picture, const std::uint8_t* topRow, int pitch) {
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
+    std::uint8_t* pixels = picture.MutablePixels().data();
+    for (int row = 0; row < picture.Height(); ++row) {
+        std::memcpy(pixels + static_cast<std::size_t>(picture.Height() - 1 - row) * rowBytes,
                     topRow + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes);
     }
-    return Texture(width, height, std::move(pixels));
+    picture.MarkAllDirty();
 }
 
 }  // namespace
@@ -154,13 +154,13 @@ void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) 
     const SDL_Color color = ToSdlColor(quad.tint);
     const auto vertex = [&](float across, float up) {
         const ScreenPoint position = place(across, up);
-        // GPU rows are the stored rows, so texture v grows upward through the sprite.
+        // GPU copies run top-down, so texture v falls as the sprite goes up.
+        const float storedY = static_cast<float>(sprite.rect.y) + up * static_cast<float>(sprite.rect.height);
         return SDL_Vertex{{position.x, position.y},
                           color,
                           {(static_cast<float>(sprite.rect.x) + across * static_cast<float>(sprite.rect.width)) /
                                textureWidth,
-                           (static_cast<float>(sprite.rect.y) + up * static_cast<float>(sprite.rect.height)) /
-                               textureHeight}};
+                           (textureHeight - storedY) / textureHeight}};
     };
     const SDL_Vertex vertices[4] = {vertex(0, 0), vertex(fill, 0), vertex(fill, 1), vertex(0, 1)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -266,34 +266,44 @@ void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect
     const SDL_Color color = ToSdlColor(tint);
     SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(gpuTexture, color.a);
-    const SDL_Rect sourceArea{source.x, source.y, source.width, source.height};
+    const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};
     const SDL_FRect target{destination.x, destination.y, destination.width, destination.height};
-    // GPU rows are bottom-up, so the upright picture is the vertically flipped one.
-    int flip = flipY ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint center{rotationCenter.x, rotationCenter.y};
     SDL_RenderCopyExF(renderer, gpuTexture, &sourceArea, &target, -rotationDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 Texture RenderDevice::CaptureScreen() {
+    Texture picture(OutputWidth(), OutputHeight());
+    CaptureScreenInto(picture);
+    return picture;
+}
+
+bool RenderDevice::CaptureScreenInto(Texture& picture) {
     const int width = OutputWidth();
     const int height = OutputHeight();
+    if (picture.Width() != width || picture.Height() != height) {
+        Log::Error("screen capture needs a " + std::to_string(width) + " x " + std::to_string(height) +
+                   " picture, got " + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()));
+        return false;
+    }
     if (surface != nullptr) {
         // The surface is ours and already RGBA32: read it directly once the queue is drawn.
         SDL_RenderFlush(renderer);
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        Texture captured =
-            FlipRowsIntoTexture(static_cast<const std::uint8_t*>(surface->pixels), surface->pitch, width, height);
+        FlipRowsInto(picture, static_cast<const std::uint8_t*>(surface->pixels), surface->pitch);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        return captured;
+        return true;
     }
-    std::vector<std::uint8_t> frame(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), width * 4) != 0) {
+    // The renderer converts from its native format once; the flip is a row copy.
+    captureBuffer.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, captureBuffer.data(), width * 4) != 0) {
         Log::Error(std::string("screen capture failed: ") + SDL_GetError());
-        return Texture(width, height);
+        return false;
     }
-    return FlipRowsIntoTexture(frame.data(), width * 4, width, height);
+    FlipRowsInto(picture, captureBuffer.data(), width * 4);
+    return true;
 }
 
 void RenderDevice::Present() {

@@ -4,6 +4,7 @@
 // frames. Both back ends run the same drawing code; only creation, capture and present differ.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,9 @@ public:
     // The drawn frame as an RGBA8 texture, bottom row first like every Texture. Call it after
     // the frame's draws and before Present.
     Texture CaptureScreen();
+    // The same into a picture of the output's size, reusing its pixels (and marking them all
+    // dirty); false (logged) when the sizes differ.
+    bool CaptureScreenInto(Texture& picture);
     // Shows the frame (window) or finishes it (headless), then frees GPU copies of dead textures.
     void Present();
 
@@ -114,7 +118,7 @@ private:
 
     void ApplyClip();
     bool IsClippedAway() const;
-    // Draws the source rectangle (GPU texture rows, bottom row first) into the destination.
+    // Draws the source rectangle (storage coordinates, y from the bottom) into the destination.
     void Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source, const ScreenRect& destination,
               const Color& tint, float rotationDegrees, ScreenPoint rotationCenter, bool flipX, bool flipY);
 
@@ -130,6 +134,7 @@ private:
         int height = 0;
     };
     std::vector<ClipRect> clips;
+    std::vector<std::uint8_t> captureBuffer;
 };
 
 }  // namespace pelmora

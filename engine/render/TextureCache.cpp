@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,12 +11,22 @@ namespace pelmora {
 namespace {
 
 void Upload(SDL_Texture* gpuTexture, const Texture& texture, const PixelRect& area) {
-    const SDL_Rect target{area.x, area.y, area.width, area.height};
-    const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
-    const std::size_t offset = static_cast<std::size_t>(area.y) * rowBytes + static_cast<std::size_t>(area.x) * 4;
-    if (SDL_UpdateTexture(gpuTexture, &target, texture.Pixels().data() + offset, static_cast<int>(rowBytes)) != 0) {
+    const SDL_Rect target{area.x, texture.Height() - area.y - area.height, area.width, area.height};
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (SDL_LockTexture(gpuTexture, &target, &locked, &lockedPitch) != 0) {
         Log::Error("texture upload failed for " + texture.name + ": " + SDL_GetError());
+        return;
     }
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
+    const std::size_t areaBytes = static_cast<std::size_t>(area.width) * 4;
+    const std::uint8_t* pixels = texture.Pixels().data() + static_cast<std::size_t>(area.x) * 4;
+    for (int row = 0; row < area.height; ++row) {
+        const std::size_t storedRow = static_cast<std::size_t>(area.y + area.height - 1 - row);
+        std::memcpy(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(row) * lockedPitch,
+                    pixels + storedRow * rowBytes, areaBytes);
+    }
+    SDL_UnlockTexture(gpuTexture);
 }
 
 }  // namespace
@@ -44,7 +55,7 @@ SDL_Texture* TextureCache::Prepare(const std::shared_ptr<Texture>& texture) {
 }
 
 SDL_Texture* TextureCache::Create(Texture& texture) {
-    SDL_Texture* gpuTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* gpuTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                                 texture.Width(), texture.Height());
     if (gpuTexture == nullptr) {
         Log::Error("cannot create a " + std::to_string(texture.Width()) + " x " + std::to_string(texture.Height()) +

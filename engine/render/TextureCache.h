@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of CPU textures, keyed by Texture::Id. A texture is uploaded whole once, then only
-// the area it marked dirty. Rows go up as stored (bottom row first), so an upload is a plain
-// copy and the device draws these textures vertically flipped.
+// the area it marked dirty. GPU copies hold rows top-down, the way SDL draws them: an upload
+// copies each stored row to its mirrored place, one memcpy a row. (Drawing bottom-up copies
+// flipped instead would send every sprite down the software renderer's slow flip path.)
 
 #include <cstddef>
 #include <cstdint>

@@ -73,10 +73,30 @@ TEST_F(RenderDeviceTest, SpriteLandsUprightAtItsPlaceAndCaptureRowsRunBottomUp) 
     EXPECT_EQ(ScreenPixel(capture, 68, 58), red);
     EXPECT_EQ(ScreenPixel(capture, 29, 50), black);
     EXPECT_EQ(ScreenPixel(capture, 50, 61), black);
+    device->DrawSprite(WholeSprite(redBelowBlue),
+                       {.centerX = 50, .centerY = 80, .width = 40, .height = 20, .flipY = true});
+    const Texture mirrored = device->CaptureScreen();
+    EXPECT_EQ(ScreenPixel(mirrored, 50, 72), red);
+    EXPECT_EQ(ScreenPixel(mirrored, 50, 88), blue);
     // Stored row 0 of the capture is the bottom of the screen.
     device->FillRect({0, 90, 100, 10}, {1, 1, 1, 1});
     EXPECT_EQ(capture.Pixels()[0], 0);
     EXPECT_EQ(device->CaptureScreen().Pixels()[0], 255);
+}
+
+TEST_F(RenderDeviceTest, CaptureIntoAPictureReusesItOnlyAtTheScreensSize) {
+    device->FillRect({0, 0, 100, 50}, {0, 0, 1, 1});
+    Texture picture(100, 100);
+    picture.TakeDirty();
+    ASSERT_TRUE(device->CaptureScreenInto(picture));
+    EXPECT_EQ(ScreenPixel(picture, 10, 10), blue);
+    EXPECT_EQ(ScreenPixel(picture, 10, 90), black);
+    EXPECT_EQ(picture.TakeDirty(), (PixelRect{0, 0, 100, 100}));
+
+    LogCapture capture;
+    Texture wrongSize(100, 99);
+    EXPECT_FALSE(device->CaptureScreenInto(wrongSize));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
 TEST_F(RenderDeviceTest, RotationIsCounterClockwiseAboutThePivot) {
