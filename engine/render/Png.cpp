@@ -38,44 +38,38 @@ void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::spa
     AppendBigEndian(out, crc);
 }
 
-// PNG rows run top-down, each led by its filter type; Texture rows run bottom-up.
-std::vector<std::uint8_t> FilteredRows(const Texture& texture, const PngSettings& settings) {
+// One row's filter from RGBA source pixels into `channels` bytes per pixel. `above` is the row
+// above in the file (nullptr for the first), which the UP filter predicts from.
+template <int channels>
+void FilterRow(PngFilter filter, const std::uint8_t* source, const std::uint8_t* above, int width,
+               std::uint8_t* out) {
+    for (int x = 0; x < width; ++x) {
+        for (int channel = 0; channel < channels; ++channel) {
+            const std::uint8_t value = source[x * 4 + channel];
+            std::uint8_t prediction = 0;
+            if (filter == PngFilter::Sub && x > 0) prediction = source[(x - 1) * 4 + channel];
+            if (filter == PngFilter::Up && above != nullptr) prediction = above[x * 4 + channel];
+            out[x * channels + channel] = static_cast<std::uint8_t>(value - prediction);
+        }
+    }
+}
+
+template <int channels>
+void FilterImage(const Texture& texture, PngFilter filter, std::uint8_t* rows) {
     const int width = texture.Width();
     const int height = texture.Height();
-    const std::size_t pixelBytes = settings.channels == PngChannels::Rgba ? 4 : 3;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * pixelBytes;
-    std::vector<std::uint8_t> rows((rowBytes + 1) * static_cast<std::size_t>(height));
-    std::vector<std::uint8_t> current(rowBytes);
-    std::vector<std::uint8_t> previous(rowBytes, 0);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    const std::size_t sourceRowBytes = static_cast<std::size_t>(width) * 4;
     const std::uint8_t* pixels = texture.Pixels().data();
     for (int outputRow = 0; outputRow < height; ++outputRow) {
-        const std::uint8_t* source = pixels + static_cast<std::size_t>(height - 1 - outputRow) * width * 4;
-        if (pixelBytes == 4) {
-            std::memcpy(current.data(), source, rowBytes);
-        } else {
-            for (int x = 0; x < width; ++x) std::memcpy(&current[static_cast<std::size_t>(x) * 3], source + x * 4, 3);
-        }
-        std::uint8_t* out = rows.data() + static_cast<std::size_t>(outputRow) * (rowBytes + 1);
-        switch (settings.filter) {
-        case PngFilter::None:
-            out[0] = 0;
-            std::memcpy(out + 1, current.data(), rowBytes);
-            break;
-        case PngFilter::Sub:
-            out[0] = 1;
-            for (std::size_t i = 0; i < rowBytes; ++i) {
-                const std::uint8_t left = i >= pixelBytes ? current[i - pixelBytes] : 0;
-                out[1 + i] = static_cast<std::uint8_t>(current[i] - left);
-            }
-            break;
-        case PngFilter::Up:
-            out[0] = 2;
-            for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<std::uint8_t>(current[i] - previous[i]);
-            break;
-        }
-        std::swap(current, previous);
+        // PNG rows run top-down; Texture rows run bottom-up.
+        const int storedRow = height - 1 - outputRow;
+        const std::uint8_t* source = pixels + static_cast<std::size_t>(storedRow) * sourceRowBytes;
+        const std::uint8_t* above = outputRow > 0 ? source + sourceRowBytes : nullptr;
+        std::uint8_t* out = rows + static_cast<std::size_t>(outputRow) * (rowBytes + 1);
+        out[0] = static_cast<std::uint8_t>(filter);
+        FilterRow<channels>(filter, source, above, width, out + 1);
     }
-    return rows;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -83,24 +77,38 @@ std::string ErrnoText() { return std::strerror(errno); }
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& settings) {
-    const std::vector<std::uint8_t> rows = FilteredRows(texture, settings);
+    const int channels = settings.channels == PngChannels::Rgba ? 4 : 3;
+    const std::size_t filteredSize =
+        (static_cast<std::size_t>(texture.Width()) * channels + 1) * static_cast<std::size_t>(texture.Height());
+    // Left uninitialised: every byte is written by the filter pass.
+    const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[filteredSize]);
+    if (channels == 4) {
+        FilterImage<4>(texture, settings.filter, filtered.get());
+    } else {
+        FilterImage<3>(texture, settings.filter, filtered.get());
+    }
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(std::clamp(settings.compressionLevel, 0, 12)), &libdeflate_free_compressor);
     if (!compressor) throw std::bad_alloc();
-    std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-    compressed.resize(
-        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
 
     std::vector<std::uint8_t> header;
     AppendBigEndian(header, static_cast<std::uint32_t>(texture.Width()));
     AppendBigEndian(header, static_cast<std::uint32_t>(texture.Height()));
-    const std::uint8_t colourType = settings.channels == PngChannels::Rgba ? 6 : 2;
-    header.insert(header.end(), {8, colourType, 0, 0, 0});
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
 
     std::vector<std::uint8_t> png(signature.begin(), signature.end());
-    png.reserve(compressed.size() + 64);
     AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", compressed);
+    // The image data is compressed straight into its chunk, so the file is never copied.
+    const std::size_t lengthAt = png.size();
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+    png.resize(lengthAt + 8 + bound);
+    const std::size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredSize,
+                                                                png.data() + lengthAt + 8, bound);
+    png.resize(lengthAt + 8 + compressedSize);
+    const std::uint32_t length = static_cast<std::uint32_t>(compressedSize);
+    for (int i = 0; i < 4; ++i) png[lengthAt + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    std::memcpy(png.data() + lengthAt + 4, "IDAT", 4);
+    AppendBigEndian(png, libdeflate_crc32(0, png.data() + lengthAt + 4, 4 + compressedSize));
     AppendChunk(png, "IEND", {});
     return png;
 }

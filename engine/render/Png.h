@@ -1,7 +1,8 @@
 #pragma once
 // PNG saving and reading for captured pictures. The encoder filters rows itself and
-// compresses the image data with libdeflate: at level 1 with the SUB filter it is several
-// times faster than the usual defaults for a file barely larger (see bench/render).
+// compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the UP filter
+// at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
+// larger; SUB made a file a third larger in the same time (bench/render).
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +15,13 @@
 namespace pelmora {
 
 enum class PngChannels { Rgb, Rgba };
-enum class PngFilter { None, Sub, Up };
+// The values are PNG's filter type numbers.
+enum class PngFilter { None = 0, Sub = 1, Up = 2 };
 
 struct PngSettings {
     // Rgb drops alpha, for opaque pictures such as screen captures.
     PngChannels channels = PngChannels::Rgba;
-    PngFilter filter = PngFilter::Sub;
+    PngFilter filter = PngFilter::Up;
     // libdeflate's scale, 0 (stored) to 12.
     int compressionLevel = 1;
 };
