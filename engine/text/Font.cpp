@@ -9,13 +9,17 @@
 namespace pelmora {
 
 std::optional<FontFile> Font::Find(const std::string& family) {
-    if (FcInit() == FcFalse) return std::nullopt;
+    // A configuration of our own, freed after the lookup: the process-wide one lives until
+    // exit and shows up as a leak in sanitizer runs.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                       &FcConfigDestroy);
+    if (!config) return std::nullopt;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (pattern == nullptr) return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) return std::nullopt;
 
