@@ -38,37 +38,46 @@ void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::spa
     AppendBigEndian(out, crc);
 }
 
-// One row's filter from RGBA source pixels into `channels` bytes per pixel. `above` is the row
-// above in the file (nullptr for the first), which the UP filter predicts from.
-template <int channels>
-void FilterRow(PngFilter filter, const std::uint8_t* source, const std::uint8_t* above, int width,
-               std::uint8_t* out) {
+// One row's filter from RGBA source pixels into `channels` bytes per pixel; `above` is the
+// row above in the file (zeros for the first). The filter is a template argument so the loop
+// has no branch and vectorises.
+template <int channels, PngFilter filter>
+void FilterRow(const std::uint8_t* source, const std::uint8_t* above, int width, std::uint8_t* out) {
     for (int x = 0; x < width; ++x) {
         for (int channel = 0; channel < channels; ++channel) {
-            const std::uint8_t value = source[x * 4 + channel];
             std::uint8_t prediction = 0;
-            if (filter == PngFilter::Sub && x > 0) prediction = source[(x - 1) * 4 + channel];
-            if (filter == PngFilter::Up && above != nullptr) prediction = above[x * 4 + channel];
-            out[x * channels + channel] = static_cast<std::uint8_t>(value - prediction);
+            if constexpr (filter == PngFilter::Sub) prediction = x > 0 ? source[(x - 1) * 4 + channel] : 0;
+            if constexpr (filter == PngFilter::Up) prediction = above[x * 4 + channel];
+            out[x * channels + channel] = static_cast<std::uint8_t>(source[x * 4 + channel] - prediction);
         }
     }
 }
 
-template <int channels>
-void FilterImage(const Texture& texture, PngFilter filter, std::uint8_t* rows) {
+template <int channels, PngFilter filter>
+void FilterImage(const Texture& texture, std::uint8_t* rows) {
     const int width = texture.Width();
     const int height = texture.Height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
     const std::size_t sourceRowBytes = static_cast<std::size_t>(width) * 4;
+    const std::vector<std::uint8_t> zeroRow(sourceRowBytes, 0);
     const std::uint8_t* pixels = texture.Pixels().data();
     for (int outputRow = 0; outputRow < height; ++outputRow) {
         // PNG rows run top-down; Texture rows run bottom-up.
         const int storedRow = height - 1 - outputRow;
         const std::uint8_t* source = pixels + static_cast<std::size_t>(storedRow) * sourceRowBytes;
-        const std::uint8_t* above = outputRow > 0 ? source + sourceRowBytes : nullptr;
+        const std::uint8_t* above = outputRow > 0 ? source + sourceRowBytes : zeroRow.data();
         std::uint8_t* out = rows + static_cast<std::size_t>(outputRow) * (rowBytes + 1);
         out[0] = static_cast<std::uint8_t>(filter);
-        FilterRow<channels>(filter, source, above, width, out + 1);
+        FilterRow<channels, filter>(source, above, width, out + 1);
+    }
+}
+
+template <int channels>
+void FilterImage(const Texture& texture, PngFilter filter, std::uint8_t* rows) {
+    switch (filter) {
+    case PngFilter::None: return FilterImage<channels, PngFilter::None>(texture, rows);
+    case PngFilter::Sub: return FilterImage<channels, PngFilter::Sub>(texture, rows);
+    case PngFilter::Up: return FilterImage<channels, PngFilter::Up>(texture, rows);
     }
 }
 
