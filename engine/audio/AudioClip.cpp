@@ -1,0 +1,87 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/MixerSession.h"
+#include "engine/core/Log.h"
+
+namespace pelmora {
+namespace {
+
+void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
+    for (int i = 0; i < byteCount; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A PCM WAV image of the samples, so the mixer converts them like any file.
+std::vector<std::uint8_t> WaveImage(std::span<const std::int16_t> interleaved, int channelCount, int sampleRate) {
+    const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * 2);
+    const auto blockAlign = static_cast<std::uint32_t>(channelCount * 2);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + dataBytes);
+    const auto tag = [&out](const char (&text)[5]) { out.insert(out.end(), text, text + 4); };
+    tag("RIFF");
+    AppendLittleEndian(out, 36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    AppendLittleEndian(out, 16, 4);
+    AppendLittleEndian(out, 1, 2);  // integer PCM
+    AppendLittleEndian(out, static_cast<std::uint32_t>(channelCount), 2);
+    AppendLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
+    AppendLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * blockAlign, 4);
+    AppendLittleEndian(out, blockAlign, 2);
+    AppendLittleEndian(out, 16, 2);
+    tag("data");
+    AppendLittleEndian(out, dataBytes, 4);
+    for (const std::int16_t sample : interleaved) AppendLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    auto session = MixerSession::Acquire();
+    if (!session) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) {
+        Log::Error("cannot load sound " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    const double duration = session->SecondsOf(chunk->alen);
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), chunk, duration));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const std::int16_t> interleaved,
+                                                  int channelCount, int sampleRate) {
+    if (channelCount < 1 || channelCount > 8 || sampleRate <= 0 ||
+        interleaved.size() % static_cast<std::size_t>(channelCount) != 0) {
+        Log::Error("sound " + name + " has an impossible format: " + std::to_string(channelCount) + " channels, " +
+                   std::to_string(sampleRate) + " Hz, " + std::to_string(interleaved.size()) + " samples");
+        return nullptr;
+    }
+    auto session = MixerSession::Acquire();
+    if (!session) return nullptr;
+    const std::vector<std::uint8_t> image = WaveImage(interleaved, channelCount, sampleRate);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+    if (chunk == nullptr) {
+        Log::Error("cannot decode sound " + name + ": " + Mix_GetError());
+        return nullptr;
+    }
+    // The exact length of the samples, not of the resampled copy, which may round.
+    const double duration =
+        static_cast<double>(interleaved.size() / static_cast<std::size_t>(channelCount)) / sampleRate;
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(session), chunk, duration));
+}
+
+AudioClip::AudioClip(std::string clipName, std::shared_ptr<MixerSession> mixer, Mix_Chunk* decoded, double seconds)
+    : name(std::move(clipName)), session(std::move(mixer)), chunk(decoded), durationSeconds(seconds) {}
+
+AudioClip::~AudioClip() {
+    // Mix_FreeChunk halts any channel still playing it first.
+    Mix_FreeChunk(chunk);
+}
+
+}  // namespace pelmora

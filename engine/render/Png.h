@@ -1,0 +1,46 @@
+#pragma once
+// PNG saving and reading for captured pictures. The encoder filters rows itself and
+// compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the UP filter
+// at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
+// larger; SUB made a file a third larger in the same time (bench/render).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+enum class PngChannels { Rgb, Rgba };
+// The values are PNG's filter type numbers.
+enum class PngFilter { None = 0, Sub = 1, Up = 2 };
+
+struct PngSettings {
+    // Rgb drops alpha, for opaque pictures such as screen captures.
+    PngChannels channels = PngChannels::Rgba;
+    PngFilter filter = PngFilter::Up;
+    // libdeflate's scale, 0 (stored) to 12.
+    int compressionLevel = 1;
+};
+
+std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& settings = {});
+
+// Any PNG as RGBA8, bottom row first; nothing (logged) for damaged or oversized data.
+std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes);
+
+struct FileWriteResult {
+    bool succeeded = false;
+    std::string reason;  // empty on success
+
+    explicit operator bool() const { return succeeded; }
+};
+
+// Writes bytes under a temporary name in the same folder, flushes and renames, so the final
+// name never holds a partial file. An existing file of that name is replaced whole.
+FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+FileWriteResult WritePngFile(const Texture& texture, const std::string& path, const PngSettings& settings = {});
+
+}  // namespace pelmora

@@ -1,0 +1,318 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace pelmora {
+namespace {
+
+SDL_Color ToSdlColor(const Color& color) {
+    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+}
+
+ScreenPoint Lerp(ScreenPoint from, ScreenPoint to, float amount) {
+    return {from.x + (to.x - from.x) * amount, from.y + (to.y - from.y) * amount};
+}
+
+// Copies top-down rows (as SDL holds a frame) into a bottom-up texture: one memcpy per row.
+void FlipRowsInto(Texture& picture, const std::uint8_t* topRow, int pitch) {
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
+    std::uint8_t* pixels = picture.MutablePixels().data();
+    for (int row = 0; row < picture.Height(); ++row) {
+        std::memcpy(pixels + static_cast<std::size_t>(picture.Height() - 1 - row) * rowBytes,
+                    topRow + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes);
+    }
+    picture.MarkAllDirty();
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("headless screen size must be positive, got " + std::to_string(width) + " x " +
+                   std::to_string(height));
+        return nullptr;
+    }
+    // RGBA32 is the byte order of every Texture, so captures need no per-pixel conversion.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("cannot create the headless screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error(std::string("cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(nullptr, surface, renderer));
+}
+
+RenderDevice::RenderDevice(SDL_Window* ownWindow, SDL_Surface* ownSurface, SDL_Renderer* ownRenderer)
+    : window(ownWindow), surface(ownSurface), renderer(ownRenderer),
+      textures(std::make_unique<TextureCache>(ownRenderer)) {}
+
+RenderDevice::~RenderDevice() {
+    textures.reset();
+    SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int RenderDevice::OutputWidth() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer, &width, nullptr);
+    return width;
+}
+
+int RenderDevice::OutputHeight() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &height);
+    return height;
+}
+
+void RenderDevice::BeginFrame(const Color& clearColor) {
+    clips.clear();
+    ApplyClip();
+    const SDL_Color color = ToSdlColor(clearColor);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+}
+
+void RenderDevice::DrawSprite(const Sprite& sprite, const SpritePlacement& placement) {
+    const float fill = std::clamp(placement.fillAmount, 0.0f, 1.0f);
+    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f) return;
+    PixelRect source = sprite.rect;
+    source.width = static_cast<int>(std::lround(static_cast<float>(sprite.rect.width) * fill));
+    if (source.width <= 0) return;
+
+    const float left = placement.centerX - placement.width * 0.5f;
+    const float top = placement.centerY - placement.height * 0.5f;
+    const float drawnWidth =
+        placement.width * static_cast<float>(source.width) / static_cast<float>(sprite.rect.width);
+    // Mirrored, the sprite's left part (what the fill keeps) ends up on the right.
+    const float drawnLeft = placement.flipX ? left + placement.width - drawnWidth : left;
+    const ScreenPoint pivot{left + placement.pivotX * placement.width,
+                            top + (1.0f - placement.pivotY) * placement.height};
+    Copy(sprite.texture, source, {drawnLeft, top, drawnWidth, placement.height}, placement.tint,
+         placement.rotationDegrees, {pivot.x - drawnLeft, pivot.y - top}, placement.flipX, placement.flipY);
+}
+
+void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) {
+    const float fill = std::clamp(quad.fillAmount, 0.0f, 1.0f);
+    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway()) return;
+    SDL_Texture* gpuTexture = textures->Prepare(sprite.texture);
+    if (gpuTexture == nullptr) return;
+    SDL_SetTextureColorMod(gpuTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpuTexture, 255);
+
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+    // A point of the sprite, (0, 0) its bottom-left, to where it lands on screen.
+    const auto place = [&](float across, float up) {
+        const float x = quad.flipX ? 1.0f - across : across;
+        const float y = quad.flipY ? 1.0f - up : up;
+        return Lerp(Lerp(bottomLeft, bottomRight, x), Lerp(topLeft, topRight, x), y);
+    };
+    const float textureWidth = static_cast<float>(sprite.texture->Width());
+    const float textureHeight = static_cast<float>(sprite.texture->Height());
+    const SDL_Color color = ToSdlColor(quad.tint);
+    const auto vertex = [&](float across, float up) {
+        const ScreenPoint position = place(across, up);
+        // GPU copies run top-down, so texture v falls as the sprite goes up.
+        const float storedY = static_cast<float>(sprite.rect.y) + up * static_cast<float>(sprite.rect.height);
+        return SDL_Vertex{{position.x, position.y},
+                          color,
+                          {(static_cast<float>(sprite.rect.x) + across * static_cast<float>(sprite.rect.width)) /
+                               textureWidth,
+                           (textureHeight - storedY) / textureHeight}};
+    };
+    const SDL_Vertex vertices[4] = {vertex(0, 0), vertex(fill, 0), vertex(fill, 1), vertex(0, 1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, gpuTexture, vertices, 4, indices, 6);
+}
+
+void RenderDevice::DrawNineSlice(const Sprite& sprite, const ScreenRect& destination, const Color& tint) {
+    if (!sprite.texture || sprite.rect.IsEmpty()) return;
+    const PixelRect& rect = sprite.rect;
+    const int left = std::clamp(sprite.borderLeft, 0, rect.width);
+    const int right = std::clamp(sprite.borderRight, 0, rect.width - left);
+    const int bottom = std::clamp(sprite.borderBottom, 0, rect.height);
+    const int top = std::clamp(sprite.borderTop, 0, rect.height - bottom);
+    const float horizontalScale =
+        left + right > 0 ? std::min(1.0f, destination.width / static_cast<float>(left + right)) : 1.0f;
+    const float verticalScale =
+        top + bottom > 0 ? std::min(1.0f, destination.height / static_cast<float>(top + bottom)) : 1.0f;
+
+    // Columns left to right and rows top to bottom on screen; source rows count from the bottom.
+    const int sourceX[3] = {rect.x, rect.x + left, rect.x + rect.width - right};
+    const int sourceWidth[3] = {left, rect.width - left - right, right};
+    const int sourceY[3] = {rect.y + rect.height - top, rect.y + bottom, rect.y};
+    const int sourceHeight[3] = {top, rect.height - top - bottom, bottom};
+    const float leftWidth = static_cast<float>(left) * horizontalScale;
+    const float rightWidth = static_cast<float>(right) * horizontalScale;
+    const float topHeight = static_cast<float>(top) * verticalScale;
+    const float bottomHeight = static_cast<float>(bottom) * verticalScale;
+    const float screenX[3] = {destination.x, destination.x + leftWidth, destination.x + destination.width - rightWidth};
+    const float screenWidth[3] = {leftWidth, destination.width - leftWidth - rightWidth, rightWidth};
+    const float screenY[3] = {destination.y, destination.y + topHeight,
+                              destination.y + destination.height - bottomHeight};
+    const float screenHeight[3] = {topHeight, destination.height - topHeight - bottomHeight, bottomHeight};
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (sourceWidth[column] <= 0 || sourceHeight[row] <= 0) continue;
+            if (screenWidth[column] <= 0.0f || screenHeight[row] <= 0.0f) continue;
+            Copy(sprite.texture, {sourceX[column], sourceY[row], sourceWidth[column], sourceHeight[row]},
+                 {screenX[column], screenY[row], screenWidth[column], screenHeight[row]}, tint, 0.0f, {}, false,
+                 false);
+        }
+    }
+}
+
+void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const ScreenRect& destination,
+                               const Color& tint) {
+    if (!texture) return;
+    Copy(texture, {0, 0, texture->Width(), texture->Height()}, destination, tint, 0.0f, {}, false, false);
+}
+
+void RenderDevice::FillRect(const ScreenRect& rectangle, const Color& color) {
+    if (IsClippedAway()) return;
+    const SDL_Color bytes = ToSdlColor(color);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+    const SDL_FRect area{rectangle.x, rectangle.y, rectangle.width, rectangle.height};
+    SDL_RenderFillRectF(renderer, &area);
+}
+
+void RenderDevice::PushClip(const ScreenRect& rectangle) {
+    int left = static_cast<int>(std::floor(rectangle.x));
+    int top = static_cast<int>(std::floor(rectangle.y));
+    int right = static_cast<int>(std::ceil(rectangle.x + rectangle.width));
+    int bottom = static_cast<int>(std::ceil(rectangle.y + rectangle.height));
+    const ClipRect outer = clips.empty() ? ClipRect{0, 0, OutputWidth(), OutputHeight()} : clips.back();
+    left = std::max(left, outer.x);
+    top = std::max(top, outer.y);
+    right = std::min(right, outer.x + outer.width);
+    bottom = std::min(bottom, outer.y + outer.height);
+    clips.push_back({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+    ApplyClip();
+}
+
+void RenderDevice::PopClip() {
+    if (clips.empty()) {
+        Log::Error("PopClip without a matching PushClip (ignored)");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+bool RenderDevice::IsClippedAway() const {
+    return !clips.empty() && (clips.back().width == 0 || clips.back().height == 0);
+}
+
+void RenderDevice::ApplyClip() {
+    if (clips.empty() || IsClippedAway()) {
+        // Nothing is drawn under an empty clip, so the renderer needs no rectangle for it.
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect area{clips.back().x, clips.back().y, clips.back().width, clips.back().height};
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source,
+                        const ScreenRect& destination, const Color& tint, float rotationDegrees,
+                        ScreenPoint rotationCenter, bool flipX, bool flipY) {
+    if (IsClippedAway()) return;
+    SDL_Texture* gpuTexture = textures->Prepare(texture);
+    if (gpuTexture == nullptr) return;
+    const SDL_Color color = ToSdlColor(tint);
+    SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(gpuTexture, color.a);
+    const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};
+    const SDL_FRect target{destination.x, destination.y, destination.width, destination.height};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FPoint center{rotationCenter.x, rotationCenter.y};
+    SDL_RenderCopyExF(renderer, gpuTexture, &sourceArea, &target, -rotationDegrees, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+Texture RenderDevice::CaptureScreen() {
+    Texture picture(OutputWidth(), OutputHeight());
+    CaptureScreenInto(picture);
+    return picture;
+}
+
+bool RenderDevice::CaptureScreenInto(Texture& picture) {
+    const int width = OutputWidth();
+    const int height = OutputHeight();
+    if (picture.Width() != width || picture.Height() != height) {
+        Log::Error("screen capture needs a " + std::to_string(width) + " x " + std::to_string(height) +
+                   " picture, got " + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()));
+        return false;
+    }
+    if (surface != nullptr) {
+        // The surface is ours and already RGBA32: read it directly once the queue is drawn.
+        SDL_RenderFlush(renderer);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        FlipRowsInto(picture, static_cast<const std::uint8_t*>(surface->pixels), surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    // The renderer converts from its native format once; the flip is a row copy.
+    captureBuffer.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, captureBuffer.data(), width * 4) != 0) {
+        Log::Error(std::string("screen capture failed: ") + SDL_GetError());
+        return false;
+    }
+    FlipRowsInto(picture, captureBuffer.data(), width * 4);
+    return true;
+}
+
+void RenderDevice::Present() {
+    if (window != nullptr) {
+        SDL_RenderPresent(renderer);
+    } else {
+        SDL_RenderFlush(renderer);
+    }
+    textures->EvictExpired();
+}
+
+}  // namespace pelmora

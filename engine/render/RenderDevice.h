@@ -1,0 +1,140 @@
+#pragma once
+// The drawing device under the scene graph and the UI: draw commands in output pixels (origin
+// top-left, y down), on a window or on a headless software surface that renders byte-identical
+// frames. Both back ends run the same drawing code; only creation, capture and present differ.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+struct SDL_Rect;
+
+namespace pelmora {
+
+struct ScreenPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct ScreenRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// A sprite placed by its destination rectangle before rotation.
+struct SpritePlacement {
+    float centerX = 0.0f;
+    float centerY = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    // Counter-clockwise as seen on screen, like a world rotation about +z.
+    float rotationDegrees = 0.0f;
+    // The rotation point as a fraction of the destination, (0, 0) its bottom-left corner.
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
+    Color tint{};
+    // Mirrored objects; the fill below stays in the sprite's own space and mirrors with it.
+    bool flipX = false;
+    bool flipY = false;
+    // Horizontal fill from the sprite's left edge, 0..1 (progress bars).
+    float fillAmount = 1.0f;
+};
+
+// A sprite stretched onto any four screen points (skewed or non-uniformly scaled objects).
+struct SpriteQuad {
+    // Where the sprite's bottom-left, bottom-right, top-right and top-left corners land.
+    std::array<ScreenPoint, 4> corners;
+    Color tint{};
+    bool flipX = false;
+    bool flipY = false;
+    float fillAmount = 1.0f;
+};
+
+struct WindowSettings {
+    const char* title = "Pelmora";
+    int width = 540;
+    int height = 960;
+};
+
+class RenderDevice {
+public:
+    // A resizable, high-DPI aware window with the default accelerated renderer and vsync;
+    // nullptr (logged) when no window can be made.
+    static std::unique_ptr<RenderDevice> CreateWindowed(const WindowSettings& settings = {});
+    // A software renderer drawing into an RGBA surface of this size; nullptr (logged) on failure.
+    static std::unique_ptr<RenderDevice> CreateHeadless(int width = 1080, int height = 1920);
+
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // Output size in pixels: the surface, or the window's drawable size (larger on high-DPI).
+    int OutputWidth() const;
+    int OutputHeight() const;
+    bool IsHeadless() const { return surface != nullptr; }
+
+    // Clears to the colour and forgets any clip left over from the last frame.
+    void BeginFrame(const Color& clearColor);
+    void DrawSprite(const Sprite& sprite, const SpritePlacement& placement);
+    void DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad);
+    // A sprite with borders keeps its corners unscaled and stretches edges and centre (pop-up
+    // frames); borders shrink in proportion when the destination is smaller than they are.
+    void DrawNineSlice(const Sprite& sprite, const ScreenRect& destination, const Color& tint = {});
+    // The whole texture into the rectangle (raw images, the captured picture).
+    void DrawTexture(const std::shared_ptr<Texture>& texture, const ScreenRect& destination, const Color& tint = {});
+    // Alpha-blended rectangle (dimmers, overlays).
+    void FillRect(const ScreenRect& rectangle, const Color& color);
+
+    // Clips are nested: each new one is intersected with the current one.
+    void PushClip(const ScreenRect& rectangle);
+    void PopClip();
+
+    // The drawn frame as an RGBA8 texture, bottom row first like every Texture. Call it after
+    // the frame's draws and before Present.
+    Texture CaptureScreen();
+    // The same into a picture of the output's size, reusing its pixels (and marking them all
+    // dirty); false (logged) when the sizes differ.
+    bool CaptureScreenInto(Texture& picture);
+    // Shows the frame (window) or finishes it (headless), then frees GPU copies of dead textures.
+    void Present();
+
+    TextureCache& Textures() { return *textures; }
+    // For benchmarks that compare against straight SDL calls on the same renderer.
+    SDL_Renderer* NativeRenderer() const { return renderer; }
+
+private:
+    RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+
+    void ApplyClip();
+    bool IsClippedAway() const;
+    // Draws the source rectangle (storage coordinates, y from the bottom) into the destination.
+    void Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source, const ScreenRect& destination,
+              const Color& tint, float rotationDegrees, ScreenPoint rotationCenter, bool flipX, bool flipY);
+
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    // Owned apart so it can be emptied before the renderer that made its textures goes.
+    std::unique_ptr<TextureCache> textures;
+    struct ClipRect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<ClipRect> clips;
+    std::vector<std::uint8_t> captureBuffer;
+};
+
+}  // namespace pelmora

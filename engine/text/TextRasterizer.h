@@ -1,0 +1,60 @@
+#pragma once
+// Turns UTF-8 text into a texture of white glyphs whose alpha is their coverage, so the UI
+// tints it with its colour. Recently used results are kept, up to a small bound.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+class Font;
+
+enum class TextAlignment { Left, Center, Right };
+
+struct TextStyle {
+    int pixelSize = 32;
+    // Lines break at words to fit this many pixels; 0 breaks only at newlines.
+    int wrapWidth = 0;
+    TextAlignment alignment = TextAlignment::Left;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+class TextRasterizer {
+public:
+    explicit TextRasterizer(Font& font, std::size_t capacity = 64);
+
+    // Never null: empty text, or text that cannot be drawn (logged), gives a 0 x 0 texture.
+    // The same text and style give the same texture while it stays cached.
+    std::shared_ptr<Texture> Rasterize(const std::string& text, const TextStyle& style);
+    std::size_t CachedCount() const { return recent.size(); }
+
+private:
+    struct Key {
+        std::string text;
+        TextStyle style;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<Texture> texture;
+    };
+
+    std::shared_ptr<Texture> Render(const std::string& text, const TextStyle& style);
+
+    Font& font;
+    std::size_t capacity;
+    // Most recently used first.
+    std::list<Entry> recent;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
+};
+
+}  // namespace pelmora
