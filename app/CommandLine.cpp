@@ -76,14 +76,5 @@ std::string CommandLine::Usage() {
            "when N > 0, 1 on a start-up error, 0 otherwise.\n";
 }
 
-std::filesystem::path ResolveDataFolder(const CommandLine& options) {
-    if (options.dataFolder) return *options.dataFolder;
-    // Relative values are ignored, as the base-directory rules require.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / "pelmora";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "pelmora";
-    return {};
-}
 
 }  // namespace pelmora

@@ -23,8 +23,4 @@ struct CommandLine {
     static std::string Usage();
 };
 
-// --data-dir, else $XDG_DATA_HOME/pelmora, else $HOME/.local/share/pelmora; empty when none of
-// them is usable.
-std::filesystem::path ResolveDataFolder(const CommandLine& options);
-
 }  // namespace pelmora

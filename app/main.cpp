@@ -10,9 +10,11 @@
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/resources/DataServices.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -36,8 +38,9 @@ std::string RegisteredScenes(const SceneRegistry& registry) {
     return names.empty() ? "none" : names;
 }
 
-int Run(const CommandLine& options) {
-    const std::filesystem::path dataFolder = ResolveDataFolder(options);
+int Run(const CommandLine& options, const std::filesystem::path& executable) {
+    const std::filesystem::path dataFolder = options.dataFolder ? *options.dataFolder
+                                                                : DataFolder::DefaultPath().value_or(std::filesystem::path());
     if (dataFolder.empty()) return Fail("no data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
@@ -52,6 +55,9 @@ int Run(const CommandLine& options) {
     } else {
         clock = std::make_unique<RealClock>();
     }
+    const std::optional<std::filesystem::path> assetsFolder = LocateAssetsFolder(executable);
+    if (!assetsFolder) return Fail("the assets folder was not found (set PELMORA_ASSETS to the game's assets folder)");
+    DataServices dataServices(*assetsFolder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);
     RegisterAllScenes(engine.Registry());
@@ -96,5 +102,5 @@ int main(int argc, char** argv) {
         std::cout << pelmora::CommandLine::Usage();
         return 0;
     }
-    return pelmora::Run(options);
+    return pelmora::Run(options, argc > 0 ? std::filesystem::path(argv[0]) : std::filesystem::path("pelmora"));
 }

@@ -111,7 +111,8 @@ void Engine::Step() {
     ++frameCount;
     Time::Set(now, deltaTime, frameCount);
 
-    RunGuarded(nullptr, "main-thread work", [] { MainThreadQueue::Shared().Drain(); });
+    MainThreadQueue::Shared().Drain(
+        [this](const std::function<void()>& work) { RunGuarded(nullptr, "main-thread work", work); });
     RunSystems(&EngineSystem::BeginFrame, "BeginFrame");
     RunSystems(&EngineSystem::Input, "Input");
     UpdatePass();

@@ -14,13 +14,17 @@ void MainThreadQueue::Post(std::function<void()> work) {
     pending.push_back(std::move(work));
 }
 
-void MainThreadQueue::Drain() {
+void MainThreadQueue::Drain(const std::function<void(const std::function<void()>&)>& runner) {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex);
         batch.swap(pending);
     }
-    for (auto& work : batch) work();
+    for (const auto& work : batch) runner(work);
+}
+
+void MainThreadQueue::Drain() {
+    Drain([](const std::function<void()>& work) { work(); });
 }
 
 bool MainThreadQueue::IsEmpty() const {

@@ -14,6 +14,9 @@ public:
 
     void Post(std::function<void()> work);
     // Runs what was posted before the call; work posted while draining waits for the next drain.
+    // Each item goes through `runner` (the engine passes its error boundary), so one failing
+    // item cannot drop the events queued behind it.
+    void Drain(const std::function<void(const std::function<void()>&)>& runner);
     void Drain();
     bool IsEmpty() const;
     // Drops pending work without running it (the process or the test is ending).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,23 @@ TEST(MainThreadQueueTest, WorkPostedWhileDrainingWaitsForTheNextDrain) {
     EXPECT_FALSE(queue.IsEmpty());
     queue.Drain();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(MainThreadQueueTest, AFailingItemDoesNotDropTheOnesBehindIt) {
+    MainThreadQueue queue;
+    int runs = 0;
+    queue.Post([] { throw std::runtime_error("host answer broke"); });
+    queue.Post([&] { ++runs; });
+    int failures = 0;
+    queue.Drain([&](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    });
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

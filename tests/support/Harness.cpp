@@ -28,13 +28,13 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     MainThreadQueue::Shared().Clear();
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     engine->SetDataFolder(dataFolder);
-    // Data services wiring: the resources root (the repository's assets) and the settings store
-    // (a file in this data folder) are connected at this point once those layers are merged.
+    dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
     RegisterAllScenes(engine->Registry());
 }
 
 Harness::~Harness() {
     engine.reset();
+    dataServices.reset();
     MainThreadQueue::Shared().Clear();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/DataServices.h"
 
 namespace pelmora {
 
@@ -26,6 +27,7 @@ public:
     SceneRegistry& Registry() { return engine->Registry(); }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
     const LogCapture& Log() const { return capture; }
+    SettingsStore& Settings() { return dataServices->Store(); }
 
     // Loads at once (between frames); an unknown name fails the test and returns false.
     bool LoadScene(std::string_view name);
@@ -42,6 +44,7 @@ public:
 private:
     LogCapture capture;
     std::filesystem::path dataFolder;
+    std::unique_ptr<DataServices> dataServices;
     std::unique_ptr<Engine> engine;
 };
 
