@@ -89,7 +89,8 @@ FACE = {
     "bust": Rect(0, 448, 512, 256),              # shoulders shown below the close-up canvas
     "hatArea": Rect(56, -190, 400, 330),
     "frontHairArea": Rect(16, 4, 480, 400),
-    "backHairArea": Rect(0, 20, 512, 820),
+    # Tall enough above the head for the buns and puffs that sit on top of it.
+    "backHairArea": Rect(0, -72, 512, 912),
 }
 
 # The close-up salons (spa, face paint) show the canvas 900 px wide, centred, with room for
