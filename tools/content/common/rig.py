@@ -136,8 +136,9 @@ SLOTS = {
     "sockRight": Rect(537, 1430, 100, 324),
     "shoeLeft": Rect(437, 1664, 120, 110),
     "shoeRight": Rect(523, 1664, 120, 110),
-    "bag": Rect(640, 960, 200, 250),
-    "bracelet": Rect(330, 945, 80, 70),
+    # Wide enough for the widest bag and bangle, whose outlines were cut at the slot's edge.
+    "bag": Rect(616, 960, 224, 250),
+    "bracelet": Rect(328, 943, 98, 76),
     "hat": FACE_MASK_PLACEMENT.rect(FACE["hatArea"]),
     "corset": Rect(410, 620, 260, 330),
     "earrringLeft": FACE_MASK_PLACEMENT.rect(FACE["leftEarring"]),
