@@ -50,12 +50,12 @@ protected:
         Log::SetStandardErrorEnabled(true);
     }
 
+    static bool Mentions(const std::vector<std::string>& problems, std::string_view part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& problem) { return problem.find(part) != std::string::npos; });
+    }
     static void ExpectExactly(const std::vector<std::string>& problems, const std::vector<std::string>& expected) {
-        for (const std::string& part : expected) {
-            const bool isFound = std::any_of(problems.begin(), problems.end(),
-                                             [&](const std::string& problem) { return problem.find(part) != std::string::npos; });
-            EXPECT_TRUE(isFound) << "no problem mentions: " << part;
-        }
+        for (const std::string& part : expected) EXPECT_TRUE(Mentions(problems, part)) << "no problem mentions: " << part;
         EXPECT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
     }
 
@@ -95,12 +95,11 @@ TEST_F(ContentCheckTest, SoundTableGapsWrongCaseAndMissingFilesAreReported) {
     const auto problems = ContentCheck::SoundTable(
         R"({"sounds":{"button":"Sounds/click","Button":"Sounds/click","idle":"Sounds/nothing","close":"Sounds/fake"},
             "default":"Sounds/click","shouts":[]})");
-    for (const std::string part : {"sound camera: missing", "sound Button: not a name", "sound idle: Sounds/nothing resolves to no audio file",
-                                   "fake.ogg is not an OGG file", "the shout list is empty"}) {
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) { return problem.find(part) != std::string::npos; }))
-            << "no problem mentions: " << part;
+    for (const std::string_view part : {"sound camera: missing", "sound Button: not a name", "sound idle: Sounds/nothing resolves to no audio file",
+                                        "fake.ogg is not an OGG file", "the shout list is empty"}) {
+        EXPECT_TRUE(Mentions(problems, part)) << "no problem mentions: " << part;
     }
-    EXPECT_FALSE(std::any_of(problems.begin(), problems.end(), [](const std::string& problem) { return problem.find("sound button:") != std::string::npos; }));
+    EXPECT_FALSE(Mentions(problems, "sound button:")) << "a good entry was reported";
 }
 
 TEST_F(ContentCheckTest, ALinkOutOfTheAssetsIsReported) {
