@@ -4,7 +4,7 @@
 // the first key a track holds its first value, after the last key its last. Active-flag tracks
 // switch at their keys.
 //
-//   AnimationClip open{.name = "Open"};
+//   AnimationClip open("Open");
 //   open.Scale("", {{0.0f, {0.8f, 0.8f, 1.0f}}, {0.25f, {1.0f, 1.0f, 1.0f}}})
 //       .Alpha<Image>("", {{0.0f, 0.0f}, {0.25f, 1.0f}})
 //       .Event(0.25f, "OnOpened");
@@ -42,12 +42,17 @@ FloatSetter AlphaOf() {
 struct AnimationEvent {
     float time = 0.0f;
     // The named message sent to the animated object (SendMessage) when the time is crossed.
-    std::string message;
-    MessageArgument argument;
+    std::string message{};
+    MessageArgument argument{};
 };
+
+enum class ClipWrap { Once, Loop };
 
 class AnimationClip {
 public:
+    explicit AnimationClip(std::string clipName = "", ClipWrap wrap = ClipWrap::Once)
+        : name(std::move(clipName)), isLooping(wrap == ClipWrap::Loop) {}
+
     std::string name;
     bool isLooping = false;
     // The clip's length; 0 means up to the last key or event.
@@ -84,12 +89,12 @@ private:
     enum class Property { Position, Scale, Rotation, Active, Float };
 
     struct Track {
-        std::string path;
+        std::string path{};
         Property property = Property::Position;
-        std::vector<Keyframe<Vector3>> vectorKeys;
-        std::vector<Keyframe<float>> floatKeys;
-        std::vector<Keyframe<bool>> flagKeys;
-        FloatSetter setter;
+        std::vector<Keyframe<Vector3>> vectorKeys{};
+        std::vector<Keyframe<float>> floatKeys{};
+        std::vector<Keyframe<bool>> flagKeys{};
+        FloatSetter setter{};
 
         float LastKeyTime() const;
     };

@@ -22,7 +22,7 @@ public:
     static AnimationClip Slide(std::string name, std::string path, Vector3 from, Vector3 to, float seconds);
     // Swells the object at `path` by `amount` of its size and back, once or looping.
     static AnimationClip Bounce(std::string name, std::string path, float amount = 0.1f, float seconds = 0.4f,
-                                bool isLooping = false, Vector3 restScale = {1.0f, 1.0f, 1.0f});
+                                ClipWrap wrap = ClipWrap::Once, Vector3 restScale = {1.0f, 1.0f, 1.0f});
 };
 
 }  // namespace pelmora

@@ -30,10 +30,10 @@ namespace pelmora {
 
 struct AnimatorTransition {
     // "" for any state other than `to`.
-    std::string from;
-    std::string to;
+    std::string from{};
+    std::string to{};
     // The bool parameter that triggers it, and the value it waits for; "" for none.
-    std::string parameter;
+    std::string parameter{};
     bool value = true;
     // Also wait until the current clip has played to its end (a looping clip never ends).
     bool afterClipEnds = false;

@@ -27,7 +27,7 @@ namespace pelmora {
 
 struct ParticleSettings {
     // Without a sprite particles are drawn as squares of their colour.
-    std::optional<Sprite> sprite;
+    std::optional<Sprite> sprite{};
     Color color{};
     // Particles per second while emitting, and how many come at once on Play.
     float emissionRate = 10.0f;
@@ -57,7 +57,7 @@ struct ParticleSettings {
 
 // One live particle as the drawing sees it.
 struct ParticleView {
-    Vector3 position;
+    Vector3 position{};
     // Width and height in world units.
     float size = 0.0f;
     Color color{};
@@ -95,14 +95,16 @@ public:
 
 private:
     struct Particle {
-        Vector3 position;
-        Vector2 velocity;
+        Vector3 position{};
+        Vector2 velocity{};
         float age = 0.0f;
         float lifetime = 1.0f;
         float size = 0.0f;
         float gravityScale = 1.0f;
     };
 
+    // This system, or this one and every active one below it.
+    void ForEachSystem(bool withChildren, const std::function<void(ParticleSystem&)>& action);
     void PlayOwn();
     void Emit(int count);
     float Random01();

@@ -22,11 +22,11 @@ struct RaycastHit {
     Collider* collider = nullptr;
     SceneObject* object = nullptr;
     // The world point where the ray meets the collider's plane.
-    Vector3 point;
+    Vector3 point{};
     // Distance along the ray (world units for a unit direction).
     float distance = 0.0f;
     // Set for colliders with a texture (QuadCollider): u, v in 0..1, v = 0 at the bottom edge.
-    std::optional<Vector2> textureCoordinate;
+    std::optional<Vector2> textureCoordinate{};
 };
 
 class Physics {
