@@ -42,8 +42,8 @@ public:
 
     // Draws this frame even headless.
     void RequestFrame() { isFrameRequested = true; }
-    // The frame's pixels, handed over at the end of this frame (or of the next one when asked
-    // after it). The callback gets nullptr when nothing could be drawn.
+    // The frame's pixels, handed over at the end of this frame (a request made between frames is
+    // answered at the end of the next one). The callback gets nullptr when nothing could be drawn.
     void RequestCapture(CaptureCallback callback);
     // Draws the scene as it stands now (between frames, or late in a frame) and keeps it.
     bool DrawNow(Engine& engine);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/RectTransform.h"
 
@@ -27,14 +28,17 @@ struct GraphicContext {
 class CanvasWalker {
 public:
     using Visit = std::function<void(Graphic&, const GraphicContext&)>;
-    // Called when a subtree under a RectMask starts and ends, for drawing's clip stack.
-    using ClipChange = std::function<void(const std::optional<Rect>&)>;
+    // Called when a subtree under a RectMask starts (with the clip now in force) and ends, for
+    // drawing's clip stack.
+    using ClipChange = std::function<void(bool isEntering, const Rect& clip)>;
 
     // Active canvases in drawing order.
     static std::vector<Canvas*> CanvasesInOrder(Engine& engine);
     // Graphics of active objects whose component is enabled.
     static void ForEachGraphic(Engine& engine, const Camera* camera, const Visit& visit,
                                const ClipChange& clipChange = nullptr);
+    // Through the camera, or a default one (10 units tall, centred on the origin) when null.
+    static Vector3 WorldToScreen(const Camera* camera, Vector3 worldPoint);
     // The screen-aligned bounds of the rectangle's world corners (pixels, bottom-left origin).
     static Rect ScreenBounds(const RectTransform& rectangle, const Camera* camera);
 };

@@ -8,10 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pelmora {
 
-class RectTransform;
 class ScenePainter;
 
 class Graphic : public Component {
@@ -23,8 +23,14 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     RectTransform* GetRectTransform() const;
 
-    // Draws with the colour multiplied by `tint` (a pressed button's look, a group's alpha).
+    // Draws with the colour multiplied by `tint` (a group's alpha) and by stateTint.
     virtual void Draw(ScenePainter& painter, const Color& tint) = 0;
+
+    // color x stateTint x tint, channel by channel.
+    Color EffectiveColor(const Color& tint) const;
+    // A rectangle of this object's own space as world corners (bottom-left, top-left, top-right,
+    // bottom-right).
+    std::array<Vector3, 4> WorldCornersOf(const Rect& localRect) const;
 
     // Set by a Button on its target graphic while it is pressed or non-interactable; multiplies
     // the colour at draw time, so game code that sets `color` is never overwritten.
