@@ -32,7 +32,7 @@ public:
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() : object(harness.GetEngine().ActiveScene().CreateObject("ContainerHolder")) {
-        harness.GetEngine().AddSystem<AnimationSystem>();
+        if (!harness.GetEngine().GetSystem<AnimationSystem>()) harness.GetEngine().AddSystem<AnimationSystem>();
     }
 
     Harness harness;

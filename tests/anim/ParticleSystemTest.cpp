@@ -11,7 +11,7 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    ParticleSystemTest() { harness.GetEngine().AddSystem<AnimationSystem>(); }
+    ParticleSystemTest() { if (!harness.GetEngine().GetSystem<AnimationSystem>()) harness.GetEngine().AddSystem<AnimationSystem>(); }
 
     ParticleSystem& AddSteam(const std::string& name, SceneObject* parent = nullptr) {
         SceneObject& object = harness.GetEngine().ActiveScene().CreateObject(name, parent);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/SimulatedClock.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -20,9 +21,10 @@ std::shared_ptr<AudioClip> HalfSecondClip(const std::string& name) {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        auto silent = std::make_unique<SilentAudioDevice>();
-        device = silent.get();
-        harness.GetEngine().AddSystem<AudioSystem>(std::move(silent));
+        Engine& engine = harness.GetEngine();
+        AudioSystem* audio = engine.GetSystem<AudioSystem>();
+        if (!audio) audio = &engine.AddSystem<AudioSystem>(std::make_unique<SilentAudioDevice>());
+        device = dynamic_cast<SilentAudioDevice*>(&audio->Device());
         SceneObject& object = harness.GetEngine().ActiveScene().CreateObject("steamSound");
         source = &object.AddComponent<AudioSource>();
         source->SetClip(HalfSecondClip("steam"));
@@ -34,6 +36,7 @@ protected:
 };
 
 TEST_F(AudioSourceTest, ASourcePlaysForItsClipsDurationOfGameTimeAndStops) {
+    ASSERT_NE(device, nullptr) << "tests run on the silent device";
     source->SetVolume(0.4f);
     source->Play();
     EXPECT_TRUE(source->IsPlaying());
@@ -78,13 +81,17 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheScene) {
 }
 
 TEST(AudioSourceWithoutSystemTest, PlaysNothingAndSaysSoOnce) {
-    Harness harness;
-    AudioSource& source = harness.GetEngine().ActiveScene().CreateObject("button").AddComponent<AudioSource>();
+    // A bare engine: the harness would bring an audio system.
+    Log::SetStandardErrorEnabled(false);
+    LogCapture capture;
+    Engine engine(std::make_unique<SimulatedClock>(Harness::framesPerSecond));
+    AudioSource& source = engine.ActiveScene().CreateObject("button").AddComponent<AudioSource>();
     source.SetClip(HalfSecondClip("button"));
     source.Play();
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(harness.Log().Count(LogLevel::Error), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    Log::SetStandardErrorEnabled(true);
 }
 
 }  // namespace
