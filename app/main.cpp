@@ -16,7 +16,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticlePainter.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/ColliderPresses.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/resources/DataServices.h"
@@ -33,7 +36,11 @@ constexpr int startupError = 1;
 AppLayers InstallLayers(Engine& engine, const CommandLine&) {
     engine.AddSystem<InputSystem>();
     engine.AddSystem<UiSystem>();
+    // After the UI, so a press a button took never reaches a collider behind it.
+    engine.AddSystem<ColliderPresses>();
+    engine.AddSystem<AnimationSystem>();
     auto& renderer = engine.AddSystem<SceneRenderer>();
+    renderer.AddWorldPass(ParticlePainter::DrawAll);
     AppLayers layers;
     layers.openWindow = [&renderer](Engine& owner) {
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
