@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/ParticlePainter.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Texture.h"
@@ -119,7 +118,6 @@ TEST_F(ParticleSystemTest, TheRendererDrawsParticlesWhereTheyAre) {
     spark.settings = {.color = {1.0f, 0.0f, 0.0f, 1.0f}, .emissionRate = 0.0f, .burstCount = 1, .speed = 0.0f,
                       .startSize = 2.0f, .fadeOut = false};
     spark.Play();
-    harness.Renderer().AddWorldPass(&ParticlePainter::DrawAll);
     const std::shared_ptr<Texture> frame = harness.Renderer().CaptureNow(harness.GetEngine());
     ASSERT_NE(frame, nullptr);
     // The default camera shows 10 units over 1920 pixels: 192 pixels per unit.
