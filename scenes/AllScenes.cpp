@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/PreloadScene.h"
 
 namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
+    registry.Register("PreloadScene", BuildPreloadScene);
 }
 
 }  // namespace pelmora
