@@ -37,4 +37,8 @@ struct PopUpParts {
 
 PopUpParts AddPopUp(const SceneCanvas& canvas, const PopUpDefinition& definition);
 
+// The same pop-up under any parent, not listed anywhere (the canvas builds its message pop-up
+// with it before the menu manager's list exists).
+PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definition);
+
 }  // namespace pelmora

@@ -17,8 +17,11 @@
 
 #include <string>
 
+#include "engine/render/Color.h"
+
 namespace pelmora {
 
+class Camera;
 class MenuManager;
 class Scene;
 class SceneObject;
@@ -40,5 +43,9 @@ struct SceneCanvas {
 };
 
 SceneCanvas BuildSceneCanvas(Scene& scene, SceneCanvasOptions options = {});
+
+// "Main Camera", tagged "MainCamera": the orthographic camera (10 world units tall) that the
+// canvas sits in front of, clearing to `background`.
+Camera& AddMainCamera(Scene& scene, Color background = {1.0f, 0.86f, 0.91f, 1.0f});
 
 }  // namespace pelmora

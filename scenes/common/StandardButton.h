@@ -18,8 +18,9 @@ class SceneObject;
 
 struct ButtonDefinition {
     std::string name;
-    // A sprite name of the UI/buttons sheet.
+    // A sprite name of `sheet`.
     std::string sprite;
+    std::string sheet = "UI/buttons";
     // Where the button's anchor sits on its parent: (0, 0) bottom-left, (1, 1) top-right.
     Vector2 anchor{0.5f, 0.5f};
     // Offset of the button's centre from its anchor.
