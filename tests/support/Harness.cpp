@@ -8,6 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/input/Input.h"
@@ -33,12 +36,17 @@ std::filesystem::path MakeTemporaryFolder() {
 
 Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     Log::SetStandardErrorEnabled(false);
+    // Tests never need a sound card; without this the system's audio library prints its search.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     engine->AddSystem<InputSystem>();
     engine->AddSystem<UiSystem>();
+    engine->AddSystem<AnimationSystem>();
+    // Sources play on game time, so a test can ask whether a sound is heard now.
+    engine->AddSystem<AudioSystem>(std::make_unique<SilentAudioDevice>());
     renderer = &engine->AddSystem<SceneRenderer>();
     engine->SetDataFolder(dataFolder);
     dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
