@@ -26,6 +26,8 @@ struct ButtonDefinition {
     // Offset of the button's centre from its anchor.
     Vector2 position{0.0f, 0.0f};
     Vector2 size{160.0f, 160.0f};
+    // Off for art meant to stretch over the whole size (a card behind a portrait).
+    bool preserveAspect = true;
     std::function<void()> onClick;
 };
 
