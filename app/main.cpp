@@ -10,11 +10,19 @@
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/ColliderPresses.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/resources/DataServices.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -22,10 +30,30 @@ namespace {
 
 constexpr int startupError = 1;
 
-// The layers above the core (render, input, audio, autoplay) plug in here: each adds its systems
-// to the engine and fills the AppLayers entries it can serve. None has landed in this build, so
-// window mode, --screenshot and --autoplay report themselves unavailable.
-AppLayers InstallLayers(Engine&, const CommandLine&) { return {}; }
+// The layers above the core plug in here: each adds its systems to the engine and fills the
+// AppLayers entries it can serve; an entry left empty (window, autoplay) reports itself
+// unavailable. Input, UI, animation and sound run headless too, so a headless game plays like a
+// windowed one; headless sound runs on game time and is never heard.
+AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<UiSystem>();
+    // After the UI, so a press a button took never reaches a collider behind it.
+    engine.AddSystem<ColliderPresses>();
+    engine.AddSystem<AnimationSystem>();
+    std::unique_ptr<AudioDevice> audio;
+    if (options.headless) {
+        audio = std::make_unique<SilentAudioDevice>();
+    } else {
+        audio = MixerAudioDevice::Create();
+    }
+    engine.AddSystem<AudioSystem>(std::move(audio));
+    auto& renderer = engine.AddSystem<SceneRenderer>();
+    AppLayers layers;
+    layers.saveScreenshot = [&renderer](Engine& owner, const std::filesystem::path& path) {
+        return renderer.SaveScreenshot(owner, path);
+    };
+    return layers;
+}
 
 int Fail(const std::string& message) {
     std::cerr << "pelmora: " << message << "\n";
