@@ -2,13 +2,21 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/HomeScreen.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/PreloadScene.h"
+#include "scenes/SelectMenu.h"
+#include "scenes/SplashScreen.h"
 
 namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
     registry.Register("PreloadScene", BuildPreloadScene);
+    registry.Register("Splash", BuildSplashScreen);
+    registry.Register("HomeScreen", BuildHomeScreen);
+    registry.Register("SelectMenu", BuildSelectMenu);
+    registry.Register("Loading", BuildLoadingScene);
 }
 
 }  // namespace pelmora

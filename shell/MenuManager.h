@@ -51,6 +51,9 @@ public:
     void ShowInterstitialOnButtonClick() {}
     void ShowInterstitialOnLoadPreviousSalon() {}
 
+    // Native ad call site: RemoveNativeAds() (a named message too) is added here and calls the
+    // ad layer's RemoveNativeAds(GetEngine()).
+
     // Direct loads, replacing the current scene; failures are logged, never thrown.
     void LoadScene(const std::string& levelName);
     void LoadSceneAsync(const std::string& levelName);

@@ -16,7 +16,8 @@ constexpr std::string_view launchCountKey = "appStartedNumber";
 
 void SplashScene::Start() {
     sceneToLoad = "HomeScreen";
-    // The advertising start-up runs here, before the bar starts to fill.
+    // Advertising start-up call site: AdManager::RunSplashStartupHook() runs here, before the
+    // bar starts to fill.
 
     SceneObject* bar = GetEngine().Find("ProgressBar");
     progressBar = bar != nullptr ? bar->GetComponent<Image>() : nullptr;

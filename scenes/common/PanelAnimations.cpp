@@ -26,17 +26,20 @@ AnimationClip NamedClip(std::string name, bool isLooping = false, float duration
 
 void AddOpenCloseAnimation(SceneObject& popUp, SceneObject& animationHolder) {
     const std::string holder = animationHolder.Name();
+    // The whole pop-up fades, dimmer too, so closing never ends with the dark screen snapping
+    // away; only the framed body scales.
+    if (popUp.GetComponent<CanvasGroup>() == nullptr) popUp.AddComponent<CanvasGroup>();
     // The default state: every activation starts small and invisible, so a pop-up never
     // flashes at full size before it opens.
     AnimationClip hidden = NamedClip("Hidden");
-    hidden.Scale(holder, {{0.0f, shrunk}}).Alpha<CanvasGroup>(holder, {{0.0f, 0.0f}});
+    hidden.Scale(holder, {{0.0f, shrunk}}).Alpha<CanvasGroup>("", {{0.0f, 0.0f}});
     // A little overshoot makes the pop-up bounce into place.
     AnimationClip open = NamedClip("Open");
     open.Scale(holder, {{0.0f, shrunk}, {0.22f, {1.08f, 1.08f, 1.0f}}, {0.35f, full}})
-        .Alpha<CanvasGroup>(holder, {{0.0f, 0.0f}, {0.2f, 1.0f}});
+        .Alpha<CanvasGroup>("", {{0.0f, 0.0f}, {0.2f, 1.0f}});
     AnimationClip closing = NamedClip("Closing");
     closing.Scale(holder, {{0.0f, full}, {0.12f, {1.05f, 1.05f, 1.0f}}, {0.4f, shrunk}})
-        .Alpha<CanvasGroup>(holder, {{0.0f, 1.0f}, {0.4f, 0.0f}});
+        .Alpha<CanvasGroup>("", {{0.0f, 1.0f}, {0.4f, 0.0f}});
 
     auto& animator = popUp.AddComponent<Animator>();
     animator.AddState("Hidden", std::move(hidden));
@@ -53,13 +56,17 @@ void AddArrivingAnimation(SceneObject& holder) {
     holder.AddComponent<Animator>().AddState("Arriving", std::move(arriving));
 }
 
-SceneObject& AddLoadingSpinner(SceneObject& parent, const RectLayout& layout) {
-    SceneObject& spinner = AddImage(parent, "LoadingPicture", layout, UiSprite("UI/loading")).GetSceneObject();
+void AddLoadingIndicator(SceneObject& parent, float scale, Color textColor) {
+    SceneObject& spinner =
+        AddImage(parent, "LoadingPicture", CentredRect({480.0f * scale, 480.0f * scale}, {0.0f, 120.0f * scale}),
+                 UiSprite("UI/loading"))
+            .GetSceneObject();
     AnimationClip spin = NamedClip("Spin", true, 1.6f);
     spin.Rotation("", {{0.0f, 0.0f}, {1.6f, -360.0f}})
         .Scale("", {{0.0f, full}, {0.8f, {1.08f, 1.08f, 1.0f}}, {1.6f, full}});
     spinner.AddComponent<Animator>().AddState("Spin", std::move(spin));
-    return spinner;
+    AddText(parent, "LoadingText", CentredRect({900.0f * scale, 140.0f * scale}, {0.0f, -260.0f * scale}), "Loading...",
+            static_cast<int>(84.0f * scale), textColor);
 }
 
 }  // namespace pelmora

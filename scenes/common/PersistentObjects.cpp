@@ -88,6 +88,7 @@ void AddSoundManager(Scene& scene) {
 void AddPersistentObjects(Scene& scene) {
     AddGlobalVariables(scene);
     AddSoundManager(scene);
+    // Ad manager call site: AddAdManager(scene) adds the third persistent object here.
 }
 
 }  // namespace pelmora

@@ -1,7 +1,6 @@
 #include "scenes/common/PopUp.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
@@ -17,7 +16,6 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
     SceneObject& popUp = dimmer.GetSceneObject();
     popUp.AddComponent<Button>();
     SceneObject& holder = RectTransform::Create(popUp, "AnimationHolder", FullRect()).GetSceneObject();
-    holder.AddComponent<CanvasGroup>();
     SceneObject& body =
         AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;

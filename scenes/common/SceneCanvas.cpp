@@ -34,9 +34,7 @@ SceneObject& BuildLoadingMenu(SceneObject& canvas) {
     SceneObject& loadingMenu =
         AddImage(canvas, "LoadingMenu", FullRect(), UiSprite("UI/dimmer")).GetSceneObject();
     SceneObject& holder = RectTransform::Create(loadingMenu, "AnimationHolder", FullRect()).GetSceneObject();
-    AddLoadingSpinner(holder, CentredRect({360.0f, 360.0f}, {0.0f, 80.0f}));
-    AddText(holder, "LoadingText", CentredRect({800.0f, 120.0f}, {0.0f, -220.0f}), "Loading...", 72,
-            {1.0f, 1.0f, 1.0f, 1.0f});
+    AddLoadingIndicator(holder, 0.8f, {1.0f, 1.0f, 1.0f, 1.0f});
     AddArrivingAnimation(holder);
     loadingMenu.SetActive(false);
     return loadingMenu;
