@@ -24,7 +24,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -35,24 +34,22 @@ namespace pelmora {
 
 class Camera;
 class QuadCollider;
-class RawImage;
 class Transform;
 
 class PaintSurface : public Component {
 public:
-    // Scene fields. Left empty, Awake fills the collider with the object's own QuadCollider and
-    // the flat image with its own RawImage; the camera empty means the main camera, looked up
-    // every frame so a scene change of camera is followed.
+    // Scene fields. Left empty, Awake fills the collider with the object's own QuadCollider; the
+    // camera empty means the main camera, looked up every frame.
     QuadCollider* surfaceCollider = nullptr;
-    RawImage* flatImage = nullptr;
-    // The object's original picture (any drawing component); optional.
+    // The drawing component (a RawImage, or a SpriteRenderer with a texture) that the scene gives
+    // CanvasTexture() once; it is switched on by SetDrawingTexture. Optional.
+    Component* flatImage = nullptr;
+    // The object's original picture (any drawing component); switched off. Optional.
     Component* meshRenderer = nullptr;
     Camera* rayCamera = nullptr;
 
     PaintSurface();
 
-    void Awake() override;
-    void Update() override;
     void OnDisable() override;
 
     // The canvas becomes a copy of the texture (its size and every pixel), the flat image shows
@@ -100,25 +97,23 @@ public:
     // The canvas as 4 bytes a pixel (red, green, blue, alpha), rows from the bottom up, each row
     // left to right: exactly width * height * 4 bytes (the saved face mask copies it).
     std::span<const std::uint8_t> PixelBuffer() const { return canvas->PixelBuffer(); }
-    // What the flat image draws; it stays valid after the surface is gone.
+    // What the flat image draws: the same texture for the surface's whole life (a new drawing
+    // texture of another size changes its id, so the renderer re-creates its GPU copy); it stays
+    // valid after the surface is gone.
     std::shared_ptr<Texture> CanvasTexture() const { return canvasTexture; }
     // The canvas itself, for direct stamps (tests, tools that paint without a ray).
     PaintCanvas& Canvas() { return *canvas; }
 
-private:
-    // The canvas pixel the ray of this frame hits on the own collider, if it hits it first.
-    std::optional<std::pair<int, int>> PixelUnderRay() const;
-    std::optional<Vector2> RayScreenPoint(const Camera& camera) const;
-    bool IsSinglePointerHeld() const;
-    void ShowCanvasOnFlatImage();
-    // A canvas of a new size is a new texture (new id); a new handle lets the renderer free the
-    // GPU copy of the old one once nothing draws it.
-    void RenewCanvasTextureHandle();
+    // One frame of a stroke: the texture coordinate (u, v in 0..1, v = 0 the bottom edge) where
+    // this frame's ray met this surface first continues the stroke to canvas pixel
+    // (floor(u * width), floor(v * height)); none (a miss, nothing held) ends it. Does nothing
+    // while drawing is disabled.
+    void PaintFrame(std::optional<Vector2> textureCoordinate);
 
+private:
     // Shared so the texture handed to the renderer keeps the canvas alive.
     std::shared_ptr<PaintCanvas> canvas;
     std::shared_ptr<Texture> canvasTexture;
-    std::uint64_t canvasTextureId = 0;
     Transform* raySource = nullptr;
     bool useAlternativeRay = false;
     bool drawingEnabled = false;
