@@ -3,6 +3,7 @@
 // of the dirty area to the renderer's GPU copy. The finger sweeps across the face and back, about
 // 8 canvas pixels a frame, as a child drags the brush.
 
+#include "bench/paint/NoisePicture.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "paint/PaintSurface.h"
@@ -20,16 +21,6 @@ constexpr int canvasSize = 512;
 
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-Texture MakeDesign() {
-    Texture texture(canvasSize, canvasSize);
-    std::uint32_t state = 11;
-    for (std::uint8_t& byte : texture.MutablePixels()) {
-        state = state * 1664525u + 1013904223u;
-        byte = static_cast<std::uint8_t>(state >> 24);
-    }
-    return texture;
-}
-
 void BM_HeldBrushFrame(benchmark::State& state) {
     Log::SetStandardErrorEnabled(false);
     auto device = RenderDevice::CreateHeadless(64, 64);
@@ -39,7 +30,7 @@ void BM_HeldBrushFrame(benchmark::State& state) {
     }
     PaintSurface surface;
     surface.SetDrawingTexture(Texture(canvasSize, canvasSize));
-    const Texture design = MakeDesign();
+    const Texture design = MakeNoise(canvasSize);
     surface.SetVectorBrush({.size = 32, .pattern = &design});
     surface.SetBrushMode(BrushMode::Pattern);
     surface.SetDrawMode(DrawMode::Pattern);
