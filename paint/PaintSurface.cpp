@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/QuadCollider.h"
+#include "engine/ui/Camera.h"
 
 namespace pelmora {
 namespace {
@@ -24,6 +28,33 @@ int PixelAlong(float coordinate, int size) {
 PaintSurface::PaintSurface()
     : canvas(std::make_shared<PaintCanvas>()),
       canvasTexture(std::shared_ptr<Texture>(canvas, &canvas->CanvasTexture())) {}
+
+void PaintSurface::Awake() {
+    if (surfaceCollider == nullptr) surfaceCollider = GetComponent<QuadCollider>();
+}
+
+// A second finger taking the pointer over needs no care of its own: its press comes a frame
+// after the first finger's release, and that frame, with nothing held, ended the stroke.
+void PaintSurface::Update() {
+    if (drawingEnabled) PaintFrame(SurfaceHitThisFrame());
+}
+
+std::optional<Vector2> PaintSurface::SurfaceHitThisFrame() const {
+    if (surfaceCollider == nullptr || !Input::IsPointerHeld() || Input::IsPressTakenByUi()) return std::nullopt;
+    const std::optional<Vector3> origin = RayOrigin();
+    if (!origin) return std::nullopt;
+    const std::optional<RaycastHit> hit = Physics::Raycast(GetEngine(), *origin);
+    if (!hit || hit->collider != surfaceCollider) return std::nullopt;
+    return hit->textureCoordinate;
+}
+
+std::optional<Vector3> PaintSurface::RayOrigin() const {
+    if (useAlternativeRay && raySource != nullptr) return raySource->Position();
+    const Camera* camera = rayCamera != nullptr ? rayCamera : Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const Vector2 pointer = Input::PointerPosition();
+    return camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+}
 
 // A stroke must not resume across a pause of the object: the finger has moved on meanwhile.
 void PaintSurface::OnDisable() { canvas->EndStroke(); }

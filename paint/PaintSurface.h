@@ -7,12 +7,21 @@
 // bottom edge, picks the canvas pixel), a flat image that shows the canvas, and optionally the
 // object's original picture ("mesh renderer"), which is hidden once a drawing texture is set.
 //
-// Every frame, while drawing is enabled and exactly one pointer is held down, the surface casts
-// a ray along +z through the pointer's screen position (or, with use alternative ray on, the
-// ray source's screen position) and paints at canvas pixel (floor(u * width), floor(v * height))
-// when the first collider hit is its own. Between two frames of one stroke the canvas fills the
-// gap; a frame that misses, a release, a second touch or drawing switched off ends the stroke,
-// so the next one does not join it with a line.
+// Every frame, while drawing is enabled and the pointer is held down, the surface casts a ray
+// along +z from the camera through the pointer (or, with use alternative ray on, from the ray
+// source's world position) and paints at canvas pixel (floor(u * width), floor(v * height)) when
+// the first collider hit is its own. Between two frames of one stroke the canvas fills the gap;
+// a frame that misses, a release, a new press or drawing switched off ends the stroke, so the
+// next one does not join it with a line.
+//
+// The tool ray starts in the ray source's own plane, not at the camera: a held tool lies in
+// front of the face, and its own collider (or its holder's) must not hide the face from its tip.
+// On screen it is the same line as the camera's ray through the source's screen position.
+//
+// One pointer: the input layer follows a single finger. With multi-touch off a second finger is
+// ignored; with it on, the second finger takes the pointer over as a release and a new press,
+// which ends the stroke, so two fingers never join their points with a line. A press taken by a
+// UI control (a button over the face) does not paint.
 //
 // The canvas rules (discs, patterns, brush alpha, additive, black, area lock, mask) are those of
 // PaintCanvas. The canvas texture marks what changed; the renderer uploads only that, once a frame.
@@ -50,6 +59,8 @@ public:
 
     PaintSurface();
 
+    void Awake() override;
+    void Update() override;
     void OnDisable() override;
 
     // The canvas becomes a copy of the texture (its size and every pixel), the flat image shows
@@ -111,6 +122,11 @@ public:
     void PaintFrame(std::optional<Vector2> textureCoordinate);
 
 private:
+    // Where this frame's ray meets this surface first; none when it meets nothing, another
+    // collider first, or no pointer is held.
+    std::optional<Vector2> SurfaceHitThisFrame() const;
+    std::optional<Vector3> RayOrigin() const;
+
     // Shared so the texture handed to the renderer keeps the canvas alive.
     std::shared_ptr<PaintCanvas> canvas;
     std::shared_ptr<Texture> canvasTexture;
