@@ -8,6 +8,7 @@
 #include "scenes/PreloadScene.h"
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
+#include "scenes/PaintDemo.h"
 
 namespace pelmora {
 
@@ -19,6 +20,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("HomeScreen", BuildHomeScreen);
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
+    registry.Register("PaintDemo", BuildPaintDemo);
 }
 
 }  // namespace pelmora
