@@ -100,6 +100,19 @@ AdManager& AdTestWorld::Manager() {
 
 void AdTestWorld::LoadScene(std::string_view name) { ASSERT_TRUE(engine->LoadScene(name)) << name; }
 
+// As the harness waits: a bound on game time, so a broken timer fails instead of hanging.
+bool AdTestWorld::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const double deadline = engine->Now() + maxSeconds;
+    while (!condition()) {
+        if (engine->Now() >= deadline) {
+            ADD_FAILURE() << "condition not met within " << maxSeconds << " s of game time";
+            return false;
+        }
+        engine->Step();
+    }
+    return true;
+}
+
 int AdTestWorld::UnlocksOf(std::string_view controllerObject) {
     SceneObject* object = engine->ActiveScene().Find(controllerObject);
     if (!object || !object->GetComponent<UnlockRecorder>()) {

@@ -11,7 +11,6 @@
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
-#include "tests/support/Harness.h"
 
 #include <filesystem>
 #include <functional>
@@ -60,9 +59,8 @@ public:
     // objects with an UnlockRecorder each; "SelectMenu" holds only the manager.
     void LoadScene(std::string_view name);
     void StepFrames(int frames) { engine->StepFrames(frames); }
-    bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-        return RunEngineUntil(*engine, condition, maxSeconds);
-    }
+    // Fails the test when the condition does not hold within maxSeconds of game time.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
     int UnlocksOf(std::string_view controllerObject);
     SceneObject* Find(std::string_view path) { return engine->Find(path); }

@@ -54,14 +54,14 @@ void Harness::StepSeconds(double seconds) {
     StepFrames(static_cast<int>(std::ceil(seconds * framesPerSecond - 1e-6)));
 }
 
-bool RunEngineUntil(Engine& engine, const std::function<bool()>& condition, double maxSeconds) {
-    const double deadline = engine.Now() + maxSeconds;
+bool Harness::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const double deadline = engine->Now() + maxSeconds;
     while (!condition()) {
-        if (engine.Now() >= deadline) {
+        if (engine->Now() >= deadline) {
             ADD_FAILURE() << "condition not met within " << maxSeconds << " s of game time";
             return false;
         }
-        engine.Step();
+        engine->Step();
     }
     return true;
 }

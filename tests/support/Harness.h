@@ -14,10 +14,6 @@
 
 namespace pelmora {
 
-// Steps the engine until the condition holds (checked before each frame too); fails the test
-// and returns false when maxSeconds of game time pass first.
-bool RunEngineUntil(Engine& engine, const std::function<bool()>& condition, double maxSeconds);
-
 class Harness {
 public:
     static constexpr int framesPerSecond = 60;
@@ -38,10 +34,9 @@ public:
     void StepFrames(int frames);
     // As many whole frames as cover the time (2.5 s: 150 frames).
     void StepSeconds(double seconds);
-    // RunEngineUntil on this harness's engine.
-    bool RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-        return RunEngineUntil(*engine, condition, maxSeconds);
-    }
+    // Steps frames until the condition holds (checked before each frame too); when maxSeconds of
+    // game time pass first the test fails and this returns false.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
 
     // Engine::Find: active objects of the active, then the persistent scene.
     SceneObject* Find(std::string_view nameOrPath) const { return engine->Find(nameOrPath); }
