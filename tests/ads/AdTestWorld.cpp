@@ -1,15 +1,15 @@
 #include "tests/ads/AdTestWorld.h"
 
 #include "ads/AdManagerObject.h"
-#include "ads/ShowUrl.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/SimulatedClock.h"
+#include "ads/AgreementPanel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <string>
-#include <system_error>
+#include <numeric>
+#include <stdexcept>
 
 namespace pelmora {
 namespace {
@@ -20,58 +20,73 @@ public:
     void Start() override { AdManager::RunSplashStartupHook(); }
 };
 
-}  // namespace
-
-std::filesystem::path AdTestWorld::MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmora-ads-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-    return pattern;
-}
-
-namespace {
-
 void AddSalonControllers(Scene& scene) {
     for (const char* name : {"DressUpSalonController", "FacePaintSalon"}) {
-        scene.CreateObject(name).AddComponent<UnlockRecorder>();
+        scene.CreateObject(name).AddComponent<SalonRecorder>();
     }
+}
+
+void BuildSpaStandIn(Scene& scene) {
+    AddAdManager(scene);
+    SceneObject& canvas = Canvas::Create(scene).GetSceneObject();
+    RectTransform& holder =
+        RectTransform::Create(canvas, "InterfaceHolder", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    RectTransform::Create(holder.GetSceneObject(), "ContainerHolder").GetSceneObject().AddComponent<SalonRecorder>();
+    RectTransform& strip =
+        RectTransform::Create(holder.GetSceneObject(), "MenuHolder", {.anchorMin = {0, 0.9f}, .anchorMax = {1, 1}});
+    strip.SetOffsetMin({20, 100});
+    strip.SetOffsetMax({-30, -150});
+    AddSalonControllers(scene);
 }
 
 }  // namespace
 
-AdTestWorld::AdTestWorld(AdTestOptions options) : dataFolder(options.dataFolder) {
-    pelmora::Log::SetStandardErrorEnabled(false);
-    MainThreadQueue::Shared().Clear();
-    if (dataFolder.empty()) {
-        dataFolder = MakeDataFolder();
-        ownsDataFolder = true;
+std::string TextOf(const SceneObject* object) {
+    const Text* text = object ? object->GetComponent<Text>() : nullptr;
+    if (!text) {
+        ADD_FAILURE() << "no text on " << (object ? object->Path() : std::string("a missing object"));
+        return {};
     }
-    dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
-    host = std::make_unique<ScriptedHostBridge>(options.host);
-    engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
-    engine->SetDataFolder(dataFolder);
+    return text->text;
+}
 
-    auto headless = std::make_unique<HeadlessAdPresenter>();
-    presenter = headless.get();
+int SalonRecorder::Heard(std::string_view message) const {
+    const auto found = heard.find(message);
+    return found == heard.end() ? 0 : found->second;
+}
+
+int SalonRecorder::HeardInAll() const {
+    return std::accumulate(heard.begin(), heard.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
+}
+
+AdTestWorld::AdTestWorld(AdTestOptions options)
+    : AdTestHost(options.host), Harness({.dataFolder = options.dataFolder, .registersGameScenes = false}) {
+    std::unique_ptr<AdPresenter> presenter;
+    if (options.presenter) {
+        presenter = options.presenter(GetEngine());
+    } else {
+        auto own = std::make_unique<HeadlessAdPresenter>();
+        headless = own.get();
+        presenter = std::move(own);
+    }
     auto stepping = std::make_unique<SteppingDeviceClock>(options.today);
     clock = stepping.get();
-    engine->AddSystem<AdvertisingSystem>(AdvertisingSetup{.presenter = std::move(headless),
-                                                          .clock = std::move(stepping),
-                                                          .outcomes = options.outcomes,
-                                                          .host = host.get()});
+    GetEngine().AddSystem<AdvertisingSystem>(AdvertisingSetup{.presenter = std::move(presenter),
+                                                              .clock = std::move(stepping),
+                                                              .outcomes = options.outcomes,
+                                                              .host = host.get()});
 
-    SceneRegistry& registry = engine->Registry();
+    SceneRegistry& registry = Registry();
     registry.Register("Splash", [](Scene& scene) {
         AddAdManager(scene);
         scene.CreateObject("SplashScene").AddComponent<SplashStartup>();
     });
     registry.Register("HomeScreen", [](Scene& scene) {
         AddAdManager(scene);
-        SceneObject& canvas = scene.CreateObject("Canvas");
-        SceneObject& panel = canvas.CreateChild("urlBg");
-        panel.SetActive(false);
-        canvas.AddComponent<ShowUrl>().urlBg = &panel;
+        BuildAgreementPanel(Canvas::Create(scene).GetSceneObject());
     });
     registry.Register("SelectMenu", [](Scene& scene) { AddAdManager(scene); });
+    registry.Register("SpaSalon", BuildSpaStandIn);
     for (const char* salon : {"DressUp", "FacePaintSalon"}) {
         registry.Register(salon, [](Scene& scene) {
             AddAdManager(scene);
@@ -80,16 +95,9 @@ AdTestWorld::AdTestWorld(AdTestOptions options) : dataFolder(options.dataFolder)
     }
 }
 
-AdTestWorld::~AdTestWorld() {
-    engine.reset();
-    host.reset();
-    dataServices.reset();
-    MainThreadQueue::Shared().Clear();
-    if (ownsDataFolder) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
-    pelmora::Log::SetStandardErrorEnabled(true);
+HeadlessAdPresenter& AdTestWorld::Presenter() {
+    if (!headless) throw std::logic_error("this world draws its cards with a presenter of its own");
+    return *headless;
 }
 
 AdManager& AdTestWorld::Manager() {
@@ -98,28 +106,14 @@ AdManager& AdTestWorld::Manager() {
     return *manager;
 }
 
-void AdTestWorld::LoadScene(std::string_view name) { ASSERT_TRUE(engine->LoadScene(name)) << name; }
-
-// As the harness waits: a bound on game time, so a broken timer fails instead of hanging.
-bool AdTestWorld::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
-    const double deadline = engine->Now() + maxSeconds;
-    while (!condition()) {
-        if (engine->Now() >= deadline) {
-            ADD_FAILURE() << "condition not met within " << maxSeconds << " s of game time";
-            return false;
-        }
-        engine->Step();
-    }
-    return true;
-}
-
 int AdTestWorld::UnlocksOf(std::string_view controllerObject) {
-    SceneObject* object = engine->ActiveScene().Find(controllerObject);
-    if (!object || !object->GetComponent<UnlockRecorder>()) {
+    SceneObject* object = GetEngine().ActiveScene().Find(controllerObject);
+    const SalonRecorder* recorder = object ? object->GetComponent<SalonRecorder>() : nullptr;
+    if (!recorder) {
         ADD_FAILURE() << "no recorder on " << controllerObject;
         return -1;
     }
-    return object->GetComponent<UnlockRecorder>()->unlocks;
+    return recorder->Heard("OnUnlockItemVideo");
 }
 
 }  // namespace pelmora

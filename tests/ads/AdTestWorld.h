@@ -1,29 +1,41 @@
 #pragma once
-// A headless run for the ad tests with stand-in scenes under the game's scene names: the real
-// salons would answer the reward themselves, and the shared harness registers them, so these
-// tests boot their own engine with the same clock, data folder and log capture.
+// The shared harness with the ad system installed on a stepping device clock, a scripted host
+// and (by default) the headless presenter, and with stand-in scenes under the game's scene
+// names: the real salons would answer the reward themselves, so the game's scenes stay out.
 
 #include "ads/AdManager.h"
 #include "ads/AdvertisingSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/resources/DataServices.h"
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
+#include "tests/support/Harness.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace pelmora {
 
-// Counts the unlocks a salon controller is asked for.
-class UnlockRecorder : public Component {
+// Counts the messages the ad side sends a salon's controller.
+class SalonRecorder : public Component {
 public:
-    int unlocks = 0;
-    void OnUnlockItemVideo() { ++unlocks; }
-    PELMORA_MESSAGES(UnlockRecorder, Component, {"OnUnlockItemVideo", &UnlockRecorder::OnUnlockItemVideo})
+    void OnUnlockItemVideo() { Record("OnUnlockItemVideo"); }
+    void ChangeAnchor() { Record("ChangeAnchor"); }
+    void OnRemoveAdsContainerLayout() { Record("OnRemoveAdsContainerLayout"); }
+    int Heard(std::string_view message) const;
+    int HeardInAll() const;
+
+    PELMORA_MESSAGES(SalonRecorder, Component,
+                     {"OnUnlockItemVideo", &SalonRecorder::OnUnlockItemVideo},
+                     {"ChangeAnchor", &SalonRecorder::ChangeAnchor},
+                     {"OnRemoveAdsContainerLayout", &SalonRecorder::OnRemoveAdsContainerLayout})
+
+private:
+    void Record(std::string_view message) { ++heard[std::string(message)]; }
+    std::map<std::string, int, std::less<>> heard;
 };
 
 struct AdTestOptions {
@@ -32,48 +44,42 @@ struct AdTestOptions {
     ScriptedHostScript host{};
     // Shared between two worlds to play a second launch; empty: a fresh folder of its own.
     std::filesystem::path dataFolder{};
+    // Makes the card presenter for the engine; empty: the headless presenter.
+    std::function<std::unique_ptr<AdPresenter>(Engine&)> presenter{};
 };
 
-class AdTestWorld {
+// The words of the Text on the object; empty, and a test failure, when there is none.
+std::string TextOf(const SceneObject* object);
+
+// Declared before the harness so the host outlives the engine that uses it.
+struct AdTestHost {
+    explicit AdTestHost(const ScriptedHostScript& script) : host(std::make_unique<ScriptedHostBridge>(script)) {}
+    std::unique_ptr<ScriptedHostBridge> host;
+};
+
+class AdTestWorld : private AdTestHost, public Harness {
 public:
-    static constexpr int framesPerSecond = 60;
-
     explicit AdTestWorld(AdTestOptions options = {});
-    // A fresh temporary folder for AdTestOptions::dataFolder; the caller removes it.
-    static std::filesystem::path MakeDataFolder();
-    ~AdTestWorld();
-    AdTestWorld(const AdTestWorld&) = delete;
-    AdTestWorld& operator=(const AdTestWorld&) = delete;
 
-    Engine& GetEngine() { return *engine; }
-    const LogCapture& Log() const { return capture; }
-    SettingsStore& Settings() { return dataServices->Store(); }
-    const std::filesystem::path& DataFolder() const { return dataFolder; }
-    HeadlessAdPresenter& Presenter() { return *presenter; }
-    SimulatedAdSdk& Sdk() { return GetEngine().GetSystem<AdvertisingSystem>()->SimulatedSdk(); }
+    // nullptr when the world was made with a presenter of its own.
+    HeadlessAdPresenter* Headless() { return headless; }
+    // Throws when the world was made with a presenter of its own.
+    HeadlessAdPresenter& Presenter();
+    AdvertisingSystem& Advertising() { return *GetEngine().GetSystem<AdvertisingSystem>(); }
+    SimulatedAdSdk& Sdk() { return Advertising().SimulatedSdk(); }
     SteppingDeviceClock& Clock() { return *clock; }
     AdManager& Manager();
 
-    // Stand-ins: "Splash" runs the start-up hook; "HomeScreen" holds the agreement panel with
-    // its background hidden; "DressUp" and "FacePaintSalon" hold both salons' controller
-    // objects with an UnlockRecorder each; "SelectMenu" holds only the manager.
-    void LoadScene(std::string_view name);
-    void StepFrames(int frames) { engine->StepFrames(frames); }
-    // Fails the test when the condition does not hold within maxSeconds of game time.
-    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
-
+    // Stand-ins: "Splash" runs the start-up hook; "HomeScreen" holds the agreement panel under
+    // its canvas; "DressUp" and "FacePaintSalon" hold both salons' controller objects with a
+    // SalonRecorder each; "SpaSalon" holds a recorder on its container holder and the menu strip
+    // "Canvas/InterfaceHolder/MenuHolder" (offsets (20, 100), (-30, -150)); "SelectMenu" holds
+    // only the manager.
     int UnlocksOf(std::string_view controllerObject);
-    SceneObject* Find(std::string_view path) { return engine->Find(path); }
 
 private:
-    LogCapture capture;
-    std::filesystem::path dataFolder;
-    bool ownsDataFolder = false;
-    std::unique_ptr<DataServices> dataServices;
-    std::unique_ptr<ScriptedHostBridge> host;
-    HeadlessAdPresenter* presenter = nullptr;
+    HeadlessAdPresenter* headless = nullptr;
     SteppingDeviceClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "tests/ads/AdTestWorld.h"
 
+#include "ads/ParentsContact.h"
 #include "ads/ShowUrl.h"
 #include "engine/core/Settings.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 bool IsShown(AdTestWorld& world, AdCardKind kind) { return world.Presenter().CardShown(kind).has_value(); }
 
-SceneObject& AgreementPanel(AdTestWorld& world) {
-    return *world.Find("Canvas")->FindChild("urlBg");
-}
+SceneObject& AgreementPanel(AdTestWorld& world) { return *world.Find("Canvas/ShowUrl")->FindChild("urlBg"); }
 
-ShowUrl& Agreement(AdTestWorld& world) { return *world.GetEngine().FindComponentOfType<ShowUrl>(); }
+constexpr std::string_view acceptControl = "Canvas/ShowUrl/urlBg/Body/TouchSure";
+constexpr std::string_view declineControl = "Canvas/ShowUrl/urlBg/Body/TouchNo";
+constexpr std::string_view reopenControl = "Canvas/ShowUrl/PrivacyButton";
 
 TEST(AgreementTest, FirstStartStartsNoSdkButSalonsStillAskTheLoaderForVideos) {
     AdTestWorld world;
@@ -35,23 +36,26 @@ TEST(AgreementTest, FirstStartStartsNoSdkButSalonsStillAskTheLoaderForVideos) {
 }
 
 TEST(AgreementTest, AcceptingStartsTheSdkOnceAndHidesThePanelOnEveryLaterLaunch) {
-    const std::filesystem::path folder = AdTestWorld::MakeDataFolder();
+    const std::filesystem::path folder = Harness::MakeDataFolder();
     {
         AdTestWorld firstLaunch({.dataFolder = folder});
         firstLaunch.LoadScene("Splash");
         firstLaunch.LoadScene("HomeScreen");
         firstLaunch.StepFrames(1);
         ASSERT_TRUE(AgreementPanel(firstLaunch).ActiveSelf());
+        const std::string text = TextOf(firstLaunch.Find("Canvas/ShowUrl/urlBg/Body/Agreement"));
+        EXPECT_NE(text.find("no personal data"), std::string::npos);
+        EXPECT_NE(text.find(parentsContactAddress), std::string::npos);
 
-        Agreement(firstLaunch).touchSure();
+        ASSERT_TRUE(firstLaunch.Tap(acceptControl));
         EXPECT_FALSE(AgreementPanel(firstLaunch).ActiveSelf());
         EXPECT_EQ(Settings::GetInt(ShowUrl::agreementKey), 1);
         EXPECT_TRUE(firstLaunch.RunUntil([&] { return IsShown(firstLaunch, AdCardKind::Splash); }, 1));
 
         // Read again and accepted again: the SDK is not started a second time.
-        Agreement(firstLaunch).showUrl();
+        ASSERT_TRUE(firstLaunch.Tap(reopenControl));
         EXPECT_TRUE(AgreementPanel(firstLaunch).ActiveSelf());
-        Agreement(firstLaunch).touchSure();
+        ASSERT_TRUE(firstLaunch.Tap(acceptControl));
         firstLaunch.StepFrames(2);
         EXPECT_FALSE(AgreementPanel(firstLaunch).ActiveSelf());
         int startReports = 0;
@@ -74,7 +78,7 @@ TEST(AgreementTest, DecliningQuitsAndLeavesTheAgreementUnaccepted) {
     AdTestWorld world;
     world.LoadScene("HomeScreen");
     world.StepFrames(1);
-    Agreement(world).touchNo();
+    ASSERT_TRUE(world.Tap(declineControl));
     EXPECT_TRUE(world.GetEngine().IsQuitRequested());
     EXPECT_FALSE(Settings::HasKey(ShowUrl::agreementKey));
     EXPECT_FALSE(world.Log().Contains("Debug + LoadSplashAd"));
