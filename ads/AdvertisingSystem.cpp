@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SceneRenderer.h"
 #include "platform/ads/HeadlessAdPresenter.h"
+#include "platform/ads/OverlayAdPresenter.h"
 #include "platform/clock/SystemDeviceClock.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "platform/host/HostError.h"
@@ -11,6 +13,18 @@
 #include <utility>
 
 namespace pelmora {
+namespace {
+
+bool DrawsToWindow(const Engine& engine) {
+    const SceneRenderer* renderer = engine.GetSystem<SceneRenderer>();
+    return renderer && renderer->Device() && !renderer->Device()->IsHeadless();
+}
+
+}  // namespace
+
+AdvertisingSetup AdvertisingSetup::Overlay(Engine& engine, bool closesFinishedVideos) {
+    return {.presenter = std::make_unique<OverlayAdPresenter>(engine, closesFinishedVideos)};
+}
 
 AdvertisingSystem::AdvertisingSystem(AdvertisingSetup setup)
     : presenter(setup.presenter ? std::move(setup.presenter) : std::make_unique<HeadlessAdPresenter>()),
@@ -23,7 +37,7 @@ AdvertisingSystem::~AdvertisingSystem() = default;
 
 AdvertisingSystem& AdvertisingSystem::Of(Engine& engine) {
     if (AdvertisingSystem* installed = engine.GetSystem<AdvertisingSystem>()) return *installed;
-    return engine.AddSystem<AdvertisingSystem>();
+    return engine.AddSystem<AdvertisingSystem>(AdvertisingSetup::Overlay(engine, !DrawsToWindow(engine)));
 }
 
 void AdvertisingSystem::BeginFrame(Engine& engine) { sdk->Tick(engine.DeltaTime()); }

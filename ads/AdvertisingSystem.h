@@ -16,6 +16,10 @@
 namespace pelmora {
 
 struct AdvertisingSetup {
+    // Our cards on a canvas above every scene. A player closes a finished video; with
+    // closesFinishedVideos (headless runs, autoplay) it closes by itself.
+    static AdvertisingSetup Overlay(Engine& engine, bool closesFinishedVideos);
+
     std::unique_ptr<AdPresenter> presenter{};  // empty: cards are shown nowhere, finished videos close
     std::unique_ptr<DeviceClock> clock{};      // empty: the device's own clock
     AdSettings settings{};
@@ -30,8 +34,9 @@ public:
     explicit AdvertisingSystem(AdvertisingSetup setup = {});
     ~AdvertisingSystem() override;
 
-    // The engine's system, added with the default set-up when the app installed none. Call it
-    // outside the system phases (the ad manager does in Awake): adding a system there is unsafe.
+    // The engine's system, added when the app installed none: the overlay, closing finished
+    // videos by itself unless the engine draws to a window. Call it outside the system phases
+    // (the ad manager does in Awake): adding a system there is unsafe.
     static AdvertisingSystem& Of(Engine& engine);
 
     void BeginFrame(Engine& engine) override;
