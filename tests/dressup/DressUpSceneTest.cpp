@@ -95,6 +95,23 @@ protected:
     SceneObject* content = nullptr;
 };
 
+TEST_F(DressUpSceneTest, TheCatalogueTakesItsLocksFromTheGameStateAndStopsAtABadLine) {
+    controller->itemsDeffinitions =
+        "%Hats%\n"
+        "hat0#0#hats#0#false#TRUE#0\n"
+        "hat1#1#hats#0#False#true#1\n"
+        "hat2#2#hats#0#FALSE#True#2\n"
+        "hat3#three#hats#0#False#True#3\n"
+        "hat4#4#hats#0#False#True#4\n";
+    controller->LoadItemsDeffinitions(std::nullopt);
+    ASSERT_EQ(controller->categories.size(), 1u);
+    const std::vector<Item>& hats = controller->categories[0].items;
+    ASSERT_EQ(hats.size(), 3u);
+    EXPECT_EQ(hats[1].lockType, 0);
+    EXPECT_EQ(hats[2].lockType, 1);
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "line 5"));
+}
+
 TEST_F(DressUpSceneTest, EveryGroupListsItsItemsAfterTheNoItemButton) {
     struct Case {
         int group;
