@@ -1,5 +1,6 @@
 // pelmora: the game in a window, or headless for tests and demos.
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -10,19 +11,15 @@
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerAudioDevice.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "app/WindowSession.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/ColliderPresses.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/EngineLayers.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
-#include "engine/ui/UiSystem.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -31,24 +28,23 @@ namespace {
 constexpr int startupError = 1;
 
 // The layers above the core plug in here: each adds its systems to the engine and fills the
-// AppLayers entries it can serve; an entry left empty (window, autoplay) reports itself
-// unavailable. Input, UI, animation and sound run headless too, so a headless game plays like a
-// windowed one; headless sound runs on game time and is never heard.
+// AppLayers entries it can serve; an entry left empty (autoplay) reports itself unavailable.
+// Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
 AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<UiSystem>();
-    // After the UI, so a press a button took never reaches a collider behind it.
-    engine.AddSystem<ColliderPresses>();
-    engine.AddSystem<AnimationSystem>();
     std::unique_ptr<AudioDevice> audio;
-    if (options.headless) {
-        audio = std::make_unique<SilentAudioDevice>();
-    } else {
-        audio = MixerAudioDevice::Create();
-    }
-    engine.AddSystem<AudioSystem>(std::move(audio));
-    auto& renderer = engine.AddSystem<SceneRenderer>();
+    if (!options.headless) audio = MixerAudioDevice::Create();
+    // Headless, or a machine with no sound output: the game runs silently on game time.
+    if (!audio) audio = std::make_unique<SilentAudioDevice>();
+    SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     AppLayers layers;
+    layers.openWindow = [&renderer](Engine& owner) {
+        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
+        if (!window) return false;
+        SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
+        renderer.UseDevice(std::move(window));
+        owner.AddSystem<WindowSession>(native);
+        return true;
+    };
     layers.saveScreenshot = [&renderer](Engine& owner, const std::filesystem::path& path) {
         return renderer.SaveScreenshot(owner, path);
     };
