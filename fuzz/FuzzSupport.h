@@ -29,12 +29,21 @@ inline std::vector<std::string_view> FuzzTexts(const std::uint8_t* data, std::si
     return SplitFields(std::string_view(reinterpret_cast<const char*>(data), size), '\0');
 }
 
-inline void RequireSoundItem(const Item& item, const std::vector<int>& lockStatuses) {
+inline void RequireSoundShape(const Item& item) {
     Require(!(item.isSplitPair && item.isSymmetricPair));
     Require(item.isSplitPair || item.splitTextureName.empty());
     if (!item.isFromSprite) Require(item.localIndex == 0 && !item.isSymmetricPair && !item.isSplitPair);
+}
+
+// The lock type an item gets from one status list: its entry, or free past the end.
+inline bool HasLockTypeFrom(const Item& item, const std::vector<int>& lockStatuses) {
     const bool hasStatus = item.index >= 0 && static_cast<std::size_t>(item.index) < lockStatuses.size();
-    Require(item.lockType == (hasStatus ? lockStatuses[static_cast<std::size_t>(item.index)] : 0));
+    return item.lockType == (hasStatus ? lockStatuses[static_cast<std::size_t>(item.index)] : 0);
+}
+
+inline void RequireSoundItem(const Item& item, const std::vector<int>& lockStatuses) {
+    RequireSoundShape(item);
+    Require(HasLockTypeFrom(item, lockStatuses));
 }
 
 inline void RequireDistinctNames(const std::vector<Category>& categories) {

@@ -29,7 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(loads == static_cast<int>(categories.size()));
     for (const Category& category : categories) {
         if (wanted) Require(std::find(wanted->begin(), wanted->end(), category.name) != wanted->end());
-        for (const Item& item : category.items) RequireSoundItem(item, statusesAsked.at(category.name));
+        // After a repeated header, items read the statuses of whichever category was appended
+        // last, so any loaded list may be the source; none may be read past its end.
+        for (const Item& item : category.items) {
+            RequireSoundShape(item);
+            Require(std::any_of(statusesAsked.begin(), statusesAsked.end(),
+                                [&](const auto& asked) { return HasLockTypeFrom(item, asked.second); }));
+        }
     }
     return 0;
 }

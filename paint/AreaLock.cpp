@@ -8,7 +8,7 @@
 namespace pelmora {
 namespace {
 
-constexpr std::uint8_t outsideClass = 0;
+// Byte-map classes; a pixel outside the seed's class stays 0.
 constexpr std::uint8_t inClass = 1;
 constexpr std::uint8_t filled = 2;
 
@@ -32,10 +32,9 @@ std::vector<std::uint8_t> ClassifyAgainstSeed(const Texture& reference, int seed
     std::vector<std::uint8_t> classes(count);
     for (std::size_t index = 0; index < count; ++index) {
         const std::uint8_t* pixel = pixels + index * 4;
-        classes[index] = static_cast<std::uint8_t>((Distance(pixel[0], seed[0]) <= limit) &
-                                                   (Distance(pixel[1], seed[1]) <= limit) &
-                                                   (Distance(pixel[2], seed[2]) <= limit) &
-                                                   (Distance(pixel[3], seed[3]) <= limit));
+        // Bitwise on purpose: no branch per channel in the one loop that visits every pixel.
+        const auto within = [&](int channel) { return static_cast<unsigned>(Distance(pixel[channel], seed[channel]) <= limit); };
+        classes[index] = static_cast<std::uint8_t>(within(0) & within(1) & within(2) & within(3));
     }
     return classes;
 }

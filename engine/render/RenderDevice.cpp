@@ -142,7 +142,11 @@ void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) 
     SDL_SetTextureColorMod(gpuTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpuTexture, 255);
 
-    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+    // Named references rather than a structured binding: lambdas may not capture bindings in C++20.
+    const ScreenPoint& bottomLeft = quad.corners[0];
+    const ScreenPoint& bottomRight = quad.corners[1];
+    const ScreenPoint& topRight = quad.corners[2];
+    const ScreenPoint& topLeft = quad.corners[3];
     // A point of the sprite, (0, 0) its bottom-left, to where it lands on screen.
     const auto place = [&](float across, float up) {
         const float x = quad.flipX ? 1.0f - across : across;

@@ -37,7 +37,7 @@ class DesktopHostBridge::Utilities : public HostUtilities {
 public:
     explicit Utilities(const DesktopHostSettings& hostSettings) : settings(hostSettings) {}
 
-    void SetContext(HostActivity& activity) override { context = &activity; }
+    void SetContext(HostActivity& hostActivity) override { context = &hostActivity; }
 
     std::string ReturnGalleryFolder() override {
         RequireContext("returnGalleryFolder");

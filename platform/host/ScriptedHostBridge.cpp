@@ -28,12 +28,12 @@ public:
 private:
     void Answer(std::string call, std::string_view permission) {
         bridge.Record(std::move(call), {std::string(permission)});
-        const ScriptedHostScript script = bridge.CurrentScript();
-        switch (script.permissionAnswer) {
+        const ScriptedHostScript current = bridge.CurrentScript();
+        switch (current.permissionAnswer) {
             case ScriptedPermissionAnswer::Grant: bridge.PostPermissionStatus(PermissionStatusMessage(true, permission)); break;
             case ScriptedPermissionAnswer::Deny: bridge.PostPermissionStatus(PermissionStatusMessage(false, permission)); break;
             case ScriptedPermissionAnswer::Malformed: bridge.PostPermissionStatus("GRANTED"); break;
-            case ScriptedPermissionAnswer::Text: bridge.PostPermissionStatus(script.answerText); break;
+            case ScriptedPermissionAnswer::Text: bridge.PostPermissionStatus(current.answerText); break;
             case ScriptedPermissionAnswer::Never: break;
         }
     }

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <system_error>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -26,7 +35,11 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     Log::SetStandardErrorEnabled(false);
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
+    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
+    engine->AddSystem<InputSystem>();
+    engine->AddSystem<UiSystem>();
+    renderer = &engine->AddSystem<SceneRenderer>();
     engine->SetDataFolder(dataFolder);
     dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
     RegisterAllScenes(engine->Registry());
@@ -64,6 +77,78 @@ bool Harness::RunUntil(const std::function<bool()>& condition, double maxSeconds
         engine->Step();
     }
     return true;
+}
+
+std::optional<Rect> Harness::ScreenRectOf(const SceneObject& object) {
+    const Camera* camera = Camera::Main();
+    if (const auto* rectangle = object.GetComponent<RectTransform>()) return CanvasWalker::ScreenBounds(*rectangle, camera);
+    if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->sprite) {
+        float left = INFINITY;
+        float bottom = INFINITY;
+        float right = -INFINITY;
+        float top = -INFINITY;
+        for (const Vector3& corner : sprite->GetWorldCorners()) {
+            const Vector3 screen = CanvasWalker::WorldToScreen(camera, corner);
+            left = std::min(left, screen.x);
+            right = std::max(right, screen.x);
+            bottom = std::min(bottom, screen.y);
+            top = std::max(top, screen.y);
+        }
+        return Rect{left, bottom, right - left, top - bottom};
+    }
+    ADD_FAILURE() << object.Path() << " has no layout rectangle or world sprite to find on screen";
+    return std::nullopt;
+}
+
+bool Harness::Tap(const SceneObject& object) {
+    const std::optional<Rect> area = ScreenRectOf(object);
+    if (!area) return false;
+    TapAt(area->Center());
+    return true;
+}
+
+bool Harness::Tap(std::string_view nameOrPath) {
+    const SceneObject* object = Find(nameOrPath);
+    if (!object) {
+        ADD_FAILURE() << "nothing to tap: no active object \"" << nameOrPath << "\"";
+        return false;
+    }
+    return Tap(*object);
+}
+
+void Harness::TapAt(Vector2 screenPoint) {
+    Input::InjectPointerDown(screenPoint);
+    engine->Step();
+    Input::InjectPointerUp(screenPoint);
+    engine->Step();
+}
+
+void Harness::Drag(Vector2 from, Vector2 to, int frames) {
+    Input::InjectPointerDown(from);
+    engine->Step();
+    const int steps = std::max(1, frames);
+    for (int step = 1; step <= steps; ++step) {
+        const float fraction = static_cast<float>(step) / static_cast<float>(steps);
+        Input::InjectPointerMove(from + (to - from) * fraction);
+        engine->Step();
+    }
+    Input::InjectPointerUp(to);
+    engine->Step();
+}
+
+void Harness::PressBack() { PressKey(Input::backKey); }
+
+void Harness::PressKey(std::string_view name) {
+    Input::InjectKeyDown(name);
+    engine->Step();
+    Input::InjectKeyUp(name);
+    engine->Step();
+}
+
+bool Harness::Screenshot(const std::filesystem::path& path) {
+    const bool saved = renderer->SaveScreenshot(*engine, path);
+    EXPECT_TRUE(saved) << "screenshot " << path << " not written";
+    return saved;
 }
 
 }  // namespace pelmora

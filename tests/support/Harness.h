@@ -3,16 +3,26 @@
 // temporary data folder (removed at the end), every scene registered, stderr quiet and every log
 // line captured. Waiting on the loop always has a bound (RunUntil), so a broken timer fails the
 // test instead of hanging it.
+//
+// It plays like a finger: taps, drags and the back key go through the same input queue as the
+// window's events, one frame per press and per release. Screen points are pixels of the
+// 1080 x 1920 headless screen, origin bottom-left, y up. The renderer draws only the frames a
+// test looks at (Screenshot, a capture).
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Vector.h"
 #include "engine/resources/DataServices.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pelmora {
+
+class SceneRenderer;
 
 class Harness {
 public:
@@ -41,11 +51,32 @@ public:
     // Engine::Find: active objects of the active, then the persistent scene.
     SceneObject* Find(std::string_view nameOrPath) const { return engine->Find(nameOrPath); }
 
+    // Where the object shows on screen: the bounds of its layout rectangle, else of its world
+    // sprite; nothing (and a test failure) for an object with neither.
+    std::optional<Rect> ScreenRectOf(const SceneObject& object);
+    // A press at the centre of the object's screen rectangle, released on the next frame; false
+    // when it has none.
+    bool Tap(const SceneObject& object);
+    // Looks the object up first; a missing object fails the test.
+    bool Tap(std::string_view nameOrPath);
+    void TapAt(Vector2 screenPoint);
+    // Presses at `from`, moves in `frames` even steps (one a frame) to `to`, releases there.
+    void Drag(Vector2 from, Vector2 to, int frames);
+    // The back key (Escape) pressed, then released on the next frame.
+    void PressBack();
+    // A key pressed, then released on the next frame.
+    void PressKey(std::string_view name);
+    // Draws the scene as it stands and writes it as a PNG file; false (and a test failure) when
+    // it cannot.
+    bool Screenshot(const std::filesystem::path& path);
+    SceneRenderer& Renderer() { return *renderer; }
+
 private:
     LogCapture capture;
     std::filesystem::path dataFolder;
     std::unique_ptr<DataServices> dataServices;
     std::unique_ptr<Engine> engine;
+    SceneRenderer* renderer = nullptr;
 };
 
 }  // namespace pelmora

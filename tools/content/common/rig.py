@@ -89,7 +89,8 @@ FACE = {
     "bust": Rect(0, 448, 512, 256),              # shoulders shown below the close-up canvas
     "hatArea": Rect(56, -190, 400, 330),
     "frontHairArea": Rect(16, 4, 480, 400),
-    "backHairArea": Rect(0, 20, 512, 820),
+    # Tall enough above the head for the buns and puffs that sit on top of it.
+    "backHairArea": Rect(0, -72, 512, 912),
 }
 
 # The close-up salons (spa, face paint) show the canvas 900 px wide, centred, with room for
@@ -135,8 +136,9 @@ SLOTS = {
     "sockRight": Rect(537, 1430, 100, 324),
     "shoeLeft": Rect(437, 1664, 120, 110),
     "shoeRight": Rect(523, 1664, 120, 110),
-    "bag": Rect(640, 960, 200, 250),
-    "bracelet": Rect(330, 945, 80, 70),
+    # Wide enough for the widest bag and bangle, whose outlines were cut at the slot's edge.
+    "bag": Rect(616, 960, 224, 250),
+    "bracelet": Rect(328, 943, 98, 76),
     "hat": FACE_MASK_PLACEMENT.rect(FACE["hatArea"]),
     "corset": Rect(410, 620, 260, 330),
     "earrringLeft": FACE_MASK_PLACEMENT.rect(FACE["leftEarring"]),

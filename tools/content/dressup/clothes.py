@@ -62,8 +62,9 @@ def hat(svg, i):
     if kind == 5:   # big bow headband
         return curve("M 90 150 Q 256 -10 422 150", shade, 22) + bow(256, 40, 96, base)
     if kind == 6:   # beret
-        return (ellipse(236, 50, 200, 76, fabric(svg, "dots", base, shade, trim, 1.5))
-                + path("M 110 96 Q 256 140 402 96", "none") + circle(236, -28, 14, shade))
+        # Worn a little to the side, but inside the hat area: wider, its left edge was cut off.
+        return (ellipse(248, 50, 188, 76, fabric(svg, "dots", base, shade, trim, 1.5))
+                + path("M 110 96 Q 256 140 402 96", "none") + circle(248, -28, 14, shade))
     if kind == 7:   # bunny ears headband
         ear = lambda x, tilt: (ellipse(x, -40, 46, 120, base, f'transform="rotate({tilt} {x} 60)"')
                                + ellipse(x, -30, 22, 90, "#ffc2d6", f'transform="rotate({tilt} {x} 60)"', outline=False))

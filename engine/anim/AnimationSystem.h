@@ -1,0 +1,14 @@
+#pragma once
+// The animation phase of the frame: advances every enabled Animator and ParticleSystem on active
+// objects of both scenes, in hierarchy order, by the frame's game time. Clip events fire here.
+
+#include "engine/core/EngineSystem.h"
+
+namespace pelmora {
+
+class AnimationSystem : public EngineSystem {
+public:
+    void AfterUpdate(Engine& engine) override;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,133 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace pelmora {
+
+SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> renderDevice) : device(std::move(renderDevice)) {
+    if (device) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+}
+
+// The rasterizer's textures and the font go before the device that drew them.
+SceneRenderer::~SceneRenderer() {
+    text.reset();
+    font.reset();
+    device.reset();
+}
+
+RenderDevice* SceneRenderer::EnsureDevice() {
+    if (!device) device = RenderDevice::CreateHeadless(Screen::Width(), Screen::Height());
+    return device.get();
+}
+
+TextRasterizer* SceneRenderer::EnsureText() {
+    if (!text && !hasTriedFont) {
+        hasTriedFont = true;
+        font = Font::OpenDefault();
+        if (font) text = std::make_unique<TextRasterizer>(*font);
+    }
+    return text.get();
+}
+
+void SceneRenderer::BeginFrame(Engine&) {
+    isFrameDrawn = false;
+    // A window may have been resized; headless screens keep their size.
+    if (device && !device->IsHeadless()) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+}
+
+void SceneRenderer::Render(Engine& engine) {
+    const bool isWanted = (device && !device->IsHeadless()) || isFrameRequested || !pendingCaptures.empty();
+    isFrameRequested = false;
+    if (isWanted) Draw(engine);
+}
+
+void SceneRenderer::EndOfFrame(Engine& engine) {
+    if (!pendingCaptures.empty()) {
+        const std::shared_ptr<Texture> picture = CaptureNow(engine);
+        std::vector<CaptureCallback> callbacks;
+        callbacks.swap(pendingCaptures);
+        for (const CaptureCallback& callback : callbacks) {
+            engine.RunGuarded(nullptr, "screen capture callback", [&] { callback(picture); });
+        }
+    }
+    if (isFrameDrawn && device) device->Present();
+}
+
+void SceneRenderer::RequestCapture(CaptureCallback callback) { pendingCaptures.push_back(std::move(callback)); }
+
+bool SceneRenderer::DrawNow(Engine& engine) {
+    Draw(engine);
+    return isFrameDrawn;
+}
+
+std::shared_ptr<Texture> SceneRenderer::CaptureNow(Engine& engine) {
+    if (!isFrameDrawn) Draw(engine);
+    if (!isFrameDrawn || !device) return nullptr;
+    return std::make_shared<Texture>(device->CaptureScreen());
+}
+
+bool SceneRenderer::SaveScreenshot(Engine& engine, const std::filesystem::path& path) {
+    if (!DrawNow(engine)) return false;
+    const FileWriteResult written = WritePngFile(device->CaptureScreen(), path.string(), {.channels = PngChannels::Rgb});
+    if (!written) Log::Error("screenshot not written to " + path.string() + ": " + written.reason);
+    return written.succeeded;
+}
+
+void SceneRenderer::Draw(Engine& engine) {
+    RenderDevice* target = EnsureDevice();
+    if (!target) return;
+    if (!target->IsHeadless()) Screen::SetSize(target->OutputWidth(), target->OutputHeight());
+    const Camera* camera = Camera::Main();
+    target->BeginFrame(camera ? camera->backgroundColor : clearColor);
+    ScenePainter painter(*target, camera, EnsureText());
+    DrawWorld(engine, painter);
+    DrawCanvases(engine, painter, camera);
+    isFrameDrawn = true;
+    ++framesDrawn;
+}
+
+void SceneRenderer::DrawWorld(Engine& engine, ScenePainter& painter) {
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* sprite : engine.FindComponentsOfType<SpriteRenderer>()) {
+        if (sprite->IsEnabled()) sprites.push_back(sprite);
+    }
+    // Far first (z grows away from the camera), then by sorting order; ties keep hierarchy order.
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        const float depthA = a->GetTransform().Position().z;
+        const float depthB = b->GetTransform().Position().z;
+        if (depthA != depthB) return depthA > depthB;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (SpriteRenderer* sprite : sprites) {
+        engine.RunGuarded(*sprite, "draw", [&] { sprite->Draw(painter); });
+    }
+    for (const WorldPass& pass : worldPasses) engine.RunGuarded(nullptr, "world draw pass", [&] { pass(engine, painter); });
+}
+
+void SceneRenderer::DrawCanvases(Engine& engine, ScenePainter& painter, const Camera* camera) {
+    CanvasWalker::ForEachGraphic(
+        engine, camera,
+        [&](Graphic& graphic, const GraphicContext& context) {
+            if (context.clip && (context.clip->width <= 0.0f || context.clip->height <= 0.0f)) return;
+            engine.RunGuarded(graphic, "draw", [&] { graphic.Draw(painter, Color{1.0f, 1.0f, 1.0f, context.alpha}); });
+        },
+        [&](bool isEntering, const Rect& clip) {
+            if (isEntering) {
+                painter.PushClip(clip.x, clip.y, clip.width, clip.height);
+            } else {
+                painter.PopClip();
+            }
+        });
+}
+
+}  // namespace pelmora

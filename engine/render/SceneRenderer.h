@@ -1,0 +1,78 @@
+#pragma once
+// Draws the scene graph in the Render phase: the main camera's background, the world sprites
+// (and particles) of the active and the persistent scene sorted by depth, then every canvas in
+// order. In a window every frame is drawn; headless, only frames someone looks at (a capture
+// request, a screenshot), on a software surface created when first needed. Logic never depends
+// on whether a frame was drawn. Capture requests are answered at the end of the frame.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Color.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextRasterizer.h"
+
+namespace pelmora {
+
+class Camera;
+class ScenePainter;
+
+class SceneRenderer : public EngineSystem {
+public:
+    using CaptureCallback = std::function<void(std::shared_ptr<Texture>)>;
+    // Extra world content drawn after the sprites (the particle layer hooks in here).
+    using WorldPass = std::function<void(Engine&, ScenePainter&)>;
+
+    // With no device, a headless 1080 x 1920 surface is made on first use.
+    explicit SceneRenderer(std::unique_ptr<RenderDevice> device = nullptr);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void BeginFrame(Engine& engine) override;
+    void Render(Engine& engine) override;
+    void EndOfFrame(Engine& engine) override;
+
+    // The colour behind everything when no camera is there.
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // Draws this frame even headless.
+    void RequestFrame() { isFrameRequested = true; }
+    // The frame's pixels, handed over at the end of this frame (a request made between frames is
+    // answered at the end of the next one). The callback gets nullptr when nothing could be drawn.
+    void RequestCapture(CaptureCallback callback);
+    // Draws the scene as it stands now (between frames, or late in a frame) and keeps it.
+    bool DrawNow(Engine& engine);
+    // The last drawn frame's pixels; draws one first when none was drawn since the last Step.
+    std::shared_ptr<Texture> CaptureNow(Engine& engine);
+    // DrawNow, then the frame as a PNG file.
+    bool SaveScreenshot(Engine& engine, const std::filesystem::path& path);
+
+    void AddWorldPass(WorldPass pass) { worldPasses.push_back(std::move(pass)); }
+    // nullptr headless until something needed drawing.
+    RenderDevice* Device() const { return device.get(); }
+    int FramesDrawn() const { return framesDrawn; }
+
+private:
+    RenderDevice* EnsureDevice();
+    TextRasterizer* EnsureText();
+    void Draw(Engine& engine);
+    void DrawWorld(Engine& engine, ScenePainter& painter);
+    void DrawCanvases(Engine& engine, ScenePainter& painter, const Camera* camera);
+
+    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<Font> font;
+    std::unique_ptr<TextRasterizer> text;
+    bool hasTriedFont = false;
+    bool isFrameRequested = false;
+    bool isFrameDrawn = false;
+    std::vector<CaptureCallback> pendingCaptures;
+    std::vector<WorldPass> worldPasses;
+    int framesDrawn = 0;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,122 @@
+// The content in assets/ checked with the game's own readers and loader. A failure lists each
+// broken asset by its resource path.
+
+#include "tests/content/ContentCheck.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+
+namespace pelmora {
+namespace {
+
+const std::filesystem::path AssetsRoot = std::filesystem::path(PELMORA_SOURCE_DIR) / "assets";
+constexpr std::uint64_t DecodedBudgetBytes = 60ull * 1024 * 1024;
+
+std::string Listed(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += "\n  " + problem;
+    return text;
+}
+
+class ShippedContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Log::SetStandardErrorEnabled(false);
+        Resources::SetRoot(AssetsRoot);
+        for (const Salon salon : {Salon::DressUp, Salon::FacePaint}) {
+            LogCapture log;
+            ParseOutcome<SalonCatalogue> loaded = SalonCatalogue::Load(salon);
+            for (const LogLine& line : log.Lines()) {
+                if (line.level != LogLevel::Info) readingLog[salon] += "\n  " + line.text;
+            }
+            if (loaded.value) {
+                catalogues.emplace(salon, std::move(*loaded.value));
+            } else {
+                loadErrors[salon] = loaded.error;
+            }
+        }
+    }
+    static void TearDownTestSuite() {
+        catalogues.clear();
+        Resources::SetRoot({});
+        Log::SetStandardErrorEnabled(true);
+    }
+    void SetUp() override {
+        for (const Salon salon : {Salon::DressUp, Salon::FacePaint}) {
+            ASSERT_TRUE(catalogues.count(salon)) << SalonCatalogue::Name(salon) << ": " << loadErrors[salon];
+        }
+    }
+    static const SalonCatalogue& Catalogue(Salon salon) { return catalogues.at(salon); }
+
+    static inline std::map<Salon, SalonCatalogue> catalogues;
+    static inline std::map<Salon, std::string> loadErrors;
+    static inline std::map<Salon, std::string> readingLog;
+};
+
+TEST_F(ShippedContentTest, BothCatalogueTextsReadWithoutAWarningAndOfferEveryMappedGroup) {
+    for (const Salon salon : {Salon::DressUp, Salon::FacePaint}) {
+        SCOPED_TRACE(SalonCatalogue::Name(salon));
+        EXPECT_EQ(readingLog[salon], "") << "the readers complained";
+        const auto problems = ContentCheck::CategoriesAndGroups(Catalogue(salon));
+        EXPECT_TRUE(problems.empty()) << Listed(problems);
+        std::cout << SalonCatalogue::Name(salon) << ":";
+        for (const Category& category : Catalogue(salon).categories) std::cout << " " << category.name << " " << category.items.size();
+        std::cout << "\n";
+    }
+}
+
+TEST_F(ShippedContentTest, EveryItemResolvesToItsSprites) {
+    for (const Salon salon : {Salon::DressUp, Salon::FacePaint}) {
+        const auto problems = ContentCheck::ItemSprites(Catalogue(salon));
+        EXPECT_TRUE(problems.empty()) << Listed(problems);
+    }
+}
+
+TEST_F(ShippedContentTest, FacePaintDesignsAreFaceSizedTexturesAndTheExclusionNamesARealItem) {
+    const auto designs = ContentCheck::FacePaintDesigns(Catalogue(Salon::FacePaint));
+    EXPECT_TRUE(designs.empty()) << Listed(designs);
+    EXPECT_FALSE(Catalogue(Salon::FacePaint).texturesToExclude.empty()) << "the face-paint salon is meant to leave one design out";
+    const auto exclusions = ContentCheck::Exclusions(Catalogue(Salon::FacePaint));
+    EXPECT_TRUE(exclusions.empty()) << Listed(exclusions);
+}
+
+TEST_F(ShippedContentTest, LockSectionsSelectExactlyTheirCategoryWithAStatusPerItem) {
+    const auto problems = ContentCheck::LockSections(Catalogue(Salon::DressUp).lockConfigurationText,
+                                                     {&Catalogue(Salon::DressUp), &Catalogue(Salon::FacePaint)});
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(ShippedContentTest, EverySoundNameOfTheSoundManagerHasItsFile) {
+    const auto table = Resources::LoadText("Sounds/sounds");
+    ASSERT_TRUE(table.has_value());
+    const auto problems = ContentCheck::SoundTable(*table);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(ShippedContentTest, RigFilesParseWithTheirRectangles) {
+    const auto problems = ContentCheck::RigFiles();
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(ShippedContentTest, NothingUnderAssetsResolvesOutsideIt) {
+    const auto problems = ContentCheck::EscapingFiles(AssetsRoot);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST_F(ShippedContentTest, EachSalonsItemTexturesFitTheDecodedBudget) {
+    for (const Salon salon : {Salon::DressUp, Salon::FacePaint}) {
+        const std::uint64_t bytes = ContentCheck::DecodedItemBytes(Catalogue(salon));
+        std::cout << SalonCatalogue::Name(salon) << " items decoded: " << bytes << " bytes ("
+                  << static_cast<double>(bytes) / (1024.0 * 1024.0) << " MiB)\n";
+        EXPECT_GT(bytes, 0u);
+        EXPECT_LE(bytes, DecodedBudgetBytes) << SalonCatalogue::Name(salon);
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
