@@ -10,6 +10,8 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticlePainter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SceneRenderer.h"
@@ -39,7 +41,9 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     engine->AddSystem<InputSystem>();
     engine->AddSystem<UiSystem>();
+    engine->AddSystem<AnimationSystem>();
     renderer = &engine->AddSystem<SceneRenderer>();
+    renderer->AddWorldPass(ParticlePainter::DrawAll);
     engine->SetDataFolder(dataFolder);
     dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
     RegisterAllScenes(engine->Registry());
