@@ -16,12 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/anim/ParticlePainter.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/ColliderPresses.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/EngineLayers.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
 #include "scenes/AllScenes.h"
 
@@ -33,14 +30,12 @@ constexpr int startupError = 1;
 // The layers above the core plug in here: each adds its systems to the engine and fills the
 // AppLayers entries it can serve; an entry left empty (autoplay) reports itself unavailable.
 // Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
-AppLayers InstallLayers(Engine& engine, const CommandLine&) {
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<UiSystem>();
-    // After the UI, so a press a button took never reaches a collider behind it.
-    engine.AddSystem<ColliderPresses>();
-    engine.AddSystem<AnimationSystem>();
-    auto& renderer = engine.AddSystem<SceneRenderer>();
-    renderer.AddWorldPass(ParticlePainter::DrawAll);
+AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
+    std::unique_ptr<AudioDevice> audio;
+    if (!options.headless) audio = MixerAudioDevice::Create();
+    // Headless, or a machine with no sound output: the game runs silently on game time.
+    if (!audio) audio = std::make_unique<SilentAudioDevice>();
+    SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     AppLayers layers;
     layers.openWindow = [&renderer](Engine& owner) {
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
