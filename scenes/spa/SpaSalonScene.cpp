@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/resources/Resources.h"
 #include "scenes/common/PersistentObjects.h"
@@ -98,7 +99,11 @@ void BuildSpaSalon(Scene& scene) {
     const int skin = GlobalVariables::Instance ? GlobalVariables::Instance->skin : 0;
     const SpaArtLayout layout = SpaArtLayout::Load();
 
-    SceneObject& faceContent = canvas.AddContent("Face");
+    // The face has a canvas of its own, drawn below the main one but later in the hierarchy, so
+    // its painting surfaces update after the tools and paint where a tool's tip is this frame.
+    Canvas& faceCanvas = Canvas::Create(scene, "FaceCanvas");
+    faceCanvas.sortingOrder = -1;
+    SceneObject& faceContent = RectTransform::Create(faceCanvas.GetSceneObject(), "Face", FullRect()).GetSceneObject();
     AddImage(faceContent, "Backdrop", FullRect(), std::nullopt, backdropColor).raycastTarget = false;
     const SpaFace face = BuildSpaFace(faceContent, skin, layout);
 

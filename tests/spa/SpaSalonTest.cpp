@@ -17,6 +17,7 @@
 #include "spa/BandageController.h"
 #include "spa/CucumberController.h"
 #include "spa/SpaSalonController.h"
+#include "spa/TanningCreameControler.h"
 #include "spa/ToolController.h"
 #include "spa/ToolsContaintersController.h"
 #include "spa/TweezersController.h"
@@ -323,6 +324,57 @@ TEST(SpaWashing, TowelClearsWhatIsPaintedAndTheSpongeFoamsItAgain) {
     game.MoveTo(to);
     game.Release();
     EXPECT_NE(PixelUnder(game, soap, middle) & 0xffu, 0u) << "foam over the towelled stroke";
+}
+
+TEST(SpaMaskBrush, PaintsUnderItsTipAtOnceAndSaysNaturalWhenLetGo) {
+    SpaScene game;
+    SpaSalonController& spa = game.Spa();
+    game.ShowPage(2);
+    SceneObject& soap = *spa.soapTarget;
+    const Rect face = game.ScreenRect(soap);
+    const Vector2 spot{face.x + face.width * 0.5f, face.y + face.height * 0.2f};
+    const std::uint32_t before = PixelUnder(game, soap, spot);
+    auto& brush = PartOf<ToolController>(game.Object("MaskBrush"));
+
+    game.PressTool("MaskBrush");
+    EXPECT_TRUE(game.Object("MaskBrush").FindChild("ToolTip")->ActiveSelf());
+    EXPECT_EQ(spa.blinkCounter, 1);
+    game.MoveTipTo("MaskBrush", spot - Vector2{60.0f, 0.0f});
+    game.MoveTipTo("MaskBrush", spot);
+    EXPECT_NE(PixelUnder(game, soap, spot), before) << "the clay is under the tip in the frame it got there";
+    game.Release();
+    EXPECT_TRUE(game.IsPlaying("natural"));
+    EXPECT_FALSE(game.Object("MaskBrush").FindChild("ToolTip")->ActiveSelf());
+    EXPECT_EQ(brush.AnchoredPosition(), brush.initialPosition);
+    EXPECT_EQ(spa.blinkCounter, 0);
+    EXPECT_FALSE(PartOf<PaintSurface>(soap).IsDrawingEnabled());
+}
+
+TEST(SpaColouring, TheCircleRemoverErasesBothShadowsAndEndsAnOpenTanningPass) {
+    SpaScene game;
+    SpaSalonController& spa = game.Spa();
+    game.ShowPage(4);
+    game.Tap("TanningCream");
+    SceneObject& hint = game.Object("TanningHint");
+    EXPECT_TRUE(spa.tutorialPointer->ActiveSelf());
+    EXPECT_EQ(spa.activeTool, &game.Object("TanningCreame"));
+
+    // Taking the remover ends the armed cream: hint and pointer go.
+    game.PressTool("DarkCircleRemover");
+    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_FALSE(spa.tutorialPointer->ActiveSelf());
+    EXPECT_FALSE(PartOf<TanningCreameControler>(game.Object("TanningCreame")).isSelected);
+    EXPECT_TRUE(spa.canBlink) << "the remover holds no blink";
+
+    for (SceneObject* circle : {spa.eyeCircle1, spa.eyeCircle2}) {
+        const Vector2 centre = CentreOf(game, *circle);
+        EXPECT_NE(PixelUnder(game, *circle, centre) & 0xffu, 0u) << circle->Name();
+        game.MoveTipTo("DarkCircleRemover", centre);
+        game.MoveTipTo("DarkCircleRemover", centre + Vector2{10.0f, 0.0f});
+        EXPECT_EQ(PixelUnder(game, *circle, centre) & 0xffu, 0u) << circle->Name();
+    }
+    game.Release();
+    EXPECT_FALSE(PartOf<PaintSurface>(*spa.eyeCircle1).IsDrawingEnabled());
 }
 
 TEST(SpaBlink, HeldToolsKeepTheEyesAndTheCycleRunsOn) {
