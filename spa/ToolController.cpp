@@ -12,7 +12,10 @@
 
 namespace pelmora {
 
-void ToolController::Awake() { Input::SetMultiTouchEnabled(false); }
+void ToolController::Awake() {
+    Input::SetMultiTouchEnabled(false);
+    ownColliders = GetSceneObject().GetComponents<Collider>();
+}
 
 void ToolController::Start() { initialPosition = AnchoredPosition(); }
 
@@ -83,7 +86,9 @@ void ToolController::SetAnchoredPosition(Vector3 position) {
 }
 
 void ToolController::LetRaysThroughWhileHeld() {
-    for (Collider* collider : GetSceneObject().GetComponents<Collider>()) collider->SetEnabled(!selected);
+    if (areCollidersLettingThrough == selected) return;
+    areCollidersLettingThrough = selected;
+    for (Collider* collider : ownColliders) collider->SetEnabled(!selected);
 }
 
 void ToolController::Notify(const std::string& message) const {

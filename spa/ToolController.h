@@ -20,6 +20,8 @@
 
 namespace pelmora {
 
+class Collider;
+
 class ToolController : public Component {
 public:
     // The tool's place in its row, as an anchored position; set at scene start and by the row layout.
@@ -66,6 +68,9 @@ private:
     // A held tool sits under the finger: its own collider must not stand between the camera and
     // the face layer the tool paints. Others may set `selected` directly, so every frame follows it.
     void LetRaysThroughWhileHeld();
+
+    std::vector<Collider*> ownColliders;
+    bool areCollidersLettingThrough = false;
 };
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "spa/ToolsContaintersController.h"
 
+#include <sstream>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -25,7 +26,9 @@ void ToolsContaintersController::Start() {
 void ToolsContaintersController::SetContainerLayout(SceneObject& container) {
     auto* page = container.GetComponent<RectTransform>();
     const float pageWidth = page ? page->SizeDelta().x : 0.0f;
-    Log::Info("TOTAL SPACE " + std::to_string(pageWidth));
+    std::ostringstream line;
+    line << "TOTAL SPACE " << pageWidth;
+    Log::Info(line.str());
     std::vector<RectTransform*> row;
     std::vector<float> widths;
     for (SceneObject* child : container.Children()) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -416,6 +417,37 @@ TEST(SpaHolders, EndsOfTheStripLeaveOrAskAndStaySafeWhileSwapping) {
     holders.SwapNextHolder();
     EXPECT_EQ(PreloadScript::nextScene, std::optional<std::string>("FacePaintSalon"));
     EXPECT_FALSE(holders.isSwaping);
+}
+
+TEST(SpaHolders, TheRowClosesAHiddenToolsGapAndRestartBringsBackPageZero) {
+    SpaScene game;
+    ToolsContaintersController& holders = game.Holders();
+    SceneObject& firstPage = game.Object("Container0");
+    game.Object("Shower").SetActive(false);
+    holders.SetContainerLayout(firstPage);
+    EXPECT_GE(game.LogCount("TOTAL SPACE 800"), 2);
+    auto& sponge = PartOf<ToolController>(game.Object("Sponge"));
+    auto& towel = PartOf<ToolController>(game.Object("Towel"));
+    EXPECT_FLOAT_EQ(sponge.initialPosition.x, -170.0f);
+    EXPECT_FLOAT_EQ(towel.initialPosition.x, 170.0f);
+    EXPECT_FLOAT_EQ(towel.AnchoredPosition().x, 170.0f);
+
+    game.ShowPage(3);
+    game.PressTool("Tweezers");
+    game.Release();
+    game.PressTool("BandageTool");
+    game.MoveTo(game.ScreenPointOf(game.Object("BandagePatch")));
+    game.Release();
+    auto& bandage = PartOf<ToolController>(game.Object("BandageTool"));
+    ASSERT_NE(bandage.AnchoredPosition(), bandage.initialPosition);
+
+    game.Spa().Restart();
+    EXPECT_EQ(holders.curentContainer, 0);
+    EXPECT_EQ(game.Spa().activeContainer, 0);
+    EXPECT_EQ(bandage.AnchoredPosition(), bandage.initialPosition);
+    const Vector3 holder = game.Object("Canvas/InterfaceHolder/ContainerHolder").GetTransform().Position();
+    EXPECT_NEAR(firstPage.GetTransform().Position().x, holder.x, 1e-4f);
+    EXPECT_GT(std::abs(game.Object("Container3").GetTransform().Position().x - holder.x), 1.0f) << "page 3 is out of view";
 }
 
 }  // namespace
