@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,22 @@ TEST(SpaTutorial, TakingTheTowelFirstEndsItForGood) {
     EXPECT_FALSE(game.Spa().tutorialPointer->ActiveSelf());
     EXPECT_EQ(Settings::GetInt(SpaSalonController::tutorialDoneKey), 1);
     game.Release();
+}
+
+TEST(SpaToolBase, ASecondPressOrASecondReleaseChangesNothing) {
+    SpaScene game;
+    SceneObject& sponge = game.Object("Sponge");
+    auto& tool = PartOf<ToolController>(sponge);
+    game.PressTool("Sponge");
+    tool.PickUp();
+    EXPECT_EQ(game.LogCount("ON TOOL SELECTED!0"), 1);
+    EXPECT_EQ(game.Spa().blinkCounter, 1);
+    game.Release();
+    game.Silence();
+    SendMessage(sponge, "OnMouseUp");
+    EXPECT_EQ(game.LogCount("ON TOOL DESELECTED!0"), 1);
+    EXPECT_FALSE(game.IsPlaying("action"));
+    EXPECT_EQ(game.Spa().blinkCounter, 0);
 }
 
 TEST(SpaRestart, OnlyClicksUntilSomethingWasDone) {
