@@ -16,14 +16,13 @@
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
+#include "spa/ToolBrushes.h"
 #include "spa/ToolsContaintersController.h"
 
 namespace pelmora {
 namespace {
 
 constexpr int tanSeed = 256;
-
-PaintSurface* SurfaceOf(SceneObject* layer) { return layer ? layer->GetComponent<PaintSurface>() : nullptr; }
 
 void SetActive(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -75,7 +74,7 @@ void SpaSalonController::OnSetActiveToolController(int index) {
 void SpaSalonController::OnPreSwapContainers(int index) {
     StopTutorial();
     if (index == 4) {
-        if (PaintSurface* tan = SurfaceOf(tanningSurface); tan && clearTexture) tan->SetDrawingTexture(*clearTexture);
+        if (PaintSurface* tan = ToolBrushes::SurfaceOf(tanningSurface); tan && clearTexture) tan->SetDrawingTexture(*clearTexture);
     } else if (index == 2) {
         if (auto* cucumber = cucumberHolder ? cucumberHolder->GetComponent<CucumberController>() : nullptr) {
             cucumber->Reset();
@@ -238,12 +237,12 @@ void SpaSalonController::DrawPimples() {
 }
 
 void SpaSalonController::PrepareLayers() {
-    if (PaintSurface* soap = SurfaceOf(soapTarget); soap && dirtTexture) {
+    if (PaintSurface* soap = ToolBrushes::SurfaceOf(soapTarget); soap && dirtTexture) {
         soap->SetDrawingTexture(*dirtTexture);
         soap->SetMeshRendererShown(false);
         soap->SetFlatImageShown(true);
     }
-    if (PaintSurface* tan = SurfaceOf(tanningSurface); tan && clearTexture) {
+    if (PaintSurface* tan = ToolBrushes::SurfaceOf(tanningSurface); tan && clearTexture) {
         // A copy of its own, so painting the tan never reaches the shared picture.
         tan->SetDrawingTexture(Texture(*clearTexture));
         tan->SetMeshRendererShown(false);
@@ -251,7 +250,7 @@ void SpaSalonController::PrepareLayers() {
         tan->CreateAreaLock(tanSeed, tanSeed);
     }
     for (SceneObject* circle : {eyeCircle1, eyeCircle2}) {
-        if (PaintSurface* surface = SurfaceOf(circle); surface && eyeCircleTexture) {
+        if (PaintSurface* surface = ToolBrushes::SurfaceOf(circle); surface && eyeCircleTexture) {
             surface->SetDrawingTexture(*eyeCircleTexture);
         }
     }

@@ -77,9 +77,6 @@ public:
     void ShowClosedEyes();
     void ShowOpenEyes();
 
-    // Seeds the draws of pimples and blink pauses, for repeatable runs.
-    void SeedRandom(std::uint32_t seed) { random.seed(seed); }
-
     PELMORA_MESSAGES(SpaSalonController, Component,
                      {"Blink", &SpaSalonController::Blink},
                      {"OnSetActiveToolController", &SpaSalonController::OnSetActiveToolController},

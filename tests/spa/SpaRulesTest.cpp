@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "spa/BandageController.h"
 #include "spa/CucumberSnap.h"
 #include "spa/PimpleDraw.h"
 #include "spa/SpaTutorial.h"
@@ -100,6 +101,16 @@ TEST(CucumberSnapTest, NearnessIncludesTheBorderAndChoosesTheEye) {
         EXPECT_EQ(CucumberSnap::EyeToCover(eye1, eye2, c.slice, c.range, c.eye1Covered, c.eye2Covered), c.expected)
             << c.slice.x << ", " << c.slice.y;
     }
+}
+
+TEST(BandageBorderTest, SticksOnlyStrictlyInsideTheOffset) {
+    const Vector2 patch{1.0f, 2.0f};
+    EXPECT_FALSE(BandageController::IsOverTarget({1.5f, 2.0f}, patch, 0.5f));
+    EXPECT_FALSE(BandageController::IsOverTarget({1.0f, 1.5f}, patch, 0.5f));
+    EXPECT_TRUE(BandageController::IsOverTarget({1.49f, 2.49f}, patch, 0.5f));
+    EXPECT_TRUE(BandageController::IsOverTarget({0.51f, 1.51f}, patch, 0.5f));
+    // The slice's test on the same spot includes the border.
+    EXPECT_TRUE(CucumberSnap::IsNear(patch, {1.5f, 2.5f}, 0.5f));
 }
 
 SpaTutorial Running() {
