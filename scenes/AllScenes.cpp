@@ -10,6 +10,7 @@
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
 #include "scenes/PaintDemo.h"
+#include "scenes/spa/SpaSalonScene.h"
 
 namespace pelmora {
 
@@ -23,6 +24,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
+    registry.Register("SpaSalon", BuildSpaSalon);
 }
 
 }  // namespace pelmora
