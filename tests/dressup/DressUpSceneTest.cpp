@@ -8,6 +8,8 @@
 #include "dressup/ItemController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "shell/GlobalVariables.h"
 #include "shell/PreloadScript.h"
@@ -192,6 +194,7 @@ TEST_F(DressUpSceneTest, ALockedItemIsUnlockedByAVideoAndWornOnTheNextTap) {
 
 TEST_F(DressUpSceneTest, DressCorsetAndSkirtExcludeEachOther) {
     Choose(2, 2);  // corset 1
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "ITEM CLICK"));
     Choose(3, 4);  // skirt 3
     EXPECT_EQ(State().corrset, "Corsets#corsets#1");
     EXPECT_EQ(State().skirt, "Skirts#skirts#3");
@@ -290,6 +293,21 @@ TEST_F(DressUpSceneTest, ResetKeepsWhatTheSalonStartedWith) {
     const RawImage* mask = maskObject ? maskObject->GetComponent<RawImage>() : nullptr;
     ASSERT_TRUE(mask && mask->texture);
     EXPECT_EQ(mask->texture->Width(), GirlSkinController::faceMaskSize);
+}
+
+TEST_F(DressUpSceneTest, TheListIsFittedToATallerScreenShortlyAfterTheStart) {
+    Screen::SetSize(1080, 2400);
+    Load();
+    harness.StepSeconds(0.2);
+    const Vector2 screen = harness.Find("Canvas")->GetComponent<RectTransform>()->Size();
+    ASSERT_GT(screen.y, 1920.0f);
+    const auto sizeOf = [](const SceneObject* object) { return object->GetComponent<RectTransform>()->Size(); };
+    const Vector2 list = sizeOf(controller->itemsListHolder);
+    EXPECT_FLOAT_EQ(list.x, screen.x);
+    EXPECT_FLOAT_EQ(list.y, 0.88f * screen.y);
+    EXPECT_FLOAT_EQ(sizeOf(controller->itemsListHolder->GetChild(0)).y, 0.89f * list.y);
+    EXPECT_EQ(sizeOf(controller->itemsListHolder->Parent()), screen);
+    EXPECT_EQ(sizeOf(harness.Find("Canvas/PopUps")), screen);
 }
 
 TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
