@@ -1,6 +1,7 @@
 // The dress-up salon played through its real scene: group buttons, the item list, dressing, the
 // locked-item round trip, the reset and the way out.
 
+#include "ads/AdvertisingSystem.h"
 #include "dressup/ChildPath.h"
 #include "dressup/DressUpLogic.h"
 #include "dressup/DressUpSalonConroller.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "shell/GlobalVariables.h"
+#include "platform/clock/SteppingDeviceClock.h"
 #include "shell/PreloadScript.h"
 #include "tests/support/Harness.h"
 
@@ -190,6 +192,25 @@ TEST_F(DressUpSceneTest, ALockedItemIsUnlockedByAVideoAndWornOnTheNextTap) {
     // A reward that arrives with the list closed records nothing.
     controller->OnUnlockItemVideo();
     EXPECT_EQ(State().listOfItemsUnlockedByVideo.size(), 1u);
+}
+
+TEST(DressUpAdGateTest, WhileAdsAreOffALockedItemStaysLocked) {
+    Harness harness;
+    // June 2021 on the device: the ad gate is closed.
+    harness.GetEngine().AddSystem<AdvertisingSystem>(
+        AdvertisingSetup{.clock = std::make_unique<SteppingDeviceClock>(LocalDateTime{.year = 2021, .month = 6, .day = 15})});
+    ASSERT_TRUE(harness.LoadScene("DressUp"));
+    harness.StepFrames(1);
+    auto* controller = harness.Find("DressUpSalonController")->GetComponent<DressUpSalonConroller>();
+    ASSERT_NE(controller, nullptr);
+    controller->OpenGroup(8);
+    harness.StepFrames(1);
+    controller->OnItemClick(8);
+    harness.StepSeconds(20.0);
+    EXPECT_EQ(controller->itemIndexToUnlock, 8);
+    EXPECT_TRUE(GlobalVariables::Instance->listOfItemsUnlockedByVideo.empty());
+    EXPECT_EQ(GlobalVariables::Instance->bag, "");
+    EXPECT_TRUE(controller->itemsListHolder->ActiveSelf());
 }
 
 TEST_F(DressUpSceneTest, DressCorsetAndSkirtExcludeEachOther) {
