@@ -430,10 +430,11 @@ TEST(SpaHolders, EndsOfTheStripLeaveOrAskAndStaySafeWhileSwapping) {
     EXPECT_EQ(game.Spa().activeContainer, 1);
     EXPECT_TRUE(game.Spa().buttonPrevious->ActiveSelf());
 
+    // Going on from the last page leaves at once (the spa and its holders are gone after this).
     game.ShowPage(4);
     holders.SwapNextHolder();
     EXPECT_EQ(PreloadScript::nextScene, std::optional<std::string>("FacePaintSalon"));
-    EXPECT_FALSE(holders.isSwaping);
+    EXPECT_EQ(game.Game().GetEngine().ActiveSceneName(), "PreloadScene");
 }
 
 TEST(SpaHolders, TheRowClosesAHiddenToolsGapAndRestartBringsBackPageZero) {
