@@ -59,7 +59,8 @@ SpaArtLayout SpaArtLayout::Load() {
         layout.bandageSize = {Number(size, "w", layout.bandageSize.x), Number(size, "h", layout.bandageSize.y)};
     }
     if (const std::optional<Json> tips = ReadJson("Spa/tool_tips")) {
-        for (const auto& [name, tip] : tips->value("tips", Json::object()).items()) {
+        const Json byTool = tips->value("tips", Json::object());
+        for (const auto& [name, tip] : byTool.items()) {
             layout.toolTips[name] = {Number(tip, "x"), Number(tip, "y")};
         }
     }

@@ -296,6 +296,7 @@ TEST(SpaTweezers, CrossingZonesRestartsTheSnipAndBareBrowsCheerAtEveryExit) {
     EXPECT_TRUE(tweezers.isInActiveZone);
     EXPECT_EQ(tweezers.targetIndex, 1);
     EXPECT_EQ(tweezers.toolAnimator->CurrentStateName(), "TweezersAction");
+    EXPECT_TRUE(tweezers.particles->IsEmitting());
     EXPECT_TRUE(game.IsPlaying("scissors"));
 
     // Straight from the second zone into the first: left in this frame, entered in the next.
@@ -303,6 +304,8 @@ TEST(SpaTweezers, CrossingZonesRestartsTheSnipAndBareBrowsCheerAtEveryExit) {
     game.MoveTipTo("Tweezers", CentreOf(game, *spa.fuzzyBrow1->GetChild(0)));
     EXPECT_TRUE(game.IsPlaying("brows!"));
     EXPECT_FALSE(tweezers.isInActiveZone);
+    EXPECT_FALSE(tweezers.particles->IsEmitting());
+    EXPECT_EQ(tweezers.toolAnimator->CurrentStateName(), "Idle");
     game.StepFrames(1);
     EXPECT_TRUE(tweezers.isInActiveZone);
     EXPECT_EQ(tweezers.targetIndex, 0);
@@ -399,6 +402,8 @@ TEST(SpaBlink, HeldToolsKeepTheEyesAndTheCycleRunsOn) {
     SpaScene game;
     SpaSalonController& spa = game.Spa();
     game.PressTool("Shower");
+    auto& water = PartOf<ParticleSystem>(*game.Object("Shower").FindChild("ToolTip"));
+    EXPECT_TRUE(water.IsEmitting());
     EXPECT_FALSE(spa.canBlink);
     EXPECT_EQ(spa.blinkCounter, 1);
     EXPECT_TRUE(spa.IsInvoking(&SpaSalonController::Blink));
@@ -409,6 +414,7 @@ TEST(SpaBlink, HeldToolsKeepTheEyesAndTheCycleRunsOn) {
     EXPECT_TRUE(spa.canBlink);
     EXPECT_EQ(spa.blinkCounter, 0);
     EXPECT_FALSE(game.IsPlaying("shower"));
+    EXPECT_FALSE(water.IsEmitting());
 
     // Free to blink: within one cycle the eyes close for a moment and open again.
     EXPECT_TRUE(game.Game().RunUntil([&spa] { return spa.eyesShut; }, 6.0));
@@ -430,10 +436,11 @@ TEST(SpaHolders, EndsOfTheStripLeaveOrAskAndStaySafeWhileSwapping) {
     EXPECT_EQ(game.Spa().activeContainer, 1);
     EXPECT_TRUE(game.Spa().buttonPrevious->ActiveSelf());
 
+    // Going on from the last page leaves at once (the spa and its holders are gone after this).
     game.ShowPage(4);
     holders.SwapNextHolder();
     EXPECT_EQ(PreloadScript::nextScene, std::optional<std::string>("FacePaintSalon"));
-    EXPECT_FALSE(holders.isSwaping);
+    EXPECT_EQ(game.Game().GetEngine().ActiveSceneName(), "PreloadScene");
 }
 
 TEST(SpaHolders, TheRowClosesAHiddenToolsGapAndRestartBringsBackPageZero) {
