@@ -1,6 +1,5 @@
 #include "scenes/DressUpScene.h"
 
-#include "ads/AdManagerObject.h"
 #include "dressup/DressUpSalonConroller.h"
 #include "dressup/GirlSkinController.h"
 #include "dressup/ItemSelectScrollCustomLayout.h"
@@ -164,8 +163,6 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name
 
 void BuildDressUpScene(Scene& scene) {
     AddPersistentObjects(scene);
-    // The rewarded videos that unlock items go through it; a copy in a later visit stays idle.
-    AddAdManager(scene);
     AddMainCamera(scene, {0.99f, 0.9f, 0.95f, 1.0f});
     SceneCanvas canvas = BuildSceneCanvas(scene);
 
