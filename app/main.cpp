@@ -1,5 +1,6 @@
 // pelmora: the game in a window, or headless for tests and demos.
 
+#include <SDL.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -10,10 +11,14 @@
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
+#include "app/WindowSession.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/EngineLayers.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
 #include "scenes/AllScenes.h"
 
@@ -22,10 +27,29 @@ namespace {
 
 constexpr int startupError = 1;
 
-// The layers above the core (render, input, audio, autoplay) plug in here: each adds its systems
-// to the engine and fills the AppLayers entries it can serve. None has landed in this build, so
-// window mode, --screenshot and --autoplay report themselves unavailable.
-AppLayers InstallLayers(Engine&, const CommandLine&) { return {}; }
+// The layers above the core plug in here: each adds its systems to the engine and fills the
+// AppLayers entries it can serve; an entry left empty (autoplay) reports itself unavailable.
+// Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
+AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
+    std::unique_ptr<AudioDevice> audio;
+    if (!options.headless) audio = MixerAudioDevice::Create();
+    // Headless, or a machine with no sound output: the game runs silently on game time.
+    if (!audio) audio = std::make_unique<SilentAudioDevice>();
+    SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
+    AppLayers layers;
+    layers.openWindow = [&renderer](Engine& owner) {
+        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
+        if (!window) return false;
+        SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
+        renderer.UseDevice(std::move(window));
+        owner.AddSystem<WindowSession>(native);
+        return true;
+    };
+    layers.saveScreenshot = [&renderer](Engine& owner, const std::filesystem::path& path) {
+        return renderer.SaveScreenshot(owner, path);
+    };
+    return layers;
+}
 
 int Fail(const std::string& message) {
     std::cerr << "pelmora: " << message << "\n";

@@ -25,6 +25,11 @@ SceneRenderer::~SceneRenderer() {
     device.reset();
 }
 
+void SceneRenderer::UseDevice(std::unique_ptr<RenderDevice> newDevice) {
+    device = std::move(newDevice);
+    if (device) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+}
+
 RenderDevice* SceneRenderer::EnsureDevice() {
     if (!device) device = RenderDevice::CreateHeadless(Screen::Width(), Screen::Height());
     return device.get();

@@ -52,6 +52,9 @@ public:
     // DrawNow, then the frame as a PNG file.
     bool SaveScreenshot(Engine& engine, const std::filesystem::path& path);
 
+    // Draws on this device from now on (the window, once it is open).
+    void UseDevice(std::unique_ptr<RenderDevice> newDevice);
+
     void AddWorldPass(WorldPass pass) { worldPasses.push_back(std::move(pass)); }
     // nullptr headless until something needed drawing.
     RenderDevice* Device() const { return device.get(); }

@@ -11,12 +11,4 @@ Color Graphic::EffectiveColor(const Color& tint) const {
             color.a * stateTint.a * tint.a};
 }
 
-std::array<Vector3, 4> Graphic::WorldCornersOf(const Rect& localRect) const {
-    const Transform& transform = GetTransform();
-    return {transform.TransformPoint({localRect.x, localRect.y, 0.0f}),
-            transform.TransformPoint({localRect.x, localRect.y + localRect.height, 0.0f}),
-            transform.TransformPoint({localRect.x + localRect.width, localRect.y + localRect.height, 0.0f}),
-            transform.TransformPoint({localRect.x + localRect.width, localRect.y, 0.0f})};
-}
-
 }  // namespace pelmora

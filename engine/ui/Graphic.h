@@ -28,9 +28,6 @@ public:
 
     // color x stateTint x tint, channel by channel.
     Color EffectiveColor(const Color& tint) const;
-    // A rectangle of this object's own space as world corners (bottom-left, top-left, top-right,
-    // bottom-right).
-    std::array<Vector3, 4> WorldCornersOf(const Rect& localRect) const;
 
     // Set by a Button on its target graphic while it is pressed or non-interactable; multiplies
     // the colour at draw time, so game code that sets `color` is never overwritten.

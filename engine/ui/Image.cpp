@@ -40,15 +40,15 @@ void Image::Draw(ScenePainter& painter, const Color& tint) {
     if (!sprite) {
         Rect bounds = rectangle->GetRect();
         bounds.width *= fillAmount;
-        painter.FillQuad(WorldCornersOf(bounds), drawn);
+        painter.FillQuad(rectangle->WorldCornersOf(bounds), drawn);
         return;
     }
     const Rect bounds = preserveAspect ? FitPreservingAspect(rectangle->GetRect(), *sprite) : rectangle->GetRect();
     // A cut frame would show its stretched middle; nine-slice applies to whole frames only.
     if (sprite->HasBorder() && fillAmount >= 1.0f) {
-        painter.DrawNineSlice(*sprite, WorldCornersOf(bounds), drawn);
+        painter.DrawNineSlice(*sprite, rectangle->WorldCornersOf(bounds), drawn);
     } else {
-        painter.DrawSprite(*sprite, WorldCornersOf(bounds), drawn, fillAmount);
+        painter.DrawSprite(*sprite, rectangle->WorldCornersOf(bounds), drawn, fillAmount);
     }
 }
 

@@ -7,7 +7,7 @@ namespace pelmora {
 void RawImage::Draw(ScenePainter& painter, const Color& tint) {
     const RectTransform* rectangle = GetRectTransform();
     if (!rectangle || !texture) return;
-    painter.DrawTexture(texture, WorldCornersOf(rectangle->GetRect()), EffectiveColor(tint));
+    painter.DrawTexture(texture, rectangle->WorldCornersOf(rectangle->GetRect()), EffectiveColor(tint));
 }
 
 }  // namespace pelmora

@@ -159,8 +159,7 @@ Rect RectTransform::RectInParent() const {
     return {origin.x + own.x, origin.y + own.y, own.width, own.height};
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const Rect rect = GetRect();
+std::array<Vector3, 4> RectTransform::WorldCornersOf(const Rect& rect) const {
     const Transform& transform = GetTransform();
     return {transform.TransformPoint({rect.x, rect.y, 0.0f}),
             transform.TransformPoint({rect.x, rect.y + rect.height, 0.0f}),

@@ -94,7 +94,9 @@ public:
     // The rectangle in the parent's space, before this object's rotation and scale.
     Rect RectInParent() const;
     // Bottom-left, top-left, top-right, bottom-right, in world units.
-    std::array<Vector3, 4> GetWorldCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const { return WorldCornersOf(GetRect()); }
+    // The same for any rectangle of this object's own space (a fitted or cut part of it).
+    std::array<Vector3, 4> WorldCornersOf(const Rect& localRect) const;
 
 private:
     Vector2 AnchorReference() const;

@@ -22,7 +22,7 @@ void Text::Draw(ScenePainter& painter, const Color& tint) {
     const RectTransform* rectangle = GetRectTransform();
     if (!rectangle || text.empty() || fontSize <= 0) return;
     // The font size is in this object's units; the painter wants output pixels.
-    const std::array<Vector3, 4> corners = WorldCornersOf(rectangle->GetRect());
+    const std::array<Vector3, 4> corners = rectangle->WorldCornersOf(rectangle->GetRect());
     const float worldHeight = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
     const float localHeight = rectangle->GetRect().height;
     const float worldPerUnit = localHeight != 0.0f ? worldHeight / localHeight : GetTransform().LossyScale().y;

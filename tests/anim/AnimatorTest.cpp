@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -95,10 +96,10 @@ TEST_F(AnimatorTest, AHandlerThatPlaysAnotherStateEndsTheOldClipsEvents) {
 }
 
 TEST_F(AnimatorTest, TheBoolParameterOpensAndClosesAPopUp) {
-    float alpha = -1.0f;
+    const CanvasGroup& group = object.AddComponent<CanvasGroup>();
+    const float& alpha = group.alpha;
     Animator& animator = object.AddComponent<Animator>();
-    AnimationPresets::AddOpenClose(
-        animator, AnimationPresets::PopUpOpening([&alpha](SceneObject&, float value) { alpha = value; }, 0.25f));
+    AnimationPresets::AddOpenClose(animator, AnimationPresets::PopUpOpening(AlphaOf<CanvasGroup>(), 0.25f));
     harness.StepFrames(1);
     EXPECT_TRUE(animator.IsInState("Closed"));
     EXPECT_FALSE(animator.GetBool("IsOpen"));

@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resources/Texture.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -107,6 +109,26 @@ TEST_F(ParticleSystemTest, AFiniteEffectEmitsForItsDurationOnly) {
     EXPECT_NEAR(count, 12, 1);
     harness.StepSeconds(0.05);
     EXPECT_LE(sparkle.ParticleCount(), count);
+}
+
+TEST_F(ParticleSystemTest, TheRendererDrawsParticlesWhereTheyAre) {
+    // One still red particle, two world units wide, a unit right of the centre.
+    ParticleSystem& spark = AddSteam("Spark");
+    spark.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    spark.settings = {.color = {1.0f, 0.0f, 0.0f, 1.0f}, .emissionRate = 0.0f, .burstCount = 1, .speed = 0.0f,
+                      .startSize = 2.0f, .fadeOut = false};
+    spark.Play();
+    const std::shared_ptr<Texture> frame = harness.Renderer().CaptureNow(harness.GetEngine());
+    ASSERT_NE(frame, nullptr);
+    // The default camera shows 10 units over 1920 pixels: 192 pixels per unit.
+    const auto pixel = [&frame](int x, int y) {
+        const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->Width()) +
+                                    static_cast<std::size_t>(x)) * 4;
+        return std::array<int, 3>{frame->Pixels()[offset], frame->Pixels()[offset + 1], frame->Pixels()[offset + 2]};
+    };
+    EXPECT_EQ(pixel(540 + 192, 960), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(540 + 192 + 250, 960), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(pixel(540 - 50, 960), (std::array<int, 3>{0, 0, 0}));
 }
 
 }  // namespace

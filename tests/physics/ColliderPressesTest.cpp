@@ -6,7 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderPresses.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
 
@@ -21,23 +25,12 @@ public:
     void OnPointerUp() override { events->push_back(GetSceneObject().Name() + " up"); }
 };
 
-// Plays the UI's part: claims every press, as a button over the collider would.
-class ClaimingUi : public EngineSystem {
-public:
-    bool isClaiming = false;
-    void Input(Engine&) override {
-        if (isClaiming && Input::PointerWentDown()) Input::MarkPressTakenByUi();
-    }
-};
-
 class ColliderPressesTest : public ::testing::Test {
 protected:
     ColliderPressesTest() {
         Engine& engine = harness.GetEngine();
-        // The harness brings input and the UI routing; the presses come after both.
-        ui = &engine.AddSystem<ClaimingUi>();
+        // The harness brings input, the UI routing and the presses, in that order.
         presses = engine.GetSystem<ColliderPresses>();
-        if (!presses) presses = &engine.AddSystem<ColliderPresses>();
         SceneObject& cameraObject = engine.ActiveScene().CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
@@ -66,8 +59,16 @@ protected:
         harness.StepFrames(1);
     }
 
+    // A full-screen button over the tools, as a pop-up's blocker would be.
+    void CoverWithButton() {
+        Canvas& canvas = Canvas::Create(harness.GetEngine().ActiveScene());
+        RectTransform& cover = RectTransform::Create(canvas.GetSceneObject(), "Blocker",
+                                                     {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}});
+        cover.GetSceneObject().AddComponent<Image>();
+        cover.GetSceneObject().AddComponent<Button>();
+    }
+
     Harness harness;
-    ClaimingUi* ui = nullptr;
     ColliderPresses* presses = nullptr;
     std::vector<std::string> events;
 };
@@ -89,7 +90,7 @@ TEST_F(ColliderPressesTest, APressReachesTheFirstColliderAndItsReleaseFollowsAny
 
 TEST_F(ColliderPressesTest, PressesOnNothingOrTakenByTheUiReachNoCollider) {
     Tap({10.0f, 10.0f}, ScreenCentre());
-    ui->isClaiming = true;
+    CoverWithButton();
     Tap(ScreenCentre(), ScreenCentre());
     EXPECT_TRUE(events.empty());
 }

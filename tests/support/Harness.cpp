@@ -10,14 +10,14 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SimulatedClock.h"
+#include "engine/EngineLayers.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -37,9 +37,7 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     MainThreadQueue::Shared().Clear();
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
-    engine->AddSystem<InputSystem>();
-    engine->AddSystem<UiSystem>();
-    renderer = &engine->AddSystem<SceneRenderer>();
+    renderer = &InstallEngineLayers(*engine, std::make_unique<SilentAudioDevice>());
     engine->SetDataFolder(dataFolder);
     dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
     RegisterAllScenes(engine->Registry());
