@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "platform/host/HostError.h"
+#include "engine/core/Messages.h"
 #include "platform/clock/SystemDeviceClock.h"
+#include "platform/host/HostError.h"
+#include "shell/GlobalVariables.h"
 
 #include <string>
 
@@ -15,11 +17,24 @@ DeviceClock& SystemClock() {
     return clock;
 }
 
+// The host addresses its answers to the object that carries the live GlobalVariables, as a named
+// message, so whatever else that object carries may listen too.
+void DeliverPermissionStatus(const std::string& message) {
+    GlobalVariables* globals = GlobalVariables::Instance;
+    if (!globals) {
+        Log::Warning("permission answer \"" + message + "\" arrived before any GlobalVariables; dropped");
+        return;
+    }
+    SendMessage(globals->GetSceneObject(), "OnPermissionStatus", message);
+}
+
 }  // namespace
 
 DeviceServices::DeviceServices(DeviceServicesSetup setup)
     : host(std::move(setup.host)),
-      clock(setup.clock ? std::move(setup.clock) : std::make_unique<SystemDeviceClock>()) {}
+      clock(setup.clock ? std::move(setup.clock) : std::make_unique<SystemDeviceClock>()) {
+    if (host) host->SetPermissionStatusListener(DeliverPermissionStatus);
+}
 
 DeviceServices* DeviceServices::Current() {
     const Engine* engine = Engine::Current();

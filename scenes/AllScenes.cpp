@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneRegistry.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/FinalScreen.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("HomeScreen", BuildHomeScreen);
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
+    registry.Register("FinalScreen", BuildFinalScreen);
 }
 
 }  // namespace pelmora

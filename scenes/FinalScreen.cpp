@@ -1,0 +1,122 @@
+#include "scenes/FinalScreen.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "final/DialogBackPressResult.h"
+#include "final/DialogSavePictureManager.h"
+#include "final/FinalScreenController.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/PopUp.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "shell/MenuController.h"
+#include "shell/MenuManager.h"
+
+namespace pelmora {
+namespace {
+
+// The dress-up salon is the step before the final screen in the salon line.
+constexpr int previousSalon = 2;
+constexpr float bannerHeight = 160.0f;
+
+void AddControls(const SceneCanvas& canvas, FinalScreenController& controller, MenuController& menus) {
+    SceneObject& holder = canvas.AddContent("MenuHolder");
+    AddButton(holder, {.name = "BackgroundButton",
+                       .sprite = "background_arrow",
+                       .anchor = {1.0f, 1.0f},
+                       .position = {-120.0f, -120.0f},
+                       .onClick = [&controller] { controller.CircleBackgrounds(); }});
+    AddButton(holder, {.name = "HomeButton",
+                       .sprite = "home",
+                       .anchor = {0.0f, 1.0f},
+                       .position = {120.0f, -120.0f},
+                       .onClick = [&menus] { menus.LoadHome(); }});
+    AddButton(holder, {.name = "BackToSalonButton",
+                       .sprite = "previous",
+                       .anchor = {0.0f, 0.0f},
+                       .position = {120.0f, bannerHeight + 140.0f},
+                       .onClick = [&menus] { menus.LoaddSalonFromFinal(previousSalon); }});
+    AddButton(holder, {.name = "CameraButton",
+                       .sprite = "camera",
+                       .anchor = {1.0f, 0.0f},
+                       .position = {-120.0f, bannerHeight + 140.0f},
+                       .size = {200.0f, 200.0f},
+                       .onClick = [&controller] { controller.Screenshot(); }});
+}
+
+void AddBanner(const SceneCanvas& canvas) {
+    SceneObject& banner = AddImage(canvas.canvas, "VorniqueBanner",
+                                   {.anchorMin = {0.0f, 0.0f},
+                                    .anchorMax = {1.0f, 0.0f},
+                                    .pivot = {0.5f, 0.0f},
+                                    .sizeDelta = {0.0f, bannerHeight}},
+                                   UiSprite("UI/frames", "banner_strip"))
+                              .GetSceneObject();
+    banner.SetSiblingIndex(canvas.popUps.SiblingIndex());
+    AddText(banner, "BannerText", FullRect(), "Advertisement", 44);
+}
+
+// The dialog's buttons answer through DialogBackPressResult, as any control outside the dialog
+// object would; cancelling also closes the pop-up, saving leaves that to the picture sequence.
+void AddSaveDialog(const SceneCanvas& canvas) {
+    PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
+                                         .size = {860.0f, 1500.0f},
+                                         .title = FinalScreenController::savePrompt});
+    SceneObject& pictureFrame = AddImage(parts.content, "TextBG",
+                                         {.anchorMin = {0.5f, 1.0f},
+                                          .anchorMax = {0.5f, 1.0f},
+                                          .pivot = {0.5f, 1.0f},
+                                          .sizeDelta = {620.0f, 1040.0f}},
+                                         UiSprite("UI/frames", "text_background"))
+                                    .GetSceneObject();
+    RectTransform::Create(pictureFrame, "RawImage", CentredRect({540.0f, 960.0f})).GetSceneObject().AddComponent<RawImage>();
+
+    auto& answers = parts.popUp.AddComponent<DialogBackPressResult>();
+    SceneObject& popUp = parts.popUp;
+    MenuManager& manager = canvas.menuManager;
+    AddButton(parts.content, {.name = "SaveButton",
+                              .sprite = "yes",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {-160.0f, 90.0f},
+                              .onClick = [&answers] {
+                                  answers.SetResult(true);
+                                  answers.SetState(false);
+                              }});
+    AddButton(parts.content, {.name = "CancelButton",
+                              .sprite = "no",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {160.0f, 90.0f},
+                              .onClick = [&answers, &manager, &popUp] {
+                                  answers.SetResult(false);
+                                  answers.SetState(false);
+                                  manager.ClosePopUpMenu(popUp);
+                              }});
+}
+
+}  // namespace
+
+void BuildFinalScreen(Scene& scene) {
+    AddPersistentObjects(scene);
+    AddMainCamera(scene);
+    SceneCanvas canvas = BuildSceneCanvas(scene);
+    auto& menus = canvas.canvas.AddComponent<MenuController>();
+
+    auto& controller = scene.CreateObject("FinalScreenController").AddComponent<FinalScreenController>();
+    controller.backgrounds = {"garden", "beach", "castle", "night_sky", "candy_land", "stage"};
+    controller.background = &AddImage(canvas.AddContent("Background"), "BackgroundImage", FullRect(), std::nullopt).GetSceneObject();
+
+    SceneObject& girlModel = canvas.AddContent("GirlModel");
+    controller.girlModel = &girlModel;
+    // Girl figure call site: the dress-up salon's figure builder goes here, as the first child of
+    // girlModel, with her blinking animator on it.
+
+    AddControls(canvas, controller, menus);
+    AddBanner(canvas);
+    AddSaveDialog(canvas);
+    scene.CreateObject("SavePictureDialog").AddComponent<DialogSavePictureManager>();
+}
+
+}  // namespace pelmora
