@@ -71,11 +71,8 @@ void DialogSavePictureManager::Awake() {
 }
 
 void DialogSavePictureManager::Update() {
-    if (!dialogState || !savePictureDialog) return;
-    const Menu* menu = savePictureDialog->GetComponent<Menu>();
-    const bool isShown = savePictureDialog->IsActiveInHierarchy() && (!menu || menu->IsOpen());
     // Closed by someone else (the back key): nobody will answer save any more.
-    if (!isShown) {
+    if (dialogState && !IsShown()) {
         SetDialogResult(false);
         SetDialogState(false);
     }
@@ -151,6 +148,12 @@ std::pair<float, float> DialogSavePictureManager::GetAspectRatio(int x, int y) {
     }
     Log::Error("GetAspectRatio: no whole ratio for " + std::to_string(x) + " : " + std::to_string(y) + "; kept as it is");
     return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+bool DialogSavePictureManager::IsShown() const {
+    if (!savePictureDialog || !savePictureDialog->IsActiveInHierarchy()) return false;
+    const Menu* menu = savePictureDialog->GetComponent<Menu>();
+    return !menu || menu->IsOpen();
 }
 
 MenuManager* DialogSavePictureManager::SceneMenuManager() const {

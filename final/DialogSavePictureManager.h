@@ -46,6 +46,8 @@ public:
     void SavePicture(const std::shared_ptr<Texture>& texture, const std::string& directoryName,
                      const std::string& pictureName);
     void WaitAndShowFailure();
+    // The pop-up is up and not closing.
+    bool IsShown() const;
 
     // The ratio x : y reduced to whole numbers where it can be: 768 x 1024 gives (3, 4). A zero
     // height has no ratio; it comes back unchanged, with a logged error.

@@ -115,7 +115,13 @@ Sequence FinalScreenController::TakeScreenshot() {
 
     if (!globals->storageGranted) {
         globals->CheckAndRequestPermission("STORAGE");
-        while (globals->doingStorageRequest) co_await WaitSeconds(pollSeconds);
+        // A host that never answers must not hold the camera for the rest of the visit: the
+        // player cancelling the dialog ends the wait.
+        while (globals->doingStorageRequest && dialog->IsShown()) co_await WaitSeconds(pollSeconds);
+        if (globals->doingStorageRequest) {
+            doingWork = false;
+            co_return;
+        }
         if (!globals->storageGranted) {
             // The dialog stays up with its picture; the next camera tap asks about it again.
             dialog->SetDialogState(true);

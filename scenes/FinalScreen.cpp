@@ -61,7 +61,9 @@ void AddBanner(const SceneCanvas& canvas) {
 
 // The dialog's buttons answer through DialogBackPressResult, as any control outside the dialog
 // object would; cancelling also closes the pop-up, saving leaves that to the picture sequence.
-void AddSaveDialog(const SceneCanvas& canvas) {
+// After a refused permission the dialog stays up with no sequence waiting for it: saving then
+// starts one, which takes the shown picture and asks for the permission again.
+void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller) {
     PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
                                          .size = {860.0f, 1500.0f},
                                          .title = FinalScreenController::savePrompt});
@@ -81,7 +83,8 @@ void AddSaveDialog(const SceneCanvas& canvas) {
                               .sprite = "yes",
                               .anchor = {0.5f, 0.0f},
                               .position = {-160.0f, 90.0f},
-                              .onClick = [&answers] {
+                              .onClick = [&answers, &controller] {
+                                  if (!controller.doingWork) controller.Screenshot();
                                   answers.SetResult(true);
                                   answers.SetState(false);
                               }});
@@ -115,7 +118,7 @@ void BuildFinalScreen(Scene& scene) {
 
     AddControls(canvas, controller, menus);
     AddBanner(canvas);
-    AddSaveDialog(canvas);
+    AddSaveDialog(canvas, controller);
     scene.CreateObject("SavePictureDialog").AddComponent<DialogSavePictureManager>();
 }
 
