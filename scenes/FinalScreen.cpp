@@ -67,6 +67,8 @@ void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller)
     PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
                                          .size = {860.0f, 1500.0f},
                                          .title = FinalScreenController::savePrompt});
+    // Below the message pop-up: the outcome of a save shows while the dialog is still closing.
+    parts.popUp.SetAsFirstSibling();
     SceneObject& pictureFrame = AddImage(parts.content, "TextBG",
                                          {.anchorMin = {0.5f, 1.0f},
                                           .anchorMax = {0.5f, 1.0f},
