@@ -9,6 +9,7 @@
 #include "scenes/PreloadScene.h"
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
+#include "scenes/PaintDemo.h"
 
 namespace pelmora {
 
@@ -20,6 +21,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("HomeScreen", BuildHomeScreen);
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
+    registry.Register("PaintDemo", BuildPaintDemo);
     registry.Register("FinalScreen", BuildFinalScreen);
 }
 

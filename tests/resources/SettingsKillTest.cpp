@@ -24,6 +24,8 @@ TEST(SettingsKillTest, KilledWritesLeaveAWholeOldOrNewValue) {
     Log::SetStandardErrorEnabled(false);
     TemporaryFolder folder;
     const auto data = folder.Path() / "data";
+    // The first writer may be killed before it has made the folder.
+    std::filesystem::create_directories(data);
     constexpr int lastValue = 1000;
     constexpr int spawnLimit = 5000;  // a watchdog; a healthy run needs a few hundred
 
