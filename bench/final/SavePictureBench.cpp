@@ -34,6 +34,7 @@ struct SavingWorld {
 
     SavingWorld() {
         Log::SetStandardErrorEnabled(false);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string pattern = (fs::temp_directory_path() / "pelmora-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         data = std::make_unique<DataServices>(fs::path(PELMORA_SOURCE_DIR) / "assets", folder / "data");
@@ -64,7 +65,8 @@ SavingWorld& World() {
 void BM_CaptureEncodeAndSaveBothCopies(benchmark::State& state) {
     SavingWorld& world = World();
     const std::string gallery = (world.folder / "gallery").string() + "/";
-    int picture = 0;
+    // Benchmark runs repeat; a name used in an earlier run would fail the gallery copy.
+    static int picture = 0;
     std::size_t size = 0;
     for (auto _ : state) {
         const std::shared_ptr<Texture> frame = world.Capture();
@@ -93,7 +95,12 @@ BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
 void BM_RawWriteOfTheSameBytes(benchmark::State& state) {
     SavingWorld& world = World();
     const std::shared_ptr<Texture> frame = world.Capture();
-    const std::vector<std::uint8_t> raw(static_cast<std::size_t>(frame->Width()) * frame->Height() * 3, 0x80);
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(frame->Width()) * static_cast<std::size_t>(frame->Height()) * 3);
+    for (std::size_t pixel = 0; pixel + 3 < frame->Pixels().size(); pixel += 4) {
+        raw.insert(raw.end(), frame->Pixels().begin() + static_cast<std::ptrdiff_t>(pixel),
+                   frame->Pixels().begin() + static_cast<std::ptrdiff_t>(pixel) + 3);
+    }
     const std::string path = (world.folder / "raw.rgb").string();
     for (auto _ : state) {
         if (!WriteFileAtomically(path, raw)) state.SkipWithError("raw write failed");
