@@ -65,10 +65,13 @@ void AddBanner(const SceneCanvas& canvas) {
 // starts one, which takes the shown picture and asks for the permission again.
 void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller) {
     PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
-                                         .size = {860.0f, 1500.0f},
+                                         .size = {940.0f, 1500.0f},
                                          .title = FinalScreenController::savePrompt});
     // Below the message pop-up: the outcome of a save shows while the dialog is still closing.
     parts.popUp.SetAsFirstSibling();
+    // The question is longer than the usual pop-up titles; it keeps to one line on the ribbon.
+    SceneObject* titleObject = parts.body.Find("HeaderHolder/TextHeader");
+    if (Text* title = titleObject ? titleObject->GetComponent<Text>() : nullptr) title->fontSize = 46;
     SceneObject& pictureFrame = AddImage(parts.content, "TextBG",
                                          {.anchorMin = {0.5f, 1.0f},
                                           .anchorMax = {0.5f, 1.0f},
