@@ -1,5 +1,6 @@
 #include "scenes/FinalScreen.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -7,6 +8,7 @@
 #include "final/DialogBackPressResult.h"
 #include "final/DialogSavePictureManager.h"
 #include "final/FinalScreenController.h"
+#include "scenes/GirlFigure.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -21,6 +23,20 @@ namespace {
 // The dress-up salon is the step before the final screen in the salon line.
 constexpr int previousSalon = 2;
 constexpr float bannerHeight = 160.0f;
+
+// Small enough that the controls in the corners leave her whole.
+constexpr float girlScale = 0.82f;
+
+// Her eyes close briefly every few seconds; StopBlink and PlayBlink switch this animator.
+void AddBlinking(SceneObject& figure) {
+    const std::vector<Keyframe<Vector3>> keys{{0.0f, {1.0f, 1.0f, 1.0f}},
+                                              {3.2f, {1.0f, 1.0f, 1.0f}},
+                                              {3.28f, {1.0f, 0.1f, 1.0f}},
+                                              {3.4f, {1.0f, 1.0f, 1.0f}}};
+    AnimationClip blink("Blink", ClipWrap::Loop);
+    blink.Scale("eyeLeft", keys).Scale("eyeRight", keys);
+    figure.AddComponent<Animator>().AddState("Blink", std::move(blink));
+}
 
 void AddControls(const SceneCanvas& canvas, FinalScreenController& controller, MenuController& menus) {
     SceneObject& holder = canvas.AddContent("MenuHolder");
@@ -118,8 +134,10 @@ void BuildFinalScreen(Scene& scene) {
 
     SceneObject& girlModel = canvas.AddContent("GirlModel");
     controller.girlModel = &girlModel;
-    // Girl figure call site: the dress-up salon's figure builder goes here, as the first child of
-    // girlModel, with her blinking animator on it.
+    GirlFigure girl = BuildGirlFigure(girlModel);
+    girl.figure.GetTransform().SetLocalScale({girlScale, girlScale, 1.0f});
+    girl.figure.GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 60.0f});
+    AddBlinking(girl.figure);
 
     AddControls(canvas, controller, menus);
     AddBanner(canvas);

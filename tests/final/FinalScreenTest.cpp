@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
@@ -53,6 +54,31 @@ TEST(FinalScreenBackgroundTest, ThreeTapsOnTheArrowBringBackTheFirstBackground) 
     EXPECT_EQ(controller.currentBg, 0);
     ASSERT_TRUE(image.sprite.has_value());
     EXPECT_EQ(image.sprite->texture, Resources::LoadSprite("Backgrounds/garden")->texture);
+}
+
+TEST(FinalScreenGirlTest, SheWearsTheOutfitFromTheGameStateAndHerBlinkingSwitches) {
+    FinalScreenWorld world;
+    world.Globals().dress = "Dresses#dresses#3";
+    world.harness.LoadScene("FinalScreen");
+    world.harness.StepFrames(1);
+
+    SceneObject* dress = world.harness.Find("Canvas/GirlModel/PrincessFinalDressUp/dress");
+    ASSERT_NE(dress, nullptr);
+    const std::vector<Sprite> dresses = Resources::LoadAllSprites("Items/Dresses/dresses");
+    ASSERT_GT(dresses.size(), 3u);
+    const Image* dressImage = dress->GetComponent<Image>();
+    ASSERT_TRUE(dressImage && dressImage->sprite.has_value());
+    EXPECT_EQ(dressImage->sprite->texture, dresses[3].texture);
+    EXPECT_EQ(dressImage->sprite->rect, dresses[3].rect);
+
+    FinalScreenController& controller = world.Controller();
+    SceneObject* figure = controller.girlModel->GetChild(0);
+    const Animator* blinking = figure ? figure->GetComponent<Animator>() : nullptr;
+    ASSERT_NE(blinking, nullptr);
+    controller.StopBlink();
+    EXPECT_FALSE(blinking->IsEnabled());
+    controller.PlayBlink();
+    EXPECT_TRUE(blinking->IsEnabled());
 }
 
 TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithoutTheControls) {
