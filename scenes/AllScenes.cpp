@@ -3,12 +3,24 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/EngineDemo.h"
 #include "scenes/UiDemo.h"
+#include "scenes/HomeScreen.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/PreloadScene.h"
+#include "scenes/SelectMenu.h"
+#include "scenes/SplashScreen.h"
+#include "scenes/PaintDemo.h"
 
 namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
     registry.Register("UiDemo", BuildUiDemo);
+    registry.Register("PreloadScene", BuildPreloadScene);
+    registry.Register("Splash", BuildSplashScreen);
+    registry.Register("HomeScreen", BuildHomeScreen);
+    registry.Register("SelectMenu", BuildSelectMenu);
+    registry.Register("Loading", BuildLoadingScene);
+    registry.Register("PaintDemo", BuildPaintDemo);
 }
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 // Disc stamps against a plain copy of the same bytes, and the area lock against a naive fill.
 // Compare within one run: BM_Stamp*/r with BM_CopyTouchedBytes/r, BM_AreaLock with BM_QueueFill.
 
+#include "bench/paint/NoisePicture.h"
 #include "engine/core/Log.h"
 #include "paint/AreaLock.h"
 #include "paint/PaintCanvas.h"
@@ -19,16 +20,6 @@ namespace {
 
 constexpr int canvasSize = 512;
 constexpr int center = canvasSize / 2;
-
-Texture MakeNoise() {
-    Texture texture(canvasSize, canvasSize);
-    std::uint32_t state = 7;
-    for (std::uint8_t& byte : texture.MutablePixels()) {
-        state = state * 1664525u + 1013904223u;
-        byte = static_cast<std::uint8_t>(state >> 24);
-    }
-    return texture;
-}
 
 // A face: a skin disc of radius 200 with two black eyes, on white.
 Texture MakeFaceMask() {
@@ -51,7 +42,7 @@ Texture MakeFaceMask() {
 }
 
 struct Fixture {
-    Texture noise = MakeNoise();
+    Texture noise = MakeNoise(canvasSize);
     Texture mask = MakeFaceMask();
     PaintCanvas canvas;
 

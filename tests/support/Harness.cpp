@@ -33,6 +33,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     Log::SetStandardErrorEnabled(false);
+    // Tests never need a sound card; without this the system's audio library prints its search.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);

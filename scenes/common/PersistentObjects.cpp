@@ -1,0 +1,94 @@
+#include "scenes/common/PersistentObjects.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "shell/AppConfiguration.h"
+#include "shell/GlobalVariables.h"
+#include "shell/SoundManager.h"
+
+namespace pelmora {
+namespace {
+
+using SourceField = AudioSource* SoundManager::*;
+
+struct SoundSource {
+    SourceField field;
+    std::string_view childName;
+    std::string_view clipPath;
+};
+
+constexpr std::array<SoundSource, 22> soundSources{{
+    {&SoundManager::defaultSound, "DefaultSound", "Sounds/default_pop"},
+    {&SoundManager::buttonClick, "ButtonClick", "Sounds/button_click"},
+    {&SoundManager::idleSound, "IdleSound", "Sounds/idle_loop"},
+    {&SoundManager::closeSound, "CloseSound", "Sounds/close"},
+    {&SoundManager::chooseYourSalonVoice, "ChooseYourSalonVoice", "Sounds/voice_choose_your_salon"},
+    {&SoundManager::beautySalonVoice, "BeautySalonVoice", "Sounds/voice_beauty_salon"},
+    {&SoundManager::facialPaintVoice, "FacialPaintVoice", "Sounds/voice_face_painting"},
+    {&SoundManager::dressUpSalonVoice, "DressUpSalonVoice", "Sounds/voice_dress_up"},
+    {&SoundManager::pickYourGirlVoice, "PickYourGirlVoice", "Sounds/voice_pick_your_girl"},
+    {&SoundManager::makeMyFaceVoice, "MakeMyFaceVoice", "Sounds/voice_make_my_face_beautiful"},
+    {&SoundManager::itemsSwipeSound, "ItemsSwipeSound", "Sounds/swipe"},
+    {&SoundManager::itemsPickSound, "ItemsPickSound", "Sounds/pick_up"},
+    {&SoundManager::showerSound, "ShowerSound", "Sounds/shower_water"},
+    {&SoundManager::naturalMaskVoice, "NaturalMaskVoice", "Sounds/voice_natural_mask"},
+    {&SoundManager::steamSound, "SteamSound", "Sounds/steam_hiss"},
+    {&SoundManager::wowNoMoreVoice, "WowNoMoreVoice", "Sounds/voice_no_more_pimples"},
+    {&SoundManager::ouchINeededVoice, "OuchINeededVoice", "Sounds/voice_ouch"},
+    {&SoundManager::coolBrowsVoice, "CoolBrowsVoice", "Sounds/voice_cool_brows"},
+    {&SoundManager::scissorsSound, "ScissorsSound", "Sounds/scissors_snip"},
+    {&SoundManager::actionCompleteSound, "ActionCompleteSound", "Sounds/action_complete"},
+    {&SoundManager::cameraSound, "CameraSound", "Sounds/camera_shutter"},
+    {&SoundManager::shoutVoice, "ShoutVoice", ""},
+}};
+
+constexpr std::array<std::string_view, 7> shoutClips{
+    "Sounds/shouts/shout_wow",     "Sounds/shouts/shout_yay",     "Sounds/shouts/shout_hooray",
+    "Sounds/shouts/shout_beautiful", "Sounds/shouts/shout_amazing", "Sounds/shouts/shout_so_pretty",
+    "Sounds/shouts/shout_i_love_it"};
+
+std::shared_ptr<const AudioClip> LoadClip(std::string_view path) {
+    const std::optional<std::filesystem::path> file = Resources::ResolveFile(path, ResourceKind::Audio);
+    if (!file) {
+        Log::Error("no sound file for " + std::string(path));
+        return nullptr;
+    }
+    return AudioClip::Load(file->string());
+}
+
+void AddGlobalVariables(Scene& scene) {
+    SceneObject& holder = scene.CreateObject(std::string(AppConfiguration::hostMessageTarget));
+    auto& globals = holder.AddComponent<GlobalVariables>();
+    globals.itemLockConfiguration = Resources::LoadText(AppConfiguration::itemLockConfigurationPath);
+}
+
+void AddSoundManager(Scene& scene) {
+    SceneObject& holder = scene.CreateObject("SoundManager");
+    auto& manager = holder.AddComponent<SoundManager>();
+    for (const SoundSource& sound : soundSources) {
+        auto& source = holder.CreateChild(std::string(sound.childName)).AddComponent<AudioSource>();
+        if (!sound.clipPath.empty()) source.SetClip(LoadClip(sound.clipPath));
+        manager.*sound.field = &source;
+    }
+    manager.idleSound->SetLoop(true);
+    manager.idleSound->SetVolume(0.45f);
+    for (std::string_view path : shoutClips) {
+        if (std::shared_ptr<const AudioClip> clip = LoadClip(path)) manager.shouts.push_back(std::move(clip));
+    }
+}
+
+}  // namespace
+
+void AddPersistentObjects(Scene& scene) {
+    AddGlobalVariables(scene);
+    AddSoundManager(scene);
+    // Ad manager call site: AddAdManager(scene) adds the third persistent object here.
+}
+
+}  // namespace pelmora

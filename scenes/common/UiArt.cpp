@@ -1,0 +1,42 @@
+#include "scenes/common/UiArt.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace pelmora {
+
+RectLayout FullRect() { return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}}; }
+
+RectLayout CentredRect(Vector2 size, Vector2 offset) { return {.anchoredPosition = offset, .sizeDelta = size}; }
+
+std::optional<Sprite> UiSprite(std::string_view path, std::string_view spriteName) {
+    if (spriteName.empty()) return Resources::LoadSprite(path);
+    for (Sprite& sprite : Resources::LoadAllSprites(path)) {
+        if (sprite.name == spriteName) return std::move(sprite);
+    }
+    Log::Error("no sprite \"" + std::string(spriteName) + "\" in " + std::string(path));
+    return std::nullopt;
+}
+
+Image& AddImage(SceneObject& parent, std::string name, const RectLayout& layout, std::optional<Sprite> sprite,
+                Color color) {
+    SceneObject& object = RectTransform::Create(parent, std::move(name), layout).GetSceneObject();
+    auto& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    return image;
+}
+
+Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, std::string text, int fontSize,
+              Color color) {
+    SceneObject& object = RectTransform::Create(parent, std::move(name), layout).GetSceneObject();
+    auto& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,11 @@
+#include "shell/GameController.h"
+
+#include "shell/FirstInstance.h"
+
+namespace pelmora {
+
+void GameController::Awake() { ClaimFirstInstance(Instance, *this); }
+
+void GameController::OnDestroy() { ReleaseInstance(Instance, *this); }
+
+}  // namespace pelmora

@@ -1,0 +1,29 @@
+#pragma once
+// The loading scene's script: waits 2.5 s, then loads the scene named by nextScene. Almost
+// every change of scene goes through it (LoadThroughLoadingScene).
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace pelmora {
+
+class Engine;
+
+class PreloadScript : public Component {
+public:
+    static constexpr float loadDelaySeconds = 2.5f;
+    static constexpr const char* loadingSceneName = "PreloadScene";
+
+    // The target of the loading scene; unset when the app starts, and never cleared after use.
+    static inline std::optional<std::string> nextScene;
+
+    void Start() override;
+    void LoadLevel();
+
+    // The two steps every caller takes: name the target, then load the loading scene.
+    static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
+};
+
+}  // namespace pelmora

@@ -1,0 +1,88 @@
+#pragma once
+// The one place that plays sound: scripts ask for a sound by name ("button", "close", ...) and
+// the manager plays the matching audio source, all of which sit on its child objects. It owns
+// the sound switch (saved under "SoundOn"), the background loop and the "shout" cheer that
+// answers only every few requests.
+//
+// The first manager survives every scene load; a copy in a later scene removes its own object
+// and never plays anything.
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace pelmora {
+
+class AudioSource;
+
+class SoundManager : public Component {
+public:
+    // 1: sound on; any other value: off.
+    static inline int soundOn = 1;
+
+    // The live manager: the cached one, else the first found in the loaded scenes; nullptr when
+    // no scene holds one.
+    static SoundManager* Instance();
+    // PlaySound on the live manager; nothing when there is none.
+    static void Play(std::string_view name);
+
+    AudioSource* defaultSound = nullptr;
+    AudioSource* buttonClick = nullptr;
+    AudioSource* idleSound = nullptr;
+    AudioSource* closeSound = nullptr;
+    AudioSource* chooseYourSalonVoice = nullptr;
+    AudioSource* beautySalonVoice = nullptr;
+    AudioSource* facialPaintVoice = nullptr;
+    AudioSource* dressUpSalonVoice = nullptr;
+    AudioSource* pickYourGirlVoice = nullptr;
+    AudioSource* makeMyFaceVoice = nullptr;
+    AudioSource* itemsSwipeSound = nullptr;
+    AudioSource* itemsPickSound = nullptr;
+    AudioSource* showerSound = nullptr;
+    AudioSource* naturalMaskVoice = nullptr;
+    AudioSource* steamSound = nullptr;
+    AudioSource* wowNoMoreVoice = nullptr;
+    AudioSource* ouchINeededVoice = nullptr;
+    AudioSource* coolBrowsVoice = nullptr;
+    AudioSource* scissorsSound = nullptr;
+    AudioSource* actionCompleteSound = nullptr;
+    AudioSource* cameraSound = nullptr;
+    AudioSource* shoutVoice = nullptr;
+    std::vector<std::shared_ptr<const AudioClip>> shouts;
+    int shoutInterval = 7;
+    int shoutCouter = 1;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void PlaySound(std::string_view name);
+    void StopSound(std::string_view name);
+    void PlayRandomShout();
+    void ToogleSound();
+    void Mute(const std::string& unused);
+    void Unmute(const std::string& unused);
+    // Lowers the source's volume by `step` every frame until it is silent, then stops it and
+    // gives it back its volume.
+    SequenceHandle FadeOut(AudioSource& source, float step);
+
+    // The source a sound name plays ("shout" plays shoutVoice); nullptr for a name outside the
+    // table.
+    AudioSource* SourceOf(std::string_view name) const;
+
+    PELMORA_MESSAGES(SoundManager, Component, {"Mute", &SoundManager::Mute}, {"Unmute", &SoundManager::Unmute})
+
+private:
+    static inline SoundManager* instance = nullptr;
+
+    std::vector<AudioSource*> ChildSources() const;
+    Sequence FadeOutSteps(AudioSource& source, float step);
+
+    std::mt19937 shoutPicker{std::random_device{}()};
+};
+
+}  // namespace pelmora

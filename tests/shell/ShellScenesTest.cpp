@@ -1,0 +1,172 @@
+// The shell's scenes as a player meets them: first start, sound switch and shouts, pop-ups and
+// the salon pick.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "shell/GlobalVariables.h"
+#include "shell/Menu.h"
+#include "shell/MenuController.h"
+#include "shell/MenuManager.h"
+#include "shell/PreloadScript.h"
+#include "shell/SoundManager.h"
+#include "tests/support/Harness.h"
+
+namespace pelmora {
+namespace {
+
+class ShellScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override { PreloadScript::nextScene.reset(); }
+
+    const std::string& SceneName() { return harness.GetEngine().ActiveSceneName(); }
+    SoundManager& Sound() { return Require(SoundManager::Instance(), "a SoundManager"); }
+    MenuManager& Menus() {
+        SceneObject* canvas = harness.GetEngine().ActiveScene().Find("Canvas");
+        return Require(canvas != nullptr ? canvas->GetComponent<MenuManager>() : nullptr, "a MenuManager on Canvas");
+    }
+
+    MenuController& Controller() {
+        return Require(Menus().GetSceneObject().GetComponent<MenuController>(), "a MenuController on Canvas");
+    }
+
+    template <typename T>
+    static T& Require(T* found, const char* what) {
+        if (found == nullptr) throw std::runtime_error(std::string("the scene lacks ") + what);
+        return *found;
+    }
+
+    Harness harness;
+};
+
+TEST_F(ShellScenesTest, AFirstStartGoesThroughTheLoadingSceneAndTheSplashToHome) {
+    ASSERT_TRUE(harness.LoadScene("PreloadScene"));
+    harness.StepSeconds(2.5);
+    ASSERT_EQ(SceneName(), "Splash");
+    SceneObject* barObject = harness.Find("ProgressBar");
+    Image& bar = Require(barObject != nullptr ? barObject->GetComponent<Image>() : nullptr, "a ProgressBar image");
+    std::vector<float> fills;
+    ASSERT_TRUE(harness.RunUntil([&] {
+        // The bar goes with the splash scene: look at it only while the splash is up.
+        if (SceneName() != "Splash") return true;
+        if (bar.FillAmount() > 0.0f && (fills.empty() || fills.back() != bar.FillAmount())) fills.push_back(bar.FillAmount());
+        return false;
+    }, 2.0));
+    EXPECT_EQ(SceneName(), "HomeScreen");
+    // 20 steps of 0.05, each shown, the last one full.
+    ASSERT_EQ(fills.size(), 20u);
+    for (std::size_t step = 0; step < fills.size(); ++step) {
+        EXPECT_NEAR(fills[step], 0.05f * static_cast<float>(step + 1), 1e-5f) << "step " << step;
+    }
+    EXPECT_EQ(harness.Settings().GetInt("appStartedNumber"), 1);
+}
+
+TEST_F(ShellScenesTest, TheLaunchCounterGrowsOnTheSameDataFolder) {
+    ASSERT_TRUE(harness.LoadScene("Splash"));
+    EXPECT_EQ(harness.Settings().GetInt("appStartedNumber"), 1);
+    ASSERT_TRUE(harness.LoadScene("Splash"));
+    EXPECT_EQ(harness.Settings().GetInt("appStartedNumber"), 2);
+}
+
+TEST_F(ShellScenesTest, AShoutPlaysOnEverySixthRequestWhileSoundIsOn) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    std::vector<int> shoutsAt;
+    for (int request = 1; request <= 12; ++request) {
+        Sound().shoutVoice->Stop();
+        Sound().PlaySound("shout");
+        if (Sound().shoutVoice->IsPlaying()) shoutsAt.push_back(request);
+    }
+    EXPECT_EQ(shoutsAt, (std::vector<int>{6, 12}));
+
+    Sound().ToogleSound();
+    const int counter = Sound().shoutCouter;
+    Sound().PlaySound("shout");
+    Sound().PlaySound("button");
+    EXPECT_EQ(Sound().shoutCouter, counter);
+    EXPECT_FALSE(Sound().buttonClick->IsPlaying());
+}
+
+TEST_F(ShellScenesTest, SwitchingSoundOffStopsEveryChildSourceAndIsRemembered) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    EXPECT_TRUE(Sound().idleSound->IsPlaying());
+    Sound().PlaySound("pick");
+    Sound().PlaySound("Button");  // not the click: the default sound
+    EXPECT_TRUE(Sound().pickYourGirlVoice->IsPlaying());
+    EXPECT_TRUE(Sound().defaultSound->IsPlaying());
+    EXPECT_FALSE(Sound().buttonClick->IsPlaying());
+
+    Sound().ToogleSound();
+    for (SceneObject* child : Sound().GetSceneObject().Children()) {
+        EXPECT_FALSE(child->GetComponent<AudioSource>()->IsPlaying()) << child->Name();
+    }
+    EXPECT_EQ(harness.Settings().GetInt("SoundOn", 1), 0);
+    // Off, StopSound does nothing either.
+    Sound().idleSound->Play();
+    Sound().StopSound("idle");
+    EXPECT_TRUE(Sound().idleSound->IsPlaying());
+}
+
+TEST_F(ShellScenesTest, AClosingPopUpStaysVisibleForItsAnimation) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    SceneObject& popUp = Require(Menus().GetSceneObject().Find("PopUps/PopUpMessage"), "a message pop-up");
+    Menu& menu = Require(popUp.GetComponent<Menu>(), "a Menu on the message pop-up");
+    EXPECT_FALSE(popUp.ActiveSelf());
+    Input::InjectKeyDown("b");
+    harness.StepFrames(1);
+    Input::InjectKeyUp("b");
+    ASSERT_TRUE(popUp.ActiveSelf());
+    EXPECT_TRUE(menu.IsOpen());
+
+    Menus().ClosePopUpMenu(popUp);
+    EXPECT_FALSE(menu.IsOpen());
+    harness.StepSeconds(1.1);
+    EXPECT_TRUE(popUp.ActiveSelf());
+    harness.StepSeconds(0.2);
+    EXPECT_FALSE(popUp.ActiveSelf());
+}
+
+TEST_F(ShellScenesTest, PickingASalonThenAGirlLoadsItThroughTheLoadingScene) {
+    harness.Registry().Register("DressUp", [](Scene& scene) { scene.CreateObject("DressUpSalonController"); });
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    MenuController& controller = Controller();
+    GlobalVariables::Instance->dress = "Dresses#dresses#1";
+
+    controller.SelectSalon(2);
+    harness.StepSeconds(2.0);
+    controller.LoaddSalon(1);
+    EXPECT_EQ(GlobalVariables::Instance->dress, "");
+    EXPECT_EQ(GlobalVariables::Instance->skin, 1);
+    EXPECT_EQ(GlobalVariables::Instance->mode, 2);
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(SceneName(), "PreloadScene");
+    EXPECT_EQ(PreloadScript::nextScene, "DressUp");
+    harness.StepSeconds(2.5);
+    EXPECT_EQ(SceneName(), "DressUp");
+}
+
+TEST_F(ShellScenesTest, AGirlPickedBeforeASalonLoadsNothing) {
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    Controller().LoaddSalon(0);
+    harness.StepSeconds(3.0);
+    EXPECT_EQ(SceneName(), "SelectMenu");
+}
+
+TEST_F(ShellScenesTest, ALaterSoundManagerRemovesItself) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    SoundManager* first = SoundManager::Instance();
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    harness.StepFrames(1);
+    EXPECT_EQ(SoundManager::Instance(), first);
+    EXPECT_EQ(harness.GetEngine().FindComponentsOfType<SoundManager>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace pelmora
