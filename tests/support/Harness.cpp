@@ -21,17 +21,15 @@
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
+std::filesystem::path Harness::MakeDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelmora-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     return pattern;
 }
 
-}  // namespace
-
-Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
+Harness::Harness(HarnessOptions options)
+    : dataFolder(options.dataFolder.empty() ? MakeDataFolder() : options.dataFolder),
+      ownsDataFolder(options.dataFolder.empty()) {
     Log::SetStandardErrorEnabled(false);
     // Tests never need a sound card; without this the system's audio library prints its search.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -42,15 +40,17 @@ Harness::Harness() : dataFolder(MakeTemporaryFolder()) {
     renderer = &InstallEngineLayers(*engine, std::make_unique<SilentAudioDevice>());
     engine->SetDataFolder(dataFolder);
     dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
-    RegisterAllScenes(engine->Registry());
+    if (options.registersGameScenes) RegisterAllScenes(engine->Registry());
 }
 
 Harness::~Harness() {
     engine.reset();
     dataServices.reset();
     MainThreadQueue::Shared().Clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    if (ownsDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
     Log::SetStandardErrorEnabled(true);
 }
 

@@ -24,11 +24,21 @@ namespace pelmora {
 
 class SceneRenderer;
 
+struct HarnessOptions {
+    // Shared between two harnesses to play a later launch on the same saved state; empty: a
+    // fresh temporary folder, removed at the end.
+    std::filesystem::path dataFolder{};
+    // Off for tests that register stand-ins under the game's scene names.
+    bool registersGameScenes = true;
+};
+
 class Harness {
 public:
     static constexpr int framesPerSecond = 60;
 
-    Harness();
+    explicit Harness(HarnessOptions options = {});
+    // A fresh temporary folder for HarnessOptions::dataFolder; the caller removes it.
+    static std::filesystem::path MakeDataFolder();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
     ~Harness();
@@ -74,6 +84,7 @@ public:
 private:
     LogCapture capture;
     std::filesystem::path dataFolder;
+    bool ownsDataFolder = false;
     std::unique_ptr<DataServices> dataServices;
     std::unique_ptr<Engine> engine;
     SceneRenderer* renderer = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// The agreement panel: shown until the player accepts it once; accepting starts the advertising
+// SDK (on later launches the splash does), declining quits the game.
+
+#include "engine/core/Component.h"
+
+namespace pelmora {
+
+class ShowUrl : public Component {
+public:
+    // The settings key holding 1 once the agreement was accepted.
+    static constexpr std::string_view agreementKey = "showUrl";
+
+    SceneObject* urlBg = nullptr;
+
+    void Start() override;
+
+    // Reopens the panel, for a control that lets the player read it again.
+    void showUrl();
+    void touchSure();
+    void touchNo();
+
+    PELMORA_MESSAGES(ShowUrl, Component,
+                     {"showUrl", &ShowUrl::showUrl},
+                     {"touchSure", &ShowUrl::touchSure},
+                     {"touchNo", &ShowUrl::touchNo})
+};
+
+}  // namespace pelmora

@@ -1,0 +1,235 @@
+#include "platform/ads/OverlayAdPresenter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/OverlayWidgets.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace pelmora {
+namespace {
+
+using namespace OverlayWidgets;
+
+constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.85f};
+constexpr Color buttonColor{1.0f, 1.0f, 1.0f, 1.0f};
+// Pink, mint, sky, lilac, lemon, peach: one per card number.
+constexpr std::array<Color, 6> cardColors{{{1.0f, 0.82f, 0.88f, 1.0f},
+                                           {0.78f, 0.95f, 0.86f, 1.0f},
+                                           {0.80f, 0.90f, 1.0f, 1.0f},
+                                           {0.88f, 0.82f, 1.0f, 1.0f},
+                                           {1.0f, 0.96f, 0.72f, 1.0f},
+                                           {1.0f, 0.87f, 0.76f, 1.0f}}};
+constexpr std::array<std::string_view, 6> salonTips{
+    "Tip: try two colours of face paint for a rainbow look!",
+    "Tip: a hat and a bag that match make a great outfit.",
+    "Tip: cucumber slices keep the eyes fresh in the spa.",
+    "Tip: tap the camera on the last screen to keep your picture.",
+    "Tip: sparkles go well with every design.",
+    "Tip: the towel dries the face after the shower.",
+};
+
+std::size_t Pick(int cardNumber, std::size_t count) {
+    return static_cast<std::size_t>(cardNumber < 0 ? -(cardNumber + 1) : cardNumber) % count;
+}
+
+std::string_view CardName(AdCardKind kind) {
+    switch (kind) {
+        case AdCardKind::RewardedVideo: return "RewardedVideoCard";
+        case AdCardKind::FullScreenVideo: return "FullScreenVideoCard";
+        case AdCardKind::Splash: return "SplashCard";
+        case AdCardKind::Banner: return "BannerStrip";
+    }
+    return "AdCard";
+}
+
+// Where the countdown stood, once the little show is over.
+constexpr std::string_view finishedText = "All done!";
+
+bool IsVideo(AdCardKind kind) { return kind == AdCardKind::RewardedVideo || kind == AdCardKind::FullScreenVideo; }
+
+}  // namespace
+
+// Tells the presenter when the engine tears its canvas down, which happens before the SDK that
+// owns the presenter lets its cards go.
+class OverlayAdPresenter::CanvasWatch : public Component {
+public:
+    OverlayAdPresenter* presenter = nullptr;
+    void OnDestroy() override {
+        if (presenter) presenter->ForgetCanvas();
+    }
+};
+
+OverlayAdPresenter::OverlayAdPresenter(Engine& owner, bool closesFinished)
+    : engine(owner), closesFinishedVideos(closesFinished) {}
+
+OverlayAdPresenter::~OverlayAdPresenter() {
+    if (!canvas) return;
+    watch->presenter = nullptr;
+    engine.Destroy(*canvas);
+}
+
+SceneObject& OverlayAdPresenter::OverlayCanvas() {
+    if (!canvas) {
+        Canvas& overlay = Canvas::Create(engine.PersistentScene(), "AdOverlay");
+        overlay.sortingOrder = overlaySortingOrder;
+        canvas = &overlay.GetSceneObject();
+        watch = &canvas->AddComponent<CanvasWatch>();
+        watch->presenter = this;
+    }
+    return *canvas;
+}
+
+void OverlayAdPresenter::ForgetCanvas() {
+    canvas = nullptr;
+    watch = nullptr;
+    for (std::optional<ShownCard>& card : shown) card.reset();
+}
+
+void OverlayAdPresenter::ShowCard(const AdCard& card, AdUserActionSink& sink) {
+    HideCard(card.kind);
+    ShownCard& added = Slot(card.kind).emplace(ShownCard{.card = card, .sink = &sink});
+    if (card.kind == AdCardKind::Banner) {
+        BuildBannerStrip(added);
+    } else if (card.kind == AdCardKind::Splash) {
+        BuildSplashCard(added);
+    } else {
+        BuildVideoCard(added);
+    }
+    Refresh(added);
+}
+
+void OverlayAdPresenter::UpdateCard(const AdCard& card) {
+    std::optional<ShownCard>& slot = Slot(card.kind);
+    if (!slot) return;
+    slot->card = card;
+    Refresh(*slot);
+    if (closesFinishedVideos && IsVideo(card.kind) && card.canClose) Act(card.kind, AdUserAction::Close, -1);
+}
+
+void OverlayAdPresenter::HideCard(AdCardKind kind) {
+    std::optional<ShownCard>& slot = Slot(kind);
+    if (!slot) return;
+    if (slot->root && canvas) engine.Destroy(*slot->root);
+    slot.reset();
+}
+
+SceneObject* OverlayAdPresenter::CardObject(AdCardKind kind) const {
+    const std::optional<ShownCard>& slot = shown[static_cast<std::size_t>(kind)];
+    return slot ? slot->root : nullptr;
+}
+
+void OverlayAdPresenter::Act(AdCardKind kind, AdUserAction action, int reasonIndex) {
+    std::optional<ShownCard>& slot = Slot(kind);
+    if (!slot) return;
+    if (kind == AdCardKind::Banner && slot->reasons) {
+        if (action == AdUserAction::OpenDislike) slot->reasons->SetActive(true);
+        if (action == AdUserAction::CancelDislike) slot->reasons->SetActive(false);
+    }
+    // The sink may hide this very card while it handles the tap.
+    AdUserActionSink* sink = slot->sink;
+    sink->OnUserAction(kind, action, reasonIndex);
+}
+
+void OverlayAdPresenter::Refresh(ShownCard& card) {
+    if (card.countdown) {
+        const int seconds = static_cast<int>(std::ceil(card.card.secondsLeft));
+        card.countdown->text = seconds > 0 ? std::to_string(seconds) : std::string(finishedText);
+    }
+    if (card.skip) card.skip->SetActive(card.card.canSkip);
+    if (card.close) card.close->SetActive(card.card.canClose);
+    if (card.message) card.message->text = std::string(salonTips[Pick(card.card.cardNumber, salonTips.size())]);
+    if (Image* panel = card.root ? card.root->GetComponent<Image>() : nullptr; panel && card.card.kind == AdCardKind::Banner) {
+        panel->color = cardColors[Pick(card.card.cardNumber, cardColors.size())];
+    }
+}
+
+SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::string& name, const std::string& label,
+                                           const RectLayout& layout, Color face, AdCardKind kind, AdUserAction action,
+                                           int reasonIndex) {
+    Button& button = OverlayWidgets::AddButton(parent, name, layout, face, label, 44);
+    button.onClick.AddListener([this, kind, action, reasonIndex] { Act(kind, action, reasonIndex); });
+    return button.GetSceneObject();
+}
+
+void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
+    const AdCardKind kind = card.card.kind;
+    // The backdrop takes every tap, so nothing of the game below reacts while the card is up.
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), stretchAll, backdrop).GetSceneObject();
+    card.root = &root;
+    SceneObject& body = AddPanel(root, "Card", {.sizeDelta = {900, 1200}},
+                                 cardColors[Pick(card.card.cardNumber, cardColors.size())])
+                            .GetSceneObject();
+    AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -140}, .sizeDelta = {800, 140}},
+            "Pelmora preview", 80);
+    AddText(body, "Subtitle", {.anchoredPosition = {0, 260}, .sizeDelta = {780, 200}},
+            kind == AdCardKind::RewardedVideo ? "A little show while your prize gets ready!"
+                                              : "A little show from the Pelmora salon.",
+            52);
+    card.message = &AddText(body, "Tip", {.anchoredPosition = {0, 20}, .sizeDelta = {780, 240}}, "", 44);
+    card.countdown = &AddText(body, "Countdown", {.anchoredPosition = {0, -260}, .sizeDelta = {600, 220}}, "", 160);
+    const RectLayout bottom{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {300, 120}};
+    card.skip = &AddButton(body, "Skip", "Skip", bottom, buttonColor, kind, AdUserAction::Skip);
+    card.close = &AddButton(body, "Close", "Close", bottom, buttonColor, kind, AdUserAction::Close);
+}
+
+void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Splash)), stretchAll,
+                                 cardColors[Pick(card.card.cardNumber, cardColors.size())])
+                            .GetSceneObject();
+    card.root = &root;
+    AddText(root, "Title", {.anchoredPosition = {0, 300}, .sizeDelta = {900, 200}}, "Pelmora", 120);
+    AddText(root, "Welcome", {.anchoredPosition = {0, 100}, .sizeDelta = {900, 160}}, "Welcome to the salon!", 64);
+    card.countdown = &AddText(root, "Countdown", {.anchoredPosition = {0, -200}, .sizeDelta = {600, 200}}, "", 120);
+    card.skip = &AddButton(root, "Skip", "Skip",
+                           {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-180, -120}, .sizeDelta = {260, 110}},
+                           buttonColor, AdCardKind::Splash, AdUserAction::Skip);
+}
+
+void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Banner)),
+                                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {0, 240}},
+                                 cardColors.front())
+                            .GetSceneObject();
+    card.root = &root;
+    // The left part carries the words, the right column the two controls.
+    AddText(root, "Title", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -45}, .sizeDelta = {-360, 60}},
+            "Pelmora preview", 40);
+    card.message = &AddText(root, "Tip", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -30}, .sizeDelta = {-360, -80}},
+                            "", 36);
+    const RectLayout rightColumn{.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {280, 90}};
+    RectLayout closePlace = rightColumn;
+    closePlace.anchoredPosition = {-170, 55};
+    RectLayout hidePlace = rightColumn;
+    hidePlace.anchoredPosition = {-170, -55};
+    card.close = &AddButton(root, "Close", "Close", closePlace, buttonColor, AdCardKind::Banner, AdUserAction::Close);
+    AddButton(root, "Hide", "Hide", hidePlace, buttonColor, AdCardKind::Banner, AdUserAction::OpenDislike);
+
+    SceneObject& reasons = AddPanel(root, "Reasons", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, 140}, .sizeDelta = {0, 280}},
+                                    buttonColor)
+                               .GetSceneObject();
+    card.reasons = &reasons;
+    AddText(reasons, "Question", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -45}, .sizeDelta = {-40, 60}},
+            "Why hide it?", 40);
+    const int count = static_cast<int>(card.card.dislikeReasons.size());
+    const float step = 1.0f / static_cast<float>(count + 1);
+    for (int index = 0; index <= count; ++index) {
+        const bool isKeep = index == count;
+        const float across = step * (static_cast<float>(index) + 0.5f);
+        const RectLayout place{.anchorMin = {across, 0.5f}, .anchorMax = {across, 0.5f}, .anchoredPosition = {0, -35},
+                               .sizeDelta = {step * 1080 - 30, 140}};
+        // Tinted, so each choice reads as a control on the white panel.
+        AddButton(reasons, isKeep ? "Keep" : "Reason" + std::to_string(index),
+                  isKeep ? "Keep it" : card.card.dislikeReasons[static_cast<std::size_t>(index)], place,
+                  cardColors[static_cast<std::size_t>(index) % cardColors.size()], AdCardKind::Banner,
+                  isKeep ? AdUserAction::CancelDislike : AdUserAction::SelectDislikeReason, isKeep ? -1 : index);
+    }
+    reasons.SetActive(false);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,31 @@
+#include "platform/ads/OverlayWidgets.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace pelmora::OverlayWidgets {
+
+Image& AddPanel(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color) {
+    Image& image = RectTransform::Create(parent, name, layout).GetSceneObject().AddComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+Text& AddText(SceneObject& parent, const std::string& name, const RectLayout& layout, std::string_view words,
+              int fontSize) {
+    Text& text = RectTransform::Create(parent, name, layout).GetSceneObject().AddComponent<Text>();
+    text.text = std::string(words);
+    text.fontSize = fontSize;
+    text.color = ink;
+    return text;
+}
+
+Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
+                  std::string_view label, int fontSize) {
+    SceneObject& object = AddPanel(parent, name, layout, color).GetSceneObject();
+    AddText(object, "Label", stretchAll, label, fontSize);
+    return object.AddComponent<Button>();
+}
+
+}  // namespace pelmora::OverlayWidgets
