@@ -1,6 +1,7 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/core/SceneRegistry.h"
+#include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
@@ -9,11 +10,13 @@
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
 #include "scenes/PaintDemo.h"
+#include "scenes/spa/SpaSalonScene.h"
 
 namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
+    registry.Register("DressUp", BuildDressUpScene);
     registry.Register("UiDemo", BuildUiDemo);
     registry.Register("PreloadScene", BuildPreloadScene);
     registry.Register("Splash", BuildSplashScreen);
@@ -21,6 +24,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
+    registry.Register("SpaSalon", BuildSpaSalon);
 }
 
 }  // namespace pelmora

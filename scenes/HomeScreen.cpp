@@ -1,5 +1,6 @@
 #include "scenes/HomeScreen.h"
 
+#include "ads/AgreementPanel.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
@@ -53,8 +54,8 @@ void BuildHomeScreen(Scene& scene) {
     openIcon.raycastTarget = false;
     openIcon.GetSceneObject().SetActive(false);
     controller.menuButton = &menuButton;
-    // Agreement panel call site: BuildAgreementPanel(canvas.canvas) goes here, last, so the panel
-    // lies above the whole home screen.
+    // Last, so the panel lies above the whole home screen.
+    BuildAgreementPanel(canvas.canvas);
 }
 
 }  // namespace pelmora

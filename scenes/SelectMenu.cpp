@@ -90,11 +90,12 @@ void AddGirlButtons(SceneObject& panel, MenuController& controller) {
 
 void BuildSelectMenu(Scene& scene) {
     AddPersistentObjects(scene);
-    AddMainCamera(scene);
+    // The camera's clear colour is the backdrop: the pick stars are drawn with the world, under
+    // the canvas, and a full-screen backdrop image would hide them.
+    AddMainCamera(scene, {0.86f, 0.93f, 1.0f, 1.0f});
     SceneCanvas canvas = BuildSceneCanvas(scene);
     auto& controller = canvas.canvas.AddComponent<MenuController>();
     SceneObject& holder = canvas.AddContent("SelectHolder");
-    AddImage(holder, "Backdrop", FullRect(), std::nullopt, {0.86f, 0.93f, 1.0f, 1.0f});
 
     SceneObject& salons = RectTransform::Create(holder, "SalonSelection", FullRect()).GetSceneObject();
     AddSalonButtons(salons, controller);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/NativeAdRemoval.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -162,5 +163,7 @@ void MenuManager::StartLoading() {
     SceneObject* holder = loadingMenu->FindChild("AnimationHolder");
     if (auto* animator = holder != nullptr ? holder->GetComponent<Animator>() : nullptr) animator->Play("Arriving");
 }
+
+void MenuManager::RemoveNativeAds() { pelmora::RemoveNativeAds(GetEngine()); }
 
 }  // namespace pelmora

@@ -51,8 +51,8 @@ public:
     void ShowInterstitialOnButtonClick() {}
     void ShowInterstitialOnLoadPreviousSalon() {}
 
-    // Native ad call site: RemoveNativeAds() (a named message too) is added here and calls the
-    // ad layer's RemoveNativeAds(GetEngine()).
+    // Re-lays the salon screens when the native ad area goes away.
+    void RemoveNativeAds();
 
     // Direct loads, replacing the current scene; failures are logged, never thrown.
     void LoadScene(const std::string& levelName);
@@ -72,7 +72,8 @@ public:
                      {"ShowInterstitialOnLoadPreviousSalon", &MenuManager::ShowInterstitialOnLoadPreviousSalon},
                      {"LoadScene", &MenuManager::LoadScene},
                      {"LoadSceneAsync", &MenuManager::LoadSceneAsync},
-                     {"StartLoading", &MenuManager::StartLoading})
+                     {"StartLoading", &MenuManager::StartLoading},
+                     {"RemoveNativeAds", &MenuManager::RemoveNativeAds})
 
 private:
     Sequence HidePopUp(SceneObject& popUp);

@@ -1,5 +1,7 @@
 #include "shell/SplashScene.h"
 
+#include "ads/AdManager.h"
+
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -16,8 +18,8 @@ constexpr std::string_view launchCountKey = "appStartedNumber";
 
 void SplashScene::Start() {
     sceneToLoad = "HomeScreen";
-    // Advertising start-up call site: AdManager::RunSplashStartupHook() runs here, before the
-    // bar starts to fill.
+    // Before the bar starts to fill: the SDK starts only once the agreement was accepted.
+    AdManager::RunSplashStartupHook();
 
     SceneObject* bar = GetEngine().Find("ProgressBar");
     progressBar = bar != nullptr ? bar->GetComponent<Image>() : nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "ads/AdManagerObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -88,7 +89,7 @@ void AddSoundManager(Scene& scene) {
 void AddPersistentObjects(Scene& scene) {
     AddGlobalVariables(scene);
     AddSoundManager(scene);
-    // Ad manager call site: AddAdManager(scene) adds the third persistent object here.
+    AddAdManager(scene);
 }
 
 }  // namespace pelmora

@@ -17,38 +17,35 @@
 namespace pelmora {
 namespace {
 
-// A writer child is SIGKILLed at random moments and started again until it has written
-// 1..1000; after every kill the file must read back whole, holding a value no older than the
-// last one read.
+// A writer child counts up without end and is SIGKILLed at a random moment, 1,000 times over;
+// after every kill the file must read back whole, holding a value no older than the last one read.
 TEST(SettingsKillTest, KilledWritesLeaveAWholeOldOrNewValue) {
     Log::SetStandardErrorEnabled(false);
     TemporaryFolder folder;
     const auto data = folder.Path() / "data";
-    constexpr int lastValue = 1000;
-    constexpr int spawnLimit = 5000;  // a watchdog; a healthy run needs a few hundred
+    // The first writer may be killed before it has made the folder.
+    std::filesystem::create_directories(data);
+    constexpr int kills = 1000;
 
     const auto seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
 
     int lastSeen = 0;
-    int spawns = 0;
     int reads = 0;
     int brokenReads = 0;
     int valuesGoneBack = 0;
     int killsDuringAWrite = 0;
     int failedWrites = 0;
-    while (lastSeen < lastValue && spawns < spawnLimit) {
+    for (int spawn = 0; spawn < kills; ++spawn) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SettingsStore store(data);
-            for (int value = store.GetInt("counter") + 1; value <= lastValue; ++value) {
+            for (int value = store.GetInt("counter") + 1;; ++value) {
                 if (!store.SetInt("counter", value)) _exit(2);
             }
-            _exit(0);
         }
-        ++spawns;
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
@@ -71,13 +68,14 @@ TEST(SettingsKillTest, KilledWritesLeaveAWholeOldOrNewValue) {
         if (value < lastSeen) ++valuesGoneBack;
         lastSeen = std::max(lastSeen, value);
     }
-    std::cout << "seed " << seed << ": " << spawns << " writers killed, " << killsDuringAWrite
+    std::cout << "seed " << seed << ": " << kills << " writers killed, " << killsDuringAWrite
               << " of them during a write; " << reads << " reads, " << brokenReads << " broken, " << valuesGoneBack
-              << " gone back; last value " << lastSeen << "\n";
+              << " gone back; " << lastSeen << " writes landed\n";
     EXPECT_EQ(brokenReads, 0);
     EXPECT_EQ(valuesGoneBack, 0);
     EXPECT_EQ(failedWrites, 0);
-    EXPECT_EQ(lastSeen, lastValue);
+    // Writes really happened between the kills, so the kills landed on writes in flight.
+    EXPECT_GT(lastSeen, kills);
     Log::SetStandardErrorEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +167,30 @@ TEST_F(ShellScenesTest, ALaterSoundManagerRemovesItself) {
     harness.StepFrames(1);
     EXPECT_EQ(SoundManager::Instance(), first);
     EXPECT_EQ(harness.GetEngine().FindComponentsOfType<SoundManager>().size(), 1u);
+}
+
+TEST_F(ShellScenesTest, AFailedLoadFromTheMenuManagerIsLoggedAndKeepsTheScene) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    struct Case {
+        const char* levelName;
+        const char* logLine;
+    };
+    const Case cases[] = {{"", "Can't load scene: Level name to set"},
+                          {"NoSuchScene", "Can't load scene: no scene named \"NoSuchScene\""}};
+    for (const Case& failure : cases) {
+        for (const bool async : {false, true}) {
+            if (async) {
+                Menus().LoadSceneAsync(failure.levelName);
+            } else {
+                Menus().LoadScene(failure.levelName);
+            }
+            harness.StepFrames(2);
+            EXPECT_EQ(SceneName(), "HomeScreen") << failure.levelName << (async ? " async" : "");
+            const std::vector<LogLine> lines = harness.Log().Lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == failure.logLine; }))
+                << failure.logLine;
+        }
+    }
 }
 
 }  // namespace
