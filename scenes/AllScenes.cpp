@@ -3,6 +3,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/FacePaintSalon.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
@@ -25,6 +26,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
     registry.Register("SpaSalon", BuildSpaSalon);
+    registry.Register("FacePaintSalon", BuildFacePaintSalon);
 }
 
 }  // namespace pelmora
