@@ -353,5 +353,12 @@ TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
     EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "PreloadScene");
 }
 
+TEST_F(DressUpSceneTest, HairOfferedFromTheSecondContainerShowsOneLayerLikeItsNeighbours) {
+    controller->categoriesMappings[4].categoryName = "Hair";
+    ASSERT_TRUE(harness.Tap("NextButton"));
+    EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {0, 1})), "hairFront_0");
+    EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {1, 1})), "socks_0_left");
+}
+
 }  // namespace
 }  // namespace pelmora
