@@ -403,6 +403,8 @@ void DressUpSalonConroller::OnUnlockItemVideo() {
     const std::vector<SceneObject*> buttons = ListContent().Children();
     // The first button takes the slot's item off and never carries a lock.
     for (std::size_t position = 1; position < buttons.size(); ++position) {
+        // A list rebuilt this frame still holds its old buttons; hiding a lock on one of those
+        // would leave the new button looking locked.
         if (buttons[position]->IsDestroyed()) continue;
         auto* controller = buttons[position]->GetComponent<ItemController>();
         if (!controller || controller->index != itemIndexToUnlock) continue;

@@ -194,6 +194,15 @@ TEST_F(DressUpSceneTest, ALockedItemIsUnlockedByAVideoAndWornOnTheNextTap) {
     EXPECT_EQ(State().listOfItemsUnlockedByVideo.size(), 1u);
 }
 
+TEST_F(DressUpSceneTest, AVideoRewardRightAfterTheListIsRebuiltUnlocksTheNewButton) {
+    OpenGroup(1);
+    controller->itemIndexToUnlock = 2;
+    controller->OpenGroup(1);
+    controller->OnUnlockItemVideo();
+    harness.StepFrames(1);
+    EXPECT_FALSE(IsShown(ListButton(3).lockIcon));
+}
+
 TEST(DressUpAdGateTest, WhileAdsAreOffALockedItemStaysLocked) {
     Harness harness;
     // June 2021 on the device: the ad gate is closed.
