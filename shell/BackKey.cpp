@@ -1,0 +1,48 @@
+#include "shell/BackKey.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "shell/Menu.h"
+#include "shell/MenuController.h"
+#include "shell/MenuManager.h"
+#include "shell/PreloadScript.h"
+
+namespace pelmora {
+
+void BackKey::Update(MenuManager& manager) {
+    if (Input::BackKeyUp()) Press(manager);
+}
+
+void BackKey::Press(MenuManager& manager) {
+    if (CloseOpenPopUps(manager)) return;
+    ActOnScene(manager);
+}
+
+bool BackKey::CloseOpenPopUps(MenuManager& manager) {
+    bool closedAny = false;
+    for (std::size_t index = manager.disabledObjects.size(); index-- > 0;) {
+        SceneObject* popUp = manager.disabledObjects[index];
+        const Menu* menu = popUp != nullptr ? popUp->GetComponent<Menu>() : nullptr;
+        if (menu == nullptr || !menu->IsOpen()) continue;
+        manager.ClosePopUpMenu(*popUp);
+        closedAny = true;
+    }
+    return closedAny;
+}
+
+void BackKey::ActOnScene(MenuManager& manager) {
+    Engine& engine = manager.GetEngine();
+    const std::string& scene = engine.ActiveSceneName();
+    if (scene == "HomeScreen") {
+        if (manager.canExit) engine.RequestQuit();
+    } else if (scene == "SelectMenu") {
+        if (auto* controller = manager.GetSceneObject().GetComponent<MenuController>()) controller->LoadHome();
+    } else if (scene == "FinalScreen") {
+        PreloadScript::LoadThroughLoadingScene(engine, "HomeScreen");
+    }
+}
+
+}  // namespace pelmora
