@@ -1,0 +1,19 @@
+#pragma once
+// The whole game as a child plays it, as autoplay steps: the agreement, home, the spa and a
+// girl, every salon of the line, and the final picture saved.
+
+#include <vector>
+
+#include "autoplay/AutoplayStep.h"
+
+namespace pelmora {
+
+class GameScript {
+public:
+    static std::vector<AutoplayStep> WholeGame();
+
+    // From a fresh start to the spa salon with the first girl.
+    static void AddStartToSpa(std::vector<AutoplayStep>& steps);
+};
+
+}  // namespace pelmora
