@@ -27,7 +27,7 @@ std::string AgreementText() {
 }
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.8f};
-constexpr Color paper{1.0f, 0.95f, 0.97f, 1.0f};
+constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color agree{0.78f, 0.95f, 0.86f, 1.0f};
 constexpr Color decline{1.0f, 0.87f, 0.76f, 1.0f};
 constexpr int buttonFontSize = 52;
@@ -40,12 +40,12 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
 
     Button& privacy = AddButton(holder, "PrivacyButton",
                                 {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {150, 80}, .sizeDelta = {240, 90}},
-                                paper, "Privacy", 44);
+                                white, "Privacy", 44, "group_button");
     privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
 
     // The backdrop takes the taps meant for the screen below until the player has chosen.
     SceneObject& panel = AddPanel(holder, "urlBg", stretchAll, backdrop).GetSceneObject();
-    SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {960, 1400}}, paper).GetSceneObject();
+    SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {980, 1460}}, white, "agreement_frame").GetSceneObject();
     AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
             "Before you play", 72);
     Text& text = AddText(body, "Agreement", {.anchoredPosition = {0, 20}, .sizeDelta = {860, 1000}}, AgreementText(), 40);
@@ -57,10 +57,10 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     acceptPlace.anchoredPosition = {200, 120};
     RectLayout refusePlace = bottomCentre;
     refusePlace.anchoredPosition = {-200, 120};
-    AddButton(body, "TouchSure", acceptPlace, agree, "I agree", buttonFontSize).onClick.AddListener([&agreement] {
+    AddButton(body, "TouchSure", acceptPlace, agree, "I agree", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
         agreement.touchSure();
     });
-    AddButton(body, "TouchNo", refusePlace, decline, "No thanks", buttonFontSize).onClick.AddListener([&agreement] {
+    AddButton(body, "TouchNo", refusePlace, decline, "No thanks", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
         agreement.touchNo();
     });
 

@@ -9,6 +9,7 @@
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
 #include "scenes/PaintDemo.h"
+#include "scenes/spa/SpaSalonScene.h"
 
 namespace pelmora {
 
@@ -21,6 +22,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
+    registry.Register("SpaSalon", BuildSpaSalon);
 }
 
 }  // namespace pelmora

@@ -192,11 +192,19 @@ void RenderDevice::DrawNineSlice(const Sprite& sprite, const ScreenRect& destina
     const float rightWidth = static_cast<float>(right) * horizontalScale;
     const float topHeight = static_cast<float>(top) * verticalScale;
     const float bottomHeight = static_cast<float>(bottom) * verticalScale;
-    const float screenX[3] = {destination.x, destination.x + leftWidth, destination.x + destination.width - rightWidth};
-    const float screenWidth[3] = {leftWidth, destination.width - leftWidth - rightWidth, rightWidth};
-    const float screenY[3] = {destination.y, destination.y + topHeight,
-                              destination.y + destination.height - bottomHeight};
-    const float screenHeight[3] = {topHeight, destination.height - topHeight - bottomHeight, bottomHeight};
+    // Slice edges snap to whole pixels once, so neighbouring slices share an edge: rounding each
+    // slice on its own leaves hairline gaps between them.
+    const float columnEdges[4] = {std::round(destination.x), std::round(destination.x + leftWidth),
+                                  std::round(destination.x + destination.width - rightWidth),
+                                  std::round(destination.x + destination.width)};
+    const float rowEdges[4] = {std::round(destination.y), std::round(destination.y + topHeight),
+                               std::round(destination.y + destination.height - bottomHeight),
+                               std::round(destination.y + destination.height)};
+    const float screenX[3] = {columnEdges[0], columnEdges[1], columnEdges[2]};
+    const float screenWidth[3] = {columnEdges[1] - columnEdges[0], columnEdges[2] - columnEdges[1],
+                                  columnEdges[3] - columnEdges[2]};
+    const float screenY[3] = {rowEdges[0], rowEdges[1], rowEdges[2]};
+    const float screenHeight[3] = {rowEdges[1] - rowEdges[0], rowEdges[2] - rowEdges[1], rowEdges[3] - rowEdges[2]};
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -209,6 +209,14 @@ std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
     return std::move(sprites.front());
 }
 
+std::optional<Sprite> Resources::LoadSprite(std::string_view path, std::string_view spriteName) {
+    for (Sprite& sprite : LoadAllSprites(path)) {
+        if (sprite.name == spriteName) return std::move(sprite);
+    }
+    Log::Error("no sprite \"" + std::string(spriteName) + "\" in " + std::string(path));
+    return std::nullopt;
+}
+
 std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);

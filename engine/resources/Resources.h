@@ -43,6 +43,8 @@ public:
     // The sheet's sprites in its own order; an image without metadata is one sprite. Empty on
     // any failure, a refused sheet included.
     static std::vector<Sprite> LoadAllSprites(std::string_view path);
+    // The sprite of that name in the sheet; nullopt and an error line when the sheet has none.
+    static std::optional<Sprite> LoadSprite(std::string_view path, std::string_view spriteName);
     // The exact bytes of a text resource (no newline translation).
     static std::optional<std::string> LoadText(std::string_view path);
 

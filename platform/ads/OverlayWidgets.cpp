@@ -1,14 +1,17 @@
 #include "platform/ads/OverlayWidgets.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace pelmora::OverlayWidgets {
 
-Image& AddPanel(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color) {
+Image& AddPanel(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
+                std::string_view frameName) {
     Image& image = RectTransform::Create(parent, name, layout).GetSceneObject().AddComponent<Image>();
     image.color = color;
+    if (!frameName.empty()) image.sprite = Resources::LoadSprite("UI/frames", frameName);
     return image;
 }
 
@@ -22,8 +25,8 @@ Text& AddText(SceneObject& parent, const std::string& name, const RectLayout& la
 }
 
 Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
-                  std::string_view label, int fontSize) {
-    SceneObject& object = AddPanel(parent, name, layout, color).GetSceneObject();
+                  std::string_view label, int fontSize, std::string_view frameName) {
+    SceneObject& object = AddPanel(parent, name, layout, color, frameName).GetSceneObject();
     AddText(object, "Label", stretchAll, label, fontSize);
     return object.AddComponent<Button>();
 }

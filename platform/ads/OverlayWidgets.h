@@ -20,12 +20,14 @@ namespace OverlayWidgets {
 inline constexpr Color ink{0.35f, 0.23f, 0.29f, 1.0f};
 inline constexpr RectLayout stretchAll{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
 
-Image& AddPanel(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color);
+// A plain panel of that colour, or, with a sprite name, that frame of the UI kit tinted by it.
+Image& AddPanel(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
+                std::string_view frameName = {});
 Text& AddText(SceneObject& parent, const std::string& name, const RectLayout& layout, std::string_view words,
               int fontSize);
 // A panel with a centred "Label" text and a Button on it.
 Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
-                  std::string_view label, int fontSize);
+                  std::string_view label, int fontSize, std::string_view frameName = {});
 
 }  // namespace OverlayWidgets
 }  // namespace pelmora

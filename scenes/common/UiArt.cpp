@@ -13,11 +13,7 @@ RectLayout CentredRect(Vector2 size, Vector2 offset) { return {.anchoredPosition
 
 std::optional<Sprite> UiSprite(std::string_view path, std::string_view spriteName) {
     if (spriteName.empty()) return Resources::LoadSprite(path);
-    for (Sprite& sprite : Resources::LoadAllSprites(path)) {
-        if (sprite.name == spriteName) return std::move(sprite);
-    }
-    Log::Error("no sprite \"" + std::string(spriteName) + "\" in " + std::string(path));
-    return std::nullopt;
+    return Resources::LoadSprite(path, spriteName);
 }
 
 Image& AddImage(SceneObject& parent, std::string name, const RectLayout& layout, std::optional<Sprite> sprite,

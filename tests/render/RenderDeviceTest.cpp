@@ -176,6 +176,17 @@ TEST_F(RenderDeviceTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     EXPECT_EQ(ScreenPixel(capture, 50, 50), green);
 }
 
+TEST_F(RenderDeviceTest, NineSliceAtFractionalPlacesLeavesNoSeamBetweenSlices) {
+    auto frame = MakeTexture(3, 3, [](int, int) { return green; });
+    Sprite sprite = WholeSprite(frame);
+    sprite.borderLeft = sprite.borderRight = sprite.borderTop = sprite.borderBottom = 1;
+    // Every slice edge falls between pixels.
+    device->DrawNineSlice(sprite, {10.4f, 10.6f, 60.3f, 50.7f});
+    const Texture capture = device->CaptureScreen();
+    for (int x = 12; x < 69; ++x) EXPECT_EQ(ScreenPixel(capture, x, 40), green) << "column " << x;
+    for (int y = 12; y < 60; ++y) EXPECT_EQ(ScreenPixel(capture, 40, y), green) << "row " << y;
+}
+
 TEST_F(RenderDeviceTest, NestedClipsIntersectAndAnEmptyOneDrawsNothing) {
     device->PushClip({10, 10, 50, 50});
     device->PushClip({40, 40, 50, 50});

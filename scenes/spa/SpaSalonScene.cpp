@@ -1,0 +1,138 @@
+#include "scenes/spa/SpaSalonScene.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/resources/Resources.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/PopUp.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/SoundButton.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "scenes/spa/SpaAnimations.h"
+#include "scenes/spa/SpaArtLayout.h"
+#include "scenes/spa/SpaFace.h"
+#include "scenes/spa/SpaToolStrip.h"
+#include "shell/GlobalVariables.h"
+#include "shell/MenuController.h"
+#include "shell/MenuManager.h"
+#include "shell/PreloadScript.h"
+#include "spa/SpaSalonController.h"
+#include "spa/ToolsContaintersController.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Color backdropColor{0.99f, 0.88f, 0.92f, 1.0f};
+
+SceneObject& BuildLeaveDialog(const SceneCanvas& canvas, Engine& engine) {
+    PopUpParts parts = AddPopUp(canvas, {.name = "PopUpLeaveSpa", .size = {840.0f, 640.0f}, .title = "Leave the spa?"});
+    SceneObject& popUp = parts.popUp;
+    MenuManager& manager = canvas.menuManager;
+    AddText(parts.content, "Question", {.anchorMin = {0.0f, 0.45f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-80.0f, 0.0f}},
+            "Do you want to choose another salon?", 52);
+    AddButton(parts.content, {.name = "Yes",
+                              .sprite = "yes",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {-150.0f, 130.0f},
+                              .onClick = [&engine] { PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu"); }});
+    AddButton(parts.content, {.name = "No",
+                              .sprite = "no",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {150.0f, 130.0f},
+                              .onClick = [&manager, &popUp] { manager.ClosePopUpMenu(popUp); }});
+    return popUp;
+}
+
+// The top band: the menu toggle, and the panel it opens with restart, home and sound.
+SceneObject& BuildMenu(SceneObject& interface, SpaSalonController& spa, MenuController& menus) {
+    // Starts below the native ad strip; the controller moves its top edge up at scene start.
+    SceneObject& holder = RectTransform::Create(interface, "MenuHolder",
+                                                {.anchorMin = {0.0f, 1.0f},
+                                                 .anchorMax = {1.0f, 1.0f},
+                                                 .pivot = {0.5f, 1.0f},
+                                                 .anchoredPosition = {0.0f, -120.0f},
+                                                 .sizeDelta = {0.0f, 260.0f}})
+                              .GetSceneObject();
+    AddButton(holder, {.name = "MenuButton",
+                       .sprite = "menu",
+                       .anchor = {1.0f, 1.0f},
+                       .position = {-110.0f, -110.0f},
+                       .size = {150.0f, 150.0f},
+                       .onClick = [&spa] { spa.ToggleMenuButtons(); }});
+    SceneObject& panel = RectTransform::Create(holder, "MenuButtons",
+                                               {.anchorMin = {1.0f, 1.0f},
+                                                .anchorMax = {1.0f, 1.0f},
+                                                .pivot = {1.0f, 1.0f},
+                                                .anchoredPosition = {-30.0f, -200.0f},
+                                                .sizeDelta = {160.0f, 520.0f}})
+                             .GetSceneObject();
+    AddButton(panel, {.name = "RestartButton",
+                      .sprite = "restart",
+                      .anchor = {0.5f, 1.0f},
+                      .position = {0.0f, -80.0f},
+                      .size = {150.0f, 150.0f},
+                      .onClick = [&spa] { spa.Restart(); }});
+    AddButton(panel, {.name = "HomeButton",
+                      .sprite = "home",
+                      .anchor = {0.5f, 1.0f},
+                      .position = {0.0f, -250.0f},
+                      .size = {150.0f, 150.0f},
+                      .onClick = [&menus] { menus.LoadHome(); }});
+    AddSoundButton(panel, "SoundButton", {0.0f, 260.0f - 420.0f});
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildSpaSalon(Scene& scene) {
+    AddPersistentObjects(scene);
+    Camera& camera = AddMainCamera(scene, backdropColor);
+    auto& spa = camera.GetSceneObject().AddComponent<SpaSalonController>();
+    SceneCanvas canvas = BuildSceneCanvas(scene);
+    auto& menus = canvas.canvas.AddComponent<MenuController>();
+    const int skin = GlobalVariables::Instance ? GlobalVariables::Instance->skin : 0;
+    const SpaArtLayout layout = SpaArtLayout::Load();
+
+    // The face has a canvas of its own, drawn below the main one but later in the hierarchy, so
+    // its painting surfaces update after the tools and paint where a tool's tip is this frame.
+    Canvas& faceCanvas = Canvas::Create(scene, "FaceCanvas");
+    faceCanvas.sortingOrder = -1;
+    SceneObject& faceContent = RectTransform::Create(faceCanvas.GetSceneObject(), "Face", FullRect()).GetSceneObject();
+    AddImage(faceContent, "Backdrop", FullRect(), std::nullopt, backdropColor).raycastTarget = false;
+    const SpaFace face = BuildSpaFace(faceContent, skin, layout);
+
+    SceneObject& interface = canvas.AddContent("InterfaceHolder");
+    SceneObject& leaveDialog = BuildLeaveDialog(canvas, scene.GetEngine());
+    const SpaToolStrip strip = BuildSpaToolStrip(interface, face, layout, leaveDialog);
+    SceneObject& menuButtons = BuildMenu(interface, spa, menus);
+
+    spa.soapTarget = face.soapTarget;
+    spa.dirtTarget = face.dirtTarget;
+    spa.fuzzyBrow1 = face.fuzzyBrow1;
+    spa.fuzzyBrow2 = face.fuzzyBrow2;
+    spa.eyeCircle1 = face.eyeCircle1;
+    spa.eyeCircle2 = face.eyeCircle2;
+    spa.tanningSurface = face.tanningSurface;
+    spa.cucumberHolder = strip.cucumberTool;
+    spa.dirtTexture = Resources::LoadTexture("Spa/dirt");
+    spa.clearTexture = Resources::LoadTexture("Spa/clear");
+    spa.eyeCircleTexture = Resources::LoadTexture("Spa/dark_circle");
+    spa.acne = Resources::LoadAllSprites("Spa/acne");
+    spa.acneSteam = Resources::LoadAllSprites("Spa/acne_steam");
+    spa.eyeOpenLeft = face.eyeOpenLeft;
+    spa.eyeOpenRight = face.eyeOpenRight;
+    spa.eyeClosedLeft = face.eyeClosedLeft;
+    spa.eyeClosedRight = face.eyeClosedRight;
+    spa.buttonPrevious = strip.buttonPrevious;
+    spa.menuButtons = &menuButtons;
+    spa.tutorialPointer = strip.tutorialPointer;
+    strip.holders->spaController = &spa.GetSceneObject();
+}
+
+}  // namespace pelmora

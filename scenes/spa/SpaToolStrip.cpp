@@ -1,0 +1,353 @@
+#include "scenes/spa/SpaToolStrip.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "scenes/spa/ColliderOver.h"
+#include "scenes/spa/FaceCanvasLayout.h"
+#include "scenes/spa/SpaAnimations.h"
+#include "scenes/spa/SpaArtLayout.h"
+#include "scenes/spa/SpaFace.h"
+#include "spa/BandageController.h"
+#include "spa/CanvasParticles.h"
+#include "spa/BrushController.h"
+#include "spa/CircleRemoverTool.h"
+#include "spa/CucumberController.h"
+#include "spa/PimpleRemovalTool.h"
+#include "spa/ShowerController.h"
+#include "spa/SpongeController.h"
+#include "spa/SteamController.h"
+#include "spa/TanningCreameControler.h"
+#include "spa/ToolController.h"
+#include "spa/ToolRowLayout.h"
+#include "spa/ToolsContaintersController.h"
+#include "spa/TowelController.h"
+#include "spa/TweezersController.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int pageCount = 5;
+constexpr Vector2 pageSize{800.0f, 360.0f};
+// Pages not shown wait this far to the right (entering) or left (left behind): off the screen.
+constexpr float pageTravel = 1080.0f;
+constexpr float toolSize = 220.0f;
+constexpr float pictureSize = 256.0f;
+// Tools and what they carry lie in front of the face, so camera rays meet them first and their
+// tip rays start in front of every face layer.
+constexpr float toolDepth = -50.0f;
+constexpr float stripCentreY = 370.0f;
+constexpr float referenceHeight = 1920.0f;
+
+struct Wiring {
+    const char* onSelected = "";
+    const char* onDeselected = "";
+    const char* onSwap = "";
+};
+
+// A tool in its page with its collider and ToolController; the messages go to the tool's own
+// object. Without a sprite the tool only takes presses and its children show it.
+ToolController& AddTool(SceneObject& page, std::string name, const char* sprite, int index, const Wiring& wiring) {
+    std::optional<Sprite> picture = sprite ? UiSprite("Spa/tools", sprite) : std::nullopt;
+    RectLayout layout;
+    if (picture) layout.pivot = {picture->pivotX, picture->pivotY};
+    layout.sizeDelta = {toolSize, toolSize};
+    SceneObject& tool = RectTransform::Create(page, std::move(name), layout).GetSceneObject();
+    if (picture) tool.AddComponent<Image>().sprite = picture;
+    Vector3 position = tool.GetTransform().LocalPosition();
+    tool.GetTransform().SetLocalPosition({position.x, position.y, toolDepth});
+    AddColliderOver<BoxCollider>(*tool.GetComponent<RectTransform>());
+    auto& controller = tool.AddComponent<ToolController>();
+    controller.toolIndexInContainer = index;
+    controller.sendMessageToChildren = true;
+    controller.methodToTriggerOnSelected = wiring.onSelected;
+    controller.methodToTriggerOnDeselected = wiring.onDeselected;
+    controller.methodToTriggerOnSwap = wiring.onSwap;
+    controller.nottifyObjectsOnInteraction = {&tool};
+    return controller;
+}
+
+// The tool's tip as a child at the picture's tip position (the picture's pivot is the tool's origin).
+SceneObject& AddTip(SceneObject& tool, const SpaArtLayout& layout, const std::string& toolName) {
+    const auto found = layout.toolTips.find(toolName);
+    const Vector2 tip = found != layout.toolTips.end() ? found->second : Vector2{pictureSize / 2.0f, pictureSize / 2.0f};
+    const auto* rectangle = tool.GetComponent<RectTransform>();
+    const Vector2 pivot = rectangle ? rectangle->Pivot() : Vector2{0.5f, 0.5f};
+    const float scale = toolSize / pictureSize;
+    RectLayout tipLayout;
+    tipLayout.anchoredPosition = {(tip.x - pivot.x * pictureSize) * scale, ((pictureSize - tip.y) - pivot.y * pictureSize) * scale};
+    tipLayout.sizeDelta = {4.0f, 4.0f};
+    return RectTransform::Create(tool, "ToolTip", tipLayout).GetSceneObject();
+}
+
+ParticleSystem& AddParticles(SceneObject& tip, const char* sprite, const ParticleSettings& look) {
+    auto& particles = tip.AddComponent<ParticleSystem>();
+    particles.settings = look;
+    particles.settings.sprite = UiSprite(sprite);
+    tip.AddComponent<CanvasParticles>();
+    return particles;
+}
+
+// Steam drifts up and out of the spout, water falls from the shower head, sparkles burst
+// around the tweezers' tips; sizes and speeds in canvas units.
+ParticleSettings SteamLook() {
+    return {.emissionRate = 24.0f, .speed = 170.0f, .speedVariation = 0.3f, .direction = 125.0f, .spreadAngle = 40.0f,
+            .lifetime = 0.9f, .startSize = 60.0f, .endSizeFactor = 2.2f, .gravity = {0.0f, 80.0f}};
+}
+
+ParticleSettings WaterLook() {
+    return {.emissionRate = 45.0f, .speed = 420.0f, .speedVariation = 0.2f, .direction = 235.0f, .spreadAngle = 30.0f,
+            .lifetime = 0.6f, .startSize = 30.0f, .gravity = {0.0f, -900.0f}};
+}
+
+ParticleSettings SparkleLook() {
+    return {.emissionRate = 14.0f, .speed = 140.0f, .spreadAngle = 360.0f, .lifetime = 0.5f, .startSize = 40.0f,
+            .endSizeFactor = 0.3f};
+}
+
+struct StripContext {
+    const SpaFace& face;
+    const SpaArtLayout& layout;
+    std::vector<SceneObject*> pages;
+    SceneObject& interface;
+};
+
+void BuildWashingPage(StripContext& strip) {
+    SceneObject& page = *strip.pages[0];
+    ToolController& sponge = AddTool(page, "Sponge", "sponge", 0, {.onSelected = "OnSelected", .onDeselected = "OnDeselected"});
+    auto& spongeWork = sponge.GetSceneObject().AddComponent<SpongeController>();
+    spongeWork.targetObject = strip.face.soapTarget;
+    spongeWork.targetDrawTexture = Resources::LoadTexture("Spa/foam");
+
+    ToolController& shower = AddTool(page, "Shower", "shower", 1, {.onSelected = "StartShower", .onDeselected = "StopShower"});
+    auto& showerWork = shower.GetSceneObject().AddComponent<ShowerController>();
+    showerWork.targetObject = strip.face.soapTarget;
+    showerWork.showertexture = Resources::LoadTexture("Spa/rinsed");
+    showerWork.waterParticle = &AddParticles(AddTip(shower.GetSceneObject(), strip.layout, "shower"), "Particles/water_drop", WaterLook());
+
+    ToolController& towel = AddTool(page, "Towel", "towel", 2, {.onSelected = "OnSelected", .onDeselected = "OnDeselected"});
+    towel.GetSceneObject().AddComponent<TowelController>().targetObject = strip.face.soapTarget;
+}
+
+void BuildPimplePage(StripContext& strip) {
+    SceneObject& page = *strip.pages[1];
+    ToolController& steam = AddTool(page, "Steam", "steam", 0, {.onSelected = "StartSteam", .onDeselected = "StopSteam"});
+    auto& steamWork = steam.GetSceneObject().AddComponent<SteamController>();
+    steamWork.pimplesTarget = strip.face.dirtTarget;
+    steamWork.toolTip = &AddTip(steam.GetSceneObject(), strip.layout, "steam");
+    steamWork.steamParticle = &AddParticles(*steamWork.toolTip, "Particles/steam_puff", SteamLook());
+
+    ToolController& remover = AddTool(page, "PimpleRemover", "pimple_remover", 1,
+                                      {.onSelected = "OnSelected", .onDeselected = "OnDeselected", .onSwap = "OnSwap"});
+    auto& removerWork = remover.GetSceneObject().AddComponent<PimpleRemovalTool>();
+    removerWork.targetObject = strip.face.dirtTarget;
+    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, "pimple_remover");
+}
+
+SceneObject& AddSlice(SceneObject& holder, std::string name, float size, CucumberController& spawner) {
+    RectLayout layout;
+    layout.anchorMin = {0.5f, 0.0f};
+    layout.anchorMax = {0.5f, 0.0f};
+    layout.anchoredPosition = {0.0f, stripCentreY};
+    layout.sizeDelta = {size, size};
+    Image& image = AddImage(holder, std::move(name), layout, UiSprite("Spa/pieces", "cucumber_slice"));
+    SceneObject& slice = image.GetSceneObject();
+    slice.GetTransform().SetLocalPosition({slice.GetTransform().LocalPosition().x, slice.GetTransform().LocalPosition().y, toolDepth});
+    AddColliderOver<BoxCollider>(*slice.GetComponent<RectTransform>());
+    auto& tool = slice.AddComponent<ToolController>();
+    tool.toolIndexInContainer = 1;
+    tool.sendMessageToChildren = true;
+    tool.methodToTriggerOnSelected = "SpawnCucumber";
+    tool.methodToTriggerOnDeselected = "OnDeselection";
+    tool.nottifyObjectsOnInteraction = {&slice};
+    tool.initialPosition = {layout.anchoredPosition.x, layout.anchoredPosition.y, toolDepth};
+    auto& piece = slice.AddComponent<CucumberController>();
+    piece.spawner = &spawner;
+    slice.SetActive(false);
+    return slice;
+}
+
+SceneObject& BuildMaskPage(StripContext& strip) {
+    SceneObject& page = *strip.pages[2];
+    ToolController& brush = AddTool(page, "MaskBrush", "mask_brush", 0, {.onSelected = "OnSelected", .onSwap = "OnSwap"});
+    auto& brushWork = brush.GetSceneObject().AddComponent<BrushController>();
+    brushWork.targetObject = strip.face.soapTarget;
+    brushWork.targetDrawTexture = Resources::LoadTexture("Spa/clay_mask");
+    SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, "mask_brush");
+    AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite("Spa/pieces", "brush_tip")).raycastTarget = false;
+    tip.SetActive(false);
+    brushWork.brushTip = &tip;
+
+    // The spawner sends nothing on its own put-down: a slice ends its own carry when the finger
+    // lifts, and pinned slices keep their eyes covered so a second slice takes the free eye.
+    ToolController& cucumber = AddTool(page, "Cucumber", "cucumber", 1, {.onSelected = "OnSpawnCucumber"});
+    auto& spawner = cucumber.GetSceneObject().AddComponent<CucumberController>();
+    spawner.isSpawner = true;
+    spawner.targetEye1 = strip.face.targetEye1;
+    spawner.targetEye2 = strip.face.targetEye2;
+    SceneObject& slices = RectTransform::Create(strip.interface, "CucumberSlices", FullRect()).GetSceneObject();
+    const float sliceSize = strip.layout.cucumberSize * 900.0f / FaceCanvasLayout::canvasSize;
+    spawner.cucumber1 = &AddSlice(slices, "Cucumber1", sliceSize, spawner);
+    spawner.cucumber2 = &AddSlice(slices, "Cucumber2", sliceSize, spawner);
+    return cucumber.GetSceneObject();
+}
+
+void BuildBrowPage(StripContext& strip) {
+    SceneObject& page = *strip.pages[3];
+    ToolController& tweezers = AddTool(page, "Tweezers", "tweezers", 0,
+                                       {.onSelected = "OnToolSelected", .onDeselected = "OnToolDeselected", .onSwap = "OnSwipe"});
+    SceneObject& tweezersObject = tweezers.GetSceneObject();
+    auto& tweezersWork = tweezersObject.AddComponent<TweezersController>();
+    tweezersWork.targets = {strip.face.browZone1, strip.face.browZone2};
+    tweezersWork.toolTip = &AddTip(tweezersObject, strip.layout, "tweezers");
+    tweezersWork.particles = &AddParticles(*tweezersWork.toolTip, "Particles/pluck_sparkle", SparkleLook());
+    AddTweezersAnimation(tweezersObject);
+    tweezersWork.toolAnimator = tweezersObject.GetComponent<Animator>();
+
+    // The strip itself is the child that sticks to the patch; the tool around it only takes presses.
+    ToolController& bandage = AddTool(page, "BandageTool", nullptr, 1,
+                                      {.onSelected = "OnSelected", .onDeselected = "OnDeselected", .onSwap = "OnSwap"});
+    SceneObject& bandageTool = bandage.GetSceneObject();
+    const float scale = 900.0f / FaceCanvasLayout::canvasSize;
+    const Vector2 stripSize{strip.layout.bandageSize.x * scale, strip.layout.bandageSize.y * scale};
+    Image& flat = AddImage(bandageTool, "Bandage", CentredRect(stripSize), UiSprite("Spa/pieces", "bandage_flat"));
+    flat.raycastTarget = false;
+    SceneObject& strap = flat.GetSceneObject();
+    Image& folded = AddImage(strap, "BandageFolded", FullRect(), UiSprite("Spa/pieces", "bandage_folded"));
+    folded.raycastTarget = false;
+    folded.GetSceneObject().SetActive(false);
+    auto& bandageWork = strap.AddComponent<BandageController>();
+    bandageWork.target = strip.face.bandagePatch;
+    bandageWork.bandageFolded = &folded.GetSceneObject();
+    AddBandageAnimation(strap);
+    bandage.nottifyObjectsOnInteraction = {&strap};
+}
+
+void BuildColourPage(StripContext& strip) {
+    SceneObject& page = *strip.pages[4];
+    ToolController& remover = AddTool(page, "DarkCircleRemover", "dark_circle_remover", 0,
+                                      {.onSelected = "OnToolSelected", .onDeselected = "OnToolDeselected"});
+    auto& removerWork = remover.GetSceneObject().AddComponent<CircleRemoverTool>();
+    removerWork.targets = {strip.face.eyeCircle1, strip.face.eyeCircle2};
+    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, "dark_circle_remover");
+
+    ToolController& cream = AddTool(page, "TanningCream", nullptr, 1, {.onSelected = "OnSelected"});
+    SceneObject& creamTool = cream.GetSceneObject();
+    SceneObject& creamPicture = RectTransform::Create(creamTool, "TanningCreame", FullRect()).GetSceneObject();
+    AddImage(creamPicture, "Tube", FullRect(), UiSprite("Spa/tools", "tanning_cream_tube")).raycastTarget = false;
+    AddImage(creamPicture, "Dollop", FullRect(), UiSprite("Spa/tools", "tanning_cream_dollop")).raycastTarget = false;
+    auto& creamWork = creamPicture.AddComponent<TanningCreameControler>();
+    creamWork.targetObject = strip.face.tanningSurface;
+    creamWork.mask = Resources::LoadTexture("Spa/tan_mask");
+    creamWork.clearTexture = Resources::LoadTexture("Spa/clear");
+    creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
+    cream.nottifyObjectsOnInteraction = {&creamPicture};
+
+    // The hint on the face: pressing it starts the tan.
+    SceneObject& spot = *strip.face.hintSpot;
+    Image& hint = AddImage(spot, "TanningHint", CentredRect({160.0f, 160.0f}), UiSprite("Spa/pieces", "hint"));
+    SceneObject& hintObject = hint.GetSceneObject();
+    hintObject.GetTransform().SetLocalPosition({0.0f, 0.0f, toolDepth});
+    AddColliderOver<BoxCollider>(*hintObject.GetComponent<RectTransform>());
+    auto& hintTool = hintObject.AddComponent<ToolController>();
+    hintTool.toolIndexInContainer = 1;
+    hintTool.isDragable = false;
+    hintTool.canPlayActionCompletedSound = false;
+    hintTool.sendMessageToChildren = true;
+    hintTool.methodToTriggerOnSelected = "OnStartedPainting";
+    hintTool.nottifyObjectsOnInteraction = {&creamPicture};
+    hintObject.SetActive(false);
+    creamWork.hintObject = &hintObject;
+}
+
+// The pointer's fingertip over each washing tool in its row, shown travelling up to the face.
+std::vector<PointerDemonstration> WashingDemonstrations() {
+    const std::vector<float> widths(3, toolSize);
+    const std::vector<float> centres = ToolRowLayout::Centres(pageSize.x, widths);
+    const float toolY = stripCentreY - referenceHeight / 2.0f;
+    const char* states[] = {"SpongeTutorial", "ShowerTutorial", "TowelTutorial"};
+    std::vector<PointerDemonstration> demonstrations;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        demonstrations.push_back({.state = states[i], .from = {centres[i], toolY + 40.0f}, .to = {-120.0f + 120.0f * static_cast<float>(i), 260.0f}});
+    }
+    return demonstrations;
+}
+
+SceneObject& BuildTutorialPointer(SceneObject& interface, const SpaFace& face) {
+    std::optional<Sprite> hand = UiSprite("UI/icons", "hand_pointer");
+    RectLayout layout;
+    if (hand) layout.pivot = {hand->pivotX, hand->pivotY};
+    layout.sizeDelta = {200.0f, 240.0f};
+    Image& image = AddImage(interface, "TutorialPointer", layout, hand);
+    image.raycastTarget = false;
+    SceneObject& pointer = image.GetSceneObject();
+    AddTutorialPointerAnimation(pointer, WashingDemonstrations(), face.hintSpotOnCanvas);
+    pointer.SetActive(false);
+    return pointer;
+}
+
+}  // namespace
+
+SpaToolStrip BuildSpaToolStrip(SceneObject& interface, const SpaFace& face, const SpaArtLayout& layout,
+                               SceneObject& leaveSceneDialog) {
+    SpaToolStrip result;
+    AddImage(interface, "StripBackground",
+             {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .anchoredPosition = {0.0f, stripCentreY}, .sizeDelta = {-40.0f, 420.0f}},
+             UiSprite("UI/frames", "banner_strip"))
+        .raycastTarget = false;
+    SceneObject& holder = RectTransform::Create(interface, "ContainerHolder",
+                                                {.anchorMin = {0.5f, 0.0f},
+                                                 .anchorMax = {0.5f, 0.0f},
+                                                 .anchoredPosition = {0.0f, stripCentreY},
+                                                 .sizeDelta = pageSize})
+                              .GetSceneObject();
+    auto& holders = holder.AddComponent<ToolsContaintersController>();
+    result.holders = &holders;
+    holders.swapHolder1 = &RectTransform::Create(holder, "SwapHolder1", {.sizeDelta = pageSize}).GetSceneObject();
+    holders.swapHolder2 =
+        &RectTransform::Create(holder, "SwapHolder2", {.anchoredPosition = {pageTravel, 0.0f}, .sizeDelta = pageSize}).GetSceneObject();
+    StripContext strip{.face = face, .layout = layout, .pages = {}, .interface = interface};
+    for (int index = 0; index < pageCount; ++index) {
+        const float x = index == 0 ? 0.0f : pageTravel;
+        SceneObject& page = RectTransform::Create(holder, "Container" + std::to_string(index),
+                                                  {.anchoredPosition = {x, 0.0f}, .sizeDelta = pageSize})
+                                .GetSceneObject();
+        strip.pages.push_back(&page);
+    }
+    holders.containers = strip.pages;
+    AddSwapAnimation(holder, pageTravel);
+
+    BuildWashingPage(strip);
+    BuildPimplePage(strip);
+    result.cucumberTool = &BuildMaskPage(strip);
+    BuildBrowPage(strip);
+    BuildColourPage(strip);
+
+    result.buttonPrevious = &AddButton(interface, {.name = "ButtonPrevious",
+                                                   .sprite = "previous",
+                                                   .anchor = {0.0f, 0.0f},
+                                                   .position = {80.0f, stripCentreY},
+                                                   .size = {130.0f, 130.0f},
+                                                   .onClick = [&holders] { holders.SwapPreviousHolder(); }});
+    result.buttonPrevious->SetActive(false);
+    result.buttonNext = &AddButton(interface, {.name = "ButtonNext",
+                                               .sprite = "next",
+                                               .anchor = {1.0f, 0.0f},
+                                               .position = {-80.0f, stripCentreY},
+                                               .size = {130.0f, 130.0f},
+                                               .onClick = [&holders] { holders.SwapNextHolder(); }});
+    holders.buttonSwapPrevious = result.buttonPrevious;
+    holders.buttonSwapNext = result.buttonNext;
+    holders.leaveSceneDialog = &leaveSceneDialog;
+    result.tutorialPointer = &BuildTutorialPointer(interface, face);
+    return result;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,48 @@
+#pragma once
+// A brush that paints a pattern through its tip while held and ends its own stroke when the
+// finger lifts (the press it paints with may have begun elsewhere). Shared by the spa's mask
+// brush and the face-paint salon's design brush:
+// - the surface to paint is `targetObject`'s PaintSurface, the pattern `targetDrawTexture`, the
+//   radius `brushSize` canvas pixels; the strokes follow `brushTip`'s screen position;
+// - "OnSelected" starts it, the release ends it through OnDeselected, which calls OnSwap and
+//   then says "natural" in the spa or "shout" in the face-paint salon;
+// - "OnSwap" (also when its page is left) stops painting and sends "OnMouseUp" to its own
+//   object, so its ToolController springs it back to the row;
+// - in the spa it holds the girl's blinking; in the face-paint salon it sends "OnBrushHeld" and
+//   "OnBrushReleased" to the FacePaintSalon object (found when the brush is created), whose
+//   controller shuts its eyes and stops its blinking, and opens them again.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+class BrushController : public Component {
+public:
+    SceneObject* brushTip = nullptr;
+    bool isSelected = false;
+    SceneObject* targetObject = nullptr;
+    std::shared_ptr<Texture> targetDrawTexture;
+    // Set by the face-paint salon to the same texture; the brush does not read it.
+    std::shared_ptr<Texture> brush;
+    int brushSize = 32;
+    SceneObject* facePaintController = nullptr;
+
+    void Awake() override;
+    void Update() override;
+
+    void OnSelected();
+    void OnDeselected();
+    void OnSwap();
+
+    PELMORA_MESSAGES(BrushController, Component,
+                     {"OnSelected", &BrushController::OnSelected},
+                     {"OnSwap", &BrushController::OnSwap})
+
+private:
+    void SetFacePaintEyesShut(bool shut);
+};
+
+}  // namespace pelmora

@@ -1,0 +1,22 @@
+#include "spa/GeneralTool.h"
+
+#include "paint/PaintSurface.h"
+#include "spa/ToolBrushes.h"
+
+namespace pelmora {
+
+void GeneralTool::OnSelected() { StartPainting(brushSize); }
+
+void GeneralTool::OnDeselected() {
+    isSelected = false;
+    ToolBrushes::StopDrawing(targetObject);
+}
+
+void GeneralTool::StartPainting(int size) {
+    isSelected = true;
+    if (PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject)) {
+        ToolBrushes::StartPattern(*surface, size, targetDrawTexture.get());
+    }
+}
+
+}  // namespace pelmora
