@@ -9,6 +9,7 @@
 #include "shell/MenuController.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "spa/SpaSalonController.h"
 
 namespace pelmora {
 
@@ -33,6 +34,12 @@ bool BackKey::CloseOpenPopUps(MenuManager& manager) {
     return closedAny;
 }
 
+bool BackKey::HidesShownPanel(SceneObject* panel) {
+    if (panel == nullptr || !panel->IsActiveInHierarchy()) return false;
+    panel->SetActive(false);
+    return true;
+}
+
 void BackKey::ActOnScene(MenuManager& manager) {
     Engine& engine = manager.GetEngine();
     const std::string& scene = engine.ActiveSceneName();
@@ -40,6 +47,10 @@ void BackKey::ActOnScene(MenuManager& manager) {
         if (manager.canExit) engine.RequestQuit();
     } else if (scene == "SelectMenu") {
         if (auto* controller = manager.GetSceneObject().GetComponent<MenuController>()) controller->LoadHome();
+    } else if (scene == "SpaSalon") {
+        SpaSalonController* spa = SpaSalonController::OnMainCamera();
+        if (spa != nullptr && HidesShownPanel(spa->menuButtons)) return;
+        PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu");
     } else if (scene == "FinalScreen") {
         PreloadScript::LoadThroughLoadingScene(engine, "HomeScreen");
     }

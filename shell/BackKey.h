@@ -7,6 +7,7 @@
 namespace pelmora {
 
 class MenuManager;
+class SceneObject;
 
 class BackKey {
 public:
@@ -21,6 +22,8 @@ private:
     // Closes the open pop-ups from the last to the first; whether any was open.
     static bool CloseOpenPopUps(MenuManager& manager);
     static void ActOnScene(MenuManager& manager);
+    // Hides the panel if it shows; whether it did.
+    static bool HidesShownPanel(SceneObject* panel);
 };
 
 }  // namespace pelmora

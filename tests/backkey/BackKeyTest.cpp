@@ -13,6 +13,7 @@
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "spa/SpaSalonController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -109,6 +110,19 @@ TEST_F(BackKeyTest, HoldingTheKeyActsOnceOnRelease) {
     harness.StepFrames(1);
     EXPECT_EQ(SceneName(), PreloadScript::loadingSceneName);
     EXPECT_EQ(PreloadScript::nextScene, "HomeScreen");
+}
+
+TEST_F(BackKeyTest, TheSpaHidesItsMenuPanelFirstThenGoesBackToTheSelection) {
+    harness.Settings().SetInt(SpaSalonController::tutorialDoneKey, 1);
+    ASSERT_TRUE(harness.LoadScene("SpaSalon"));
+    harness.StepFrames(2);
+    ASSERT_TRUE(harness.Tap("Canvas/InterfaceHolder/MenuHolder/MenuButton"));
+    SceneObject* panel = SpaSalonController::OnMainCamera()->menuButtons;
+    ASSERT_TRUE(panel->IsActiveInHierarchy());
+
+    EXPECT_EQ(SceneAfterBack(), "SpaSalon");
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(SceneAfterBack(), "SelectMenu");
 }
 
 }  // namespace
