@@ -1,6 +1,8 @@
 #include "autoplay/AutoplaySteps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,8 +14,18 @@
 namespace pelmora {
 namespace {
 
+// A path from a root, or from the first active object of the first name ("Shower/ToolTip").
+const SceneObject* Locate(const Engine& engine, const std::string& path) {
+    if (const SceneObject* found = engine.Find(path)) return found;
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return nullptr;
+    const SceneObject* head = engine.Find(path.substr(0, slash));
+    const SceneObject* found = head != nullptr ? head->Find(path.substr(slash + 1)) : nullptr;
+    return found != nullptr && found->IsActiveInHierarchy() ? found : nullptr;
+}
+
 std::optional<Rect> AreaOf(const Engine& engine, const std::string& path) {
-    const SceneObject* object = engine.Find(path);
+    const SceneObject* object = Locate(engine, path);
     if (object == nullptr) return std::nullopt;
     std::optional<Rect> area = ScreenArea::Of(*object);
     if (area && (area->width <= 0.0f || area->height <= 0.0f)) return std::nullopt;
@@ -25,10 +37,6 @@ constexpr std::array<const char*, 3> adControls{"AdOverlay/SplashCard/Skip", "Ad
                                                 "AdOverlay/FullScreenVideoCard/Card/Close"};
 // How long a child waits for something to happen before tapping again.
 constexpr double retrySeconds = 0.5;
-
-bool SameArea(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
 
 }  // namespace
 
@@ -50,26 +58,44 @@ AutoplayStep AutoplaySteps::WaitUntil(std::string description, std::function<boo
 
 AutoplayStep AutoplaySteps::WaitUntilHidden(std::string path, double timeoutSeconds) {
     return {"see \"" + path + "\" hidden", timeoutSeconds,
-            [path](Engine& engine) { return engine.Find(path) == nullptr; }};
+            [path](Engine& engine) { return Locate(engine, path) == nullptr; }};
 }
 
 AutoplayStep AutoplaySteps::Tap(std::string path, double timeoutSeconds) {
+    return PressWhenSettled("tap \"" + path + "\"", timeoutSeconds, [path](Engine& engine) -> std::optional<Vector2> {
+        const std::optional<Rect> area = AreaOf(engine, path);
+        if (!area) return std::nullopt;
+        return area->Center();
+    });
+}
+
+AutoplayStep AutoplaySteps::TapPivot(std::string path, double timeoutSeconds) {
+    return PressWhenSettled("tap \"" + path + "\" where it lies", timeoutSeconds,
+                            [path](Engine& engine) -> std::optional<Vector2> {
+                                const SceneObject* object = Locate(engine, path);
+                                if (object == nullptr) return std::nullopt;
+                                return ScreenArea::PivotOf(*object);
+                            });
+}
+
+AutoplayStep AutoplaySteps::PressWhenSettled(std::string description, double timeoutSeconds,
+                                             std::function<std::optional<Vector2>(Engine&)> where) {
     struct Progress {
-        std::optional<Rect> lastArea;
+        std::optional<Vector2> lastPoint;
         std::optional<Vector2> pressedAt;
     };
     auto progress = std::make_shared<Progress>();
-    return {"tap \"" + path + "\"", timeoutSeconds, [path, progress](Engine& engine) {
+    return {std::move(description), timeoutSeconds, [where, progress](Engine& engine) {
                 if (progress->pressedAt) {
                     Input::InjectPointerUp(*progress->pressedAt);
                     return true;
                 }
-                const std::optional<Rect> area = AreaOf(engine, path);
-                const bool hasSettled = area && progress->lastArea && SameArea(*area, *progress->lastArea);
-                progress->lastArea = area;
+                const std::optional<Vector2> point = where(engine);
+                const bool hasSettled = point && progress->lastPoint && *point == *progress->lastPoint;
+                progress->lastPoint = point;
                 if (!hasSettled) return false;
-                progress->pressedAt = area->Center();
-                Input::InjectPointerDown(*progress->pressedAt);
+                progress->pressedAt = point;
+                Input::InjectPointerDown(*point);
                 return false;
             }};
 }
@@ -135,6 +161,89 @@ AutoplayStep AutoplaySteps::Drag(std::string from, std::string onto, std::vector
                     ++state.leg;
                     state.frameInLeg = 0;
                 }
+                return false;
+            }};
+}
+
+namespace {
+
+// How far a finger moves in one frame, in screen pixels; and how near counts as there.
+constexpr float fingerStepPixels = 45.0f;
+constexpr float closeEnoughPixels = 3.0f;
+
+// The aims with every "/*" expanded to the object's active children, as paths.
+std::vector<AutoplayAim> ExpandAims(const Engine& engine, const std::vector<AutoplayAim>& aims) {
+    std::vector<AutoplayAim> expanded;
+    for (const AutoplayAim& aim : aims) {
+        if (!aim.path.ends_with("/*")) {
+            expanded.push_back(aim);
+            continue;
+        }
+        const std::string parentPath = aim.path.substr(0, aim.path.size() - 2);
+        const SceneObject* parent = Locate(engine, parentPath);
+        if (parent == nullptr) continue;
+        for (const SceneObject* child : parent->Children()) {
+            if (child->ActiveSelf()) expanded.push_back({parentPath + "/" + child->Name(), aim.fraction});
+        }
+    }
+    return expanded;
+}
+
+float Length(Vector2 vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
+
+}  // namespace
+
+AutoplayStep AutoplaySteps::Stroke(AutoplayStroke stroke, double timeoutSeconds) {
+    struct Progress {
+        std::optional<Vector2> lastPivot;
+        std::optional<Vector2> finger;
+        std::vector<AutoplayAim> aims;
+        std::size_t aim = 0;
+        int heldFrames = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    return {"stroke with \"" + stroke.tool + "\"", timeoutSeconds, [stroke, progress](Engine& engine) {
+                Progress& state = *progress;
+                if (!state.finger) {
+                    const SceneObject* tool = Locate(engine, stroke.tool);
+                    if (tool == nullptr) return false;
+                    const Vector2 pivot = ScreenArea::PivotOf(*tool);
+                    const bool hasSettled = state.lastPivot && *state.lastPivot == pivot;
+                    state.lastPivot = pivot;
+                    if (!hasSettled) return false;
+                    state.finger = pivot;
+                    state.aims = ExpandAims(engine, stroke.aims);
+                    Input::InjectPointerDown(pivot);
+                    return false;
+                }
+                while (state.aim < state.aims.size()) {
+                    const std::optional<Rect> target = AreaOf(engine, state.aims[state.aim].path);
+                    if (target) break;
+                    ++state.aim;
+                    state.heldFrames = 0;
+                }
+                if (state.aim >= state.aims.size()) {
+                    Input::InjectPointerUp(*state.finger);
+                    return true;
+                }
+                const AutoplayAim& aim = state.aims[state.aim];
+                const Vector2 goal = ScreenArea::PointIn(*AreaOf(engine, aim.path), aim.fraction);
+                const SceneObject* follower = stroke.follower.empty() ? nullptr : Locate(engine, stroke.follower);
+                const Vector2 carried = follower != nullptr ? ScreenArea::PivotOf(*follower) : *state.finger;
+                const Vector2 error = goal - carried;
+                const float distance = Length(error);
+                if (distance <= closeEnoughPixels) {
+                    if (++state.heldFrames >= stroke.holdFrames) {
+                        ++state.aim;
+                        state.heldFrames = 0;
+                    }
+                    // A finger held still still reports where it is.
+                    Input::InjectPointerMove(*state.finger);
+                    return false;
+                }
+                const float step = std::min(distance, fingerStepPixels);
+                *state.finger = *state.finger + error * (step / distance);
+                Input::InjectPointerMove(*state.finger);
                 return false;
             }};
 }

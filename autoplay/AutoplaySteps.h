@@ -1,9 +1,11 @@
 #pragma once
-// The things a child does, as autoplay steps. Objects are found by path among the active
-// objects (Engine::Find), so a step waits for its object to show; every press goes through the
+// The things a child does, as autoplay steps. Objects are found among the active objects by a
+// path from a root, or from the first object of a name ("Shower/ToolTip"), so a step waits for
+// its object to show; every press goes through the
 // same input queue as a finger, one frame per press, per move and per release.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,24 @@
 #include "engine/core/Vector.h"
 
 namespace pelmora {
+
+// A point to bring a tool to: a fraction of the object's screen area. A path ending in "/*"
+// aims at every active child of the object in turn (the pimples, the hairs of a brow).
+struct AutoplayAim {
+    std::string path;
+    Vector2 fraction{0.5f, 0.5f};
+};
+
+// A tool stroke: press on `tool` where it lies, then move the finger, at most a finger's speed a
+// frame, until `follower` (the tool's tip, whatever the finger drags; empty: the finger itself)
+// lies over each aim in turn, holding still `holdFrames` frames there, and let go after the last.
+// Aims that are gone when their turn comes (a pimple popped) are skipped.
+struct AutoplayStroke {
+    std::string tool;
+    std::string follower;
+    std::vector<AutoplayAim> aims;
+    int holdFrames = 2;
+};
 
 class AutoplaySteps {
 public:
@@ -33,12 +53,22 @@ public:
     // at the last point.
     static AutoplayStep Drag(std::string from, std::string onto, std::vector<Vector2> points, int framesPerLeg,
                              double timeoutSeconds = defaultTimeoutSeconds);
+    static AutoplayStep Stroke(AutoplayStroke stroke, double timeoutSeconds = 30.0);
+    // A press on the object's pivot once it has stopped moving (a tool on a page sliding in),
+    // released on the next frame.
+    static AutoplayStep TapPivot(std::string path, double timeoutSeconds = defaultTimeoutSeconds);
     static AutoplayStep Wait(double seconds);
     // The back key pressed, released on the next frame.
     static AutoplayStep PressBack();
 
     // "2.50 s", as the autoplay prints times.
     static std::string Seconds(double seconds);
+
+private:
+    // Presses where `where` says once it gives the same point two frames running, and releases
+    // on the next frame.
+    static AutoplayStep PressWhenSettled(std::string description, double timeoutSeconds,
+                                         std::function<std::optional<Vector2>(Engine&)> where);
 };
 
 }  // namespace pelmora

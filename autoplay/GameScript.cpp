@@ -2,12 +2,49 @@
 
 #include "autoplay/AutoplaySteps.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 
 namespace pelmora {
 namespace {
 
 // The loading scene's wait and a little more for the scene it loads.
 constexpr double throughLoadingSeconds = 6.0;
+
+constexpr const char* face = "FaceCanvas/Face/FaceHolder/SoapTarget";
+constexpr const char* nextPage = "Canvas/InterfaceHolder/ButtonNext";
+
+// Back and forth over the face from the forehead to the chin, as a child scrubs.
+std::vector<AutoplayAim> Scrub(const std::string& path) {
+    std::vector<AutoplayAim> aims;
+    for (const float height : {0.75f, 0.6f, 0.45f, 0.3f}) {
+        aims.push_back({path, {0.25f, height}});
+        aims.push_back({path, {0.75f, height}});
+    }
+    return aims;
+}
+
+// The tool's tip when it has one, else the tool itself, goes where the child aims.
+std::string TipOf(const std::string& tool, bool hasTip) { return hasTip ? tool + "/ToolTip" : tool; }
+
+AutoplayStep ToolOver(const std::string& tool, bool hasTip, std::vector<AutoplayAim> aims, int holdFrames = 2) {
+    return AutoplaySteps::Stroke({.tool = tool, .follower = TipOf(tool, hasTip), .aims = std::move(aims), .holdFrames = holdFrames});
+}
+
+// A thing the finger carries itself (a cucumber slice, the bandage, the cream) laid on the aim.
+AutoplayStep CarryOnto(const std::string& tool, std::vector<AutoplayAim> aims) {
+    return AutoplaySteps::Stroke({.tool = tool, .follower = "", .aims = std::move(aims), .holdFrames = 3});
+}
+
+std::function<bool(Engine&)> NoneShownBelow(std::string name) {
+    return [name](Engine& engine) {
+        const SceneObject* parent = engine.Find(name);
+        if (parent == nullptr) return false;
+        for (const SceneObject* child : parent->Children()) {
+            if (child->ActiveSelf()) return false;
+        }
+        return true;
+    };
+}
 
 std::function<bool(Engine&)> InScene(std::string name) {
     return [name](Engine& engine) { return engine.ActiveSceneName() == name; };
@@ -18,6 +55,7 @@ std::function<bool(Engine&)> InScene(std::string name) {
 std::vector<AutoplayStep> GameScript::WholeGame() {
     std::vector<AutoplayStep> steps;
     AddStartToSpa(steps);
+    AddSpa(steps);
     return steps;
 }
 
@@ -33,6 +71,41 @@ void GameScript::AddStartToSpa(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::Tap("Canvas/SelectHolder/SalonSelection/SalonButton0"));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SkinSelectPanel/GirlButton0"));
     steps.push_back(Do::WaitForScene("SpaSalon", throughLoadingSeconds + 1.0));
+}
+
+void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // Washing: the first visit's tutorial asks for exactly this order.
+    steps.push_back(ToolOver("Sponge", false, Scrub(face)));
+    steps.push_back(ToolOver("Shower", true, Scrub(face)));
+    steps.push_back(ToolOver("Towel", false, Scrub(face)));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("Steam", true, {{"DirtTarget/*"}}, 4));
+    steps.push_back(ToolOver("PimpleRemover", true, {{"DirtTarget/*"}}, 3));
+    steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("MaskBrush", true, Scrub(face)));
+    steps.push_back(CarryOnto("Cucumber", {{"TargetEye1"}}));
+    steps.push_back(CarryOnto("Cucumber", {{"TargetEye2"}}));
+    steps.push_back(Do::Wait(1.0));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("Tweezers", true, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
+    steps.push_back(CarryOnto("BandageTool", {{"BandagePatch"}}));
+    // Stuck on: a second press pulls it off.
+    steps.push_back(Do::TapPivot("BandageTool"));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("DarkCircleRemover", true, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
+                                                          {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
+    steps.push_back(Do::TapPivot("TanningCream"));
+    steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
+    steps.push_back(Do::Wait(0.5));
+    // The last page's next control goes on to the face paint.
+    steps.push_back(Do::Tap(nextPage));
+    steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
 }
 
 }  // namespace pelmora

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "autoplay/AutoplayStep.h"
+#include "autoplay/AutoplaySteps.h"
 
 namespace pelmora {
 
@@ -14,6 +14,8 @@ public:
 
     // From a fresh start to the spa salon with the first girl.
     static void AddStartToSpa(std::vector<AutoplayStep>& steps);
+    // Every tool of the five pages, then on to the face paint.
+    static void AddSpa(std::vector<AutoplayStep>& steps);
 };
 
 }  // namespace pelmora

@@ -24,6 +24,10 @@ std::optional<Rect> ScreenArea::Of(const SceneObject& object) {
     return Rect{lowest.x, lowest.y, highest.x - lowest.x, highest.y - lowest.y};
 }
 
+Vector2 ScreenArea::PivotOf(const SceneObject& object) {
+    return CanvasWalker::WorldToScreen(Camera::Main(), object.GetTransform().Position()).XY();
+}
+
 Vector2 ScreenArea::PointIn(const Rect& area, Vector2 fraction) {
     return {area.x + area.width * fraction.x, area.y + area.height * fraction.y};
 }
