@@ -1,6 +1,7 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/core/SceneRegistry.h"
+#include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
@@ -15,6 +16,7 @@ namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
+    registry.Register("DressUp", BuildDressUpScene);
     registry.Register("UiDemo", BuildUiDemo);
     registry.Register("PreloadScene", BuildPreloadScene);
     registry.Register("Splash", BuildSplashScreen);

@@ -1,0 +1,134 @@
+#include "dressup/GirlSkinController.h"
+
+#include "dressup/DressUpLogic.h"
+#include "dressup/ItemSpriteLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineError.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "shell/GlobalVariables.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace pelmora {
+namespace {
+
+enum class SlotShape {
+    Single,
+    // One reference worn on both sides (earrings).
+    SameOnBoth,
+    // The left sprite at the reference's position, the right one just after it.
+    Pair,
+};
+
+enum class WhenEmpty { EmptySprite, DefaultHairFront, DefaultHairBack, DefaultDress };
+
+struct OutfitSlot {
+    std::string GlobalVariables::*reference;
+    SlotShape shape;
+    Image* CharacterStruct::*first;
+    Image* CharacterStruct::*second;
+    WhenEmpty whenEmpty;
+};
+
+// Drawn in this order, so a slot that cannot be shown leaves the ones after it untouched.
+const std::array<OutfitSlot, 12> outfitSlots{{
+    {&GlobalVariables::hat, SlotShape::Single, &CharacterStruct::hat, nullptr, WhenEmpty::EmptySprite},
+    {&GlobalVariables::earrring, SlotShape::SameOnBoth, &CharacterStruct::earringRight, &CharacterStruct::earrringLeft,
+     WhenEmpty::EmptySprite},
+    {&GlobalVariables::necklace, SlotShape::Single, &CharacterStruct::necklace, nullptr, WhenEmpty::EmptySprite},
+    {&GlobalVariables::frontHair, SlotShape::Single, &CharacterStruct::frontHair, nullptr, WhenEmpty::DefaultHairFront},
+    {&GlobalVariables::backHair, SlotShape::Single, &CharacterStruct::backHair, nullptr, WhenEmpty::DefaultHairBack},
+    {&GlobalVariables::corrset, SlotShape::Single, &CharacterStruct::corset, nullptr, WhenEmpty::EmptySprite},
+    {&GlobalVariables::skirt, SlotShape::Single, &CharacterStruct::pants, nullptr, WhenEmpty::EmptySprite},
+    {&GlobalVariables::dress, SlotShape::Single, &CharacterStruct::dress, nullptr, WhenEmpty::DefaultDress},
+    {&GlobalVariables::sock, SlotShape::Pair, &CharacterStruct::sockLeft, &CharacterStruct::sockRight, WhenEmpty::EmptySprite},
+    {&GlobalVariables::shoe, SlotShape::Pair, &CharacterStruct::shoeLeft, &CharacterStruct::shoeRight, WhenEmpty::EmptySprite},
+    {&GlobalVariables::bracelet, SlotShape::Single, &CharacterStruct::bracelet, nullptr, WhenEmpty::EmptySprite},
+    {&GlobalVariables::bag, SlotShape::Single, &CharacterStruct::bag, nullptr, WhenEmpty::EmptySprite},
+}};
+
+Image& SlotImage(const CharacterStruct& character, Image* CharacterStruct::*slot) {
+    Image* image = character.*slot;
+    if (!image) throw EngineError("the girl figure lacks an outfit slot image");
+    return *image;
+}
+
+bool IsShownWithOutfit(const std::string& sceneName) { return sceneName == "DressUp" || sceneName == "FinalScreen"; }
+
+}  // namespace
+
+void GirlSkinController::Start() {
+    GlobalVariables* state = GlobalVariables::Instance;
+    ApplySkin(state ? state->skin : 0);
+    if (IsShownWithOutfit(GetEngine().ActiveSceneName())) SetGirlClothes();
+}
+
+void GirlSkinController::SetGirlClothes() {
+    GlobalVariables* state = GlobalVariables::Instance;
+    if (!state) throw EngineError("SetGirlClothes needs the game state, and there is none");
+    ShowFaceMask(state->faceMask);
+
+    auto* logic = GetComponent<DressUpLogic>();
+    if (!logic) throw EngineError("the girl figure has no DressUpLogic with her slot images");
+    const CharacterStruct& character = logic->Character;
+    const bool isDressDefault = state->skirt.empty() && state->corrset.empty();
+    for (const OutfitSlot& slot : outfitSlots) {
+        const std::string& reference = state->*slot.reference;
+        if (reference.empty()) {
+            std::optional<Sprite> fallback = defaultEmptySprite;
+            if (slot.whenEmpty == WhenEmpty::DefaultHairFront) fallback = defaultHairFront;
+            if (slot.whenEmpty == WhenEmpty::DefaultHairBack) fallback = defaultHairBack;
+            if (slot.whenEmpty == WhenEmpty::DefaultDress && isDressDefault) fallback = defaultDress;
+            SlotImage(character, slot.first).sprite = fallback;
+            if (slot.second) SlotImage(character, slot.second).sprite = fallback;
+            continue;
+        }
+        const std::optional<Sprite> worn = ItemSpriteLoader::LoadReferencedSprite(reference);
+        if (slot.shape == SlotShape::Pair) {
+            // Load both before showing either, so a pair never shows half changed.
+            std::optional<Sprite> right = ItemSpriteLoader::LoadReferencedSprite(reference, 1);
+            SlotImage(character, slot.first).sprite = worn;
+            SlotImage(character, slot.second).sprite = std::move(right);
+            continue;
+        }
+        SlotImage(character, slot.first).sprite = worn;
+        if (slot.second) SlotImage(character, slot.second).sprite = worn;
+    }
+}
+
+void GirlSkinController::ApplySkin(int skin) {
+    const std::array<std::pair<const std::vector<Sprite>*, SceneObject*>, 7> parts{{
+        {&legs, leg}, {&bodies, body}, {&heads, head}, {&necks, neck}, {&noses, nose}, {&eyes, eyeLeft}, {&eyes, eyeRight}}};
+    for (const auto& [sprites, object] : parts) {
+        Image* image = object ? object->GetComponent<Image>() : nullptr;
+        if (!image) continue;
+        if (skin < 0 || static_cast<std::size_t>(skin) >= sprites->size()) {
+            Log::Error("girl skin " + std::to_string(skin) + " has no sprite for " + object->Name() + " (" +
+                       std::to_string(sprites->size()) + " skins); it keeps its picture");
+            continue;
+        }
+        image->sprite = (*sprites)[static_cast<std::size_t>(skin)];
+    }
+}
+
+void GirlSkinController::ShowFaceMask(const std::vector<std::uint8_t>& faceMask) {
+    if (faceMask.empty()) return;
+    // Any other length is not the face-paint salon's mask; reading it as one would run past its
+    // end or show garbage.
+    if (faceMask.size() != faceMaskBytes) {
+        Log::Error("face mask of " + std::to_string(faceMask.size()) + " bytes is not " + std::to_string(faceMaskSize) +
+                   " x " + std::to_string(faceMaskSize) + " RGBA (" + std::to_string(faceMaskBytes) +
+                   " bytes); it is not shown");
+        return;
+    }
+    RawImage* mask = maskHolder ? maskHolder->GetComponent<RawImage>() : nullptr;
+    if (!mask) return;
+    mask->texture = std::make_shared<Texture>(faceMaskSize, faceMaskSize, faceMask);
+}
+
+}  // namespace pelmora
