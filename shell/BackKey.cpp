@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,15 @@
 #include "spa/SpaSalonController.h"
 
 namespace pelmora {
+namespace {
+
+template <class Controller>
+Controller* FindController(const Engine& engine, const char* objectName) {
+    SceneObject* holder = engine.Find(objectName);
+    return holder != nullptr ? holder->GetComponent<Controller>() : nullptr;
+}
+
+}  // namespace
 
 void BackKey::Update(MenuManager& manager) {
     if (Input::BackKeyUp()) Press(manager);
@@ -40,6 +50,18 @@ bool BackKey::HidesShownPanel(SceneObject* panel) {
     return true;
 }
 
+template <class Controller>
+void BackKey::StepBackInItemSalon(Controller* salon, Engine& engine, const char* previousScene) {
+    if (salon != nullptr) {
+        if (salon->itemsListHolder != nullptr && salon->itemsListHolder->IsActiveInHierarchy()) {
+            salon->CloseItemHolder();
+            return;
+        }
+        if (HidesShownPanel(salon->menuButtons)) return;
+    }
+    PreloadScript::LoadThroughLoadingScene(engine, previousScene);
+}
+
 void BackKey::ActOnScene(MenuManager& manager) {
     Engine& engine = manager.GetEngine();
     const std::string& scene = engine.ActiveSceneName();
@@ -51,6 +73,8 @@ void BackKey::ActOnScene(MenuManager& manager) {
         SpaSalonController* spa = SpaSalonController::OnMainCamera();
         if (spa != nullptr && HidesShownPanel(spa->menuButtons)) return;
         PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu");
+    } else if (scene == "DressUp") {
+        StepBackInItemSalon(FindController<DressUpSalonConroller>(engine, "DressUpSalonController"), engine, "FacePaintSalon");
     } else if (scene == "FinalScreen") {
         PreloadScript::LoadThroughLoadingScene(engine, "HomeScreen");
     }

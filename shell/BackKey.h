@@ -6,6 +6,7 @@
 
 namespace pelmora {
 
+class Engine;
 class MenuManager;
 class SceneObject;
 
@@ -24,6 +25,9 @@ private:
     static void ActOnScene(MenuManager& manager);
     // Hides the panel if it shows; whether it did.
     static bool HidesShownPanel(SceneObject* panel);
+    // An item salon closes its item list, else hides its menu panel, else goes back a scene.
+    template <class Controller>
+    static void StepBackInItemSalon(Controller* salon, Engine& engine, const char* previousScene);
 };
 
 }  // namespace pelmora

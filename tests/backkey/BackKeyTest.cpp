@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "scenes/common/PersistentObjects.h"
@@ -30,6 +31,13 @@ protected:
         MenuManager* manager = canvas != nullptr ? canvas->GetComponent<MenuManager>() : nullptr;
         if (manager == nullptr) throw std::runtime_error("no MenuManager on Canvas in " + SceneName());
         return *manager;
+    }
+
+    DressUpSalonConroller& DressUp() {
+        SceneObject* holder = harness.Find("DressUpSalonController");
+        auto* salon = holder != nullptr ? holder->GetComponent<DressUpSalonConroller>() : nullptr;
+        if (salon == nullptr) throw std::runtime_error("no DressUpSalonConroller in " + SceneName());
+        return *salon;
     }
 
     // Presses back, then lets the loading scene's wait pass; the scene reached.
@@ -123,6 +131,39 @@ TEST_F(BackKeyTest, TheSpaHidesItsMenuPanelFirstThenGoesBackToTheSelection) {
     EXPECT_EQ(SceneAfterBack(), "SpaSalon");
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(SceneAfterBack(), "SelectMenu");
+}
+
+TEST_F(BackKeyTest, TheDressUpClosesTheListThenTheMenuThenGoesBackToTheFacePaint) {
+    ASSERT_TRUE(harness.LoadScene("DressUp"));
+    harness.StepFrames(2);
+    DressUpSalonConroller& salon = DressUp();
+    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/MenuButton"));
+    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/GroupsBar/Group1/GroupButton0"));
+    harness.StepSeconds(1.0);
+    ASSERT_TRUE(salon.itemsListHolder->IsActiveInHierarchy());
+    ASSERT_TRUE(salon.menuButtons->IsActiveInHierarchy());
+
+    harness.PressBack();
+    EXPECT_FALSE(salon.itemsListHolder->ActiveSelf());
+    EXPECT_TRUE(salon.menuButtons->ActiveSelf());
+    harness.PressBack();
+    EXPECT_FALSE(salon.menuButtons->ActiveSelf());
+    EXPECT_EQ(SceneName(), "DressUp");
+    harness.PressBack();
+    EXPECT_EQ(SceneName(), PreloadScript::loadingSceneName);
+    EXPECT_EQ(PreloadScript::nextScene, "FacePaintSalon");
+}
+
+TEST_F(BackKeyTest, TheDressUpsOwnPopUpClosesBeforeAnythingElse) {
+    ASSERT_TRUE(harness.LoadScene("DressUp"));
+    harness.StepFrames(2);
+    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/PreviousButton"));
+    SceneObject* question = DressUp().goToPreviousSceneDialog;
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->GetComponent<Menu>()->IsOpen());
+    harness.PressBack();
+    EXPECT_FALSE(question->GetComponent<Menu>()->IsOpen());
+    EXPECT_EQ(SceneName(), "DressUp");
 }
 
 }  // namespace
