@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -14,13 +16,40 @@
 namespace pelmora {
 namespace {
 
+// The object at the path below `from`; a segment "#N" is its Nth child still in the scene.
+const SceneObject* Below(const SceneObject& from, std::string_view path) {
+    const SceneObject* object = &from;
+    while (object != nullptr && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (!segment.starts_with('#')) {
+            object = object->FindChild(segment);
+            continue;
+        }
+        int wanted = std::atoi(std::string(segment.substr(1)).c_str());
+        const SceneObject* match = nullptr;
+        for (const SceneObject* child : object->Children()) {
+            if (child->IsDestroyed()) continue;
+            if (wanted-- == 0) {
+                match = child;
+                break;
+            }
+        }
+        object = match;
+    }
+    return object;
+}
+
 // A path from a root, or from the first active object of the first name ("Shower/ToolTip").
 const SceneObject* Locate(const Engine& engine, const std::string& path) {
-    if (const SceneObject* found = engine.Find(path)) return found;
     const std::size_t slash = path.find('/');
+    if (path.find('#') == std::string::npos) {
+        if (const SceneObject* found = engine.Find(path)) return found;
+    }
     if (slash == std::string::npos) return nullptr;
     const SceneObject* head = engine.Find(path.substr(0, slash));
-    const SceneObject* found = head != nullptr ? head->Find(path.substr(slash + 1)) : nullptr;
+    const SceneObject* found = head != nullptr ? Below(*head, std::string_view(path).substr(slash + 1)) : nullptr;
     return found != nullptr && found->IsActiveInHierarchy() ? found : nullptr;
 }
 
@@ -39,6 +68,8 @@ constexpr std::array<const char*, 3> adControls{"AdOverlay/SplashCard/Skip", "Ad
 constexpr double retrySeconds = 0.5;
 
 }  // namespace
+
+const SceneObject* AutoplaySteps::Find(const Engine& engine, const std::string& path) { return Locate(engine, path); }
 
 std::string AutoplaySteps::Seconds(double seconds) {
     char text[32];
@@ -102,13 +133,22 @@ AutoplayStep AutoplaySteps::PressWhenSettled(std::string description, double tim
 
 AutoplayStep AutoplaySteps::TapUntil(std::string path, std::string outcome, std::function<bool(Engine&)> hasHappened,
                                      double timeoutSeconds) {
+    std::string description = "tap \"" + path + "\" until " + outcome;
+    return RepeatTaps(std::move(description), std::move(path), std::move(hasHappened), timeoutSeconds);
+}
+
+AutoplayStep AutoplaySteps::WatchAd(std::string outcome, std::function<bool(Engine&)> hasHappened, double timeoutSeconds) {
+    return RepeatTaps("watch the ad until " + outcome, "", std::move(hasHappened), timeoutSeconds);
+}
+
+AutoplayStep AutoplaySteps::RepeatTaps(std::string description, std::string path, std::function<bool(Engine&)> hasHappened,
+                                       double timeoutSeconds) {
     struct Progress {
         std::optional<AutoplayStep> tap;
         double lastTapEndedAt = -retrySeconds;
     };
     auto progress = std::make_shared<Progress>();
-    return {"tap \"" + path + "\" until " + outcome, timeoutSeconds,
-            [path, hasHappened, progress](Engine& engine) {
+    return {std::move(description), timeoutSeconds, [path, hasHappened, progress](Engine& engine) {
                 Progress& state = *progress;
                 if (!state.tap) {
                     if (hasHappened(engine)) return true;
@@ -117,6 +157,7 @@ AutoplayStep AutoplaySteps::TapUntil(std::string path, std::string outcome, std:
                     for (const char* control : adControls) {
                         if (AreaOf(engine, control)) target = control;
                     }
+                    if (target.empty()) return false;
                     state.tap = Tap(target);
                 }
                 if (state.tap->advance(engine)) {

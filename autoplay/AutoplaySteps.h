@@ -1,7 +1,7 @@
 #pragma once
 // The things a child does, as autoplay steps. Objects are found among the active objects by a
-// path from a root, or from the first object of a name ("Shower/ToolTip"), so a step waits for
-// its object to show; every press goes through the
+// path from a root, or from the first object of a name ("Shower/ToolTip"), where "#N" is the Nth
+// child ("Content/#2"), so a step waits for its object to show; every press goes through the
 // same input queue as a finger, one frame per press, per move and per release.
 
 #include <functional>
@@ -13,6 +13,8 @@
 #include "engine/core/Vector.h"
 
 namespace pelmora {
+
+class SceneObject;
 
 // A point to bring a tool to: a fraction of the object's screen area. A path ending in "/*"
 // aims at every active child of the object in turn (the pimples, the hairs of a brow).
@@ -48,6 +50,9 @@ public:
     // has happened: a control that an ad or a fade may keep from reacting.
     static AutoplayStep TapUntil(std::string path, std::string outcome, std::function<bool(Engine&)> hasHappened,
                                  double timeoutSeconds = defaultTimeoutSeconds);
+    // Waits for the outcome of an ad, ending the card over the game when it offers that (in a
+    // window; headless the ad finishes by itself).
+    static AutoplayStep WatchAd(std::string outcome, std::function<bool(Engine&)> hasHappened, double timeoutSeconds = 40.0);
     // Presses on the centre of `from`, then moves through points of `onto`'s area (fractions of
     // its size, (0.5, 0.5) its centre) taking `framesPerLeg` frames for each, and lifts the finger
     // at the last point.
@@ -61,10 +66,16 @@ public:
     // The back key pressed, released on the next frame.
     static AutoplayStep PressBack();
 
+    // The active object at the path, as the steps find it; nullptr when none shows.
+    static const SceneObject* Find(const Engine& engine, const std::string& path);
     // "2.50 s", as the autoplay prints times.
     static std::string Seconds(double seconds);
 
 private:
+    // Taps the path (none when empty) every half second, or an ad card's ending control when one
+    // shows, until the outcome has happened.
+    static AutoplayStep RepeatTaps(std::string description, std::string path, std::function<bool(Engine&)> hasHappened,
+                                   double timeoutSeconds);
     // Presses where `where` says once it gives the same point two frames running, and releases
     // on the next frame.
     static AutoplayStep PressWhenSettled(std::string description, double timeoutSeconds,

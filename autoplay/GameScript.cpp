@@ -46,6 +46,13 @@ std::function<bool(Engine&)> NoneShownBelow(std::string name) {
     };
 }
 
+std::function<bool(Engine&)> Hidden(std::string path) {
+    return [path](Engine& engine) {
+        const SceneObject* found = AutoplaySteps::Find(engine, path);
+        return found == nullptr;
+    };
+}
+
 std::function<bool(Engine&)> InScene(std::string name) {
     return [name](Engine& engine) { return engine.ActiveSceneName() == name; };
 }
@@ -56,6 +63,7 @@ std::vector<AutoplayStep> GameScript::WholeGame() {
     std::vector<AutoplayStep> steps;
     AddStartToSpa(steps);
     AddSpa(steps);
+    AddDressUp(steps);
     return steps;
 }
 
@@ -106,6 +114,37 @@ void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
     // The last page's next control goes on to the face paint.
     steps.push_back(Do::Tap(nextPage));
     steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
+}
+
+void GameScript::AddDressUp(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    const std::string list = "Canvas/ItemsListParent/ItemsList";
+    const std::string items = list + "/Viewport/Content/";
+    // Hair, hats, corsets, skirts on the first container; dresses, socks, shoes, bracelets, bags
+    // on the second. The dress comes after corset and skirt and takes their place.
+    constexpr int groupCount = 9;
+    constexpr int firstGroupOfSecondContainer = 4;
+    constexpr int hatsGroup = 1;
+    // Button 0 takes the item off; button 2 (the second item) is free in every group and
+    // button 3 (the third) locked until a video is watched.
+    const std::string freeItem = items + "#2";
+    const std::string lockedItem = items + "#3";
+    for (int group = 0; group < groupCount; ++group) {
+        if (group == firstGroupOfSecondContainer) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+        const std::string container = group < firstGroupOfSecondContainer ? "Group1" : "Group2";
+        steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + container + "/GroupButton" + std::to_string(group)));
+        if (group == hatsGroup) {
+            steps.push_back(Do::Tap(lockedItem));
+            steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
+            steps.push_back(Do::Tap(lockedItem));
+        } else {
+            steps.push_back(Do::Tap(freeItem));
+        }
+        steps.push_back(Do::WaitUntilHidden(list));
+    }
+    // The next control on the second container goes on to the final screen.
+    steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+    steps.push_back(Do::WaitForScene("FinalScreen", throughLoadingSeconds));
 }
 
 }  // namespace pelmora

@@ -16,6 +16,9 @@ public:
     static void AddStartToSpa(std::vector<AutoplayStep>& steps);
     // Every tool of the five pages, then on to the face paint.
     static void AddSpa(std::vector<AutoplayStep>& steps);
+    // An item of every group, one of them unlocked through a rewarded video, then on to the
+    // final screen.
+    static void AddDressUp(std::vector<AutoplayStep>& steps);
 };
 
 }  // namespace pelmora
