@@ -3,6 +3,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/FinalScreen.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
@@ -24,6 +25,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
+    registry.Register("FinalScreen", BuildFinalScreen);
     registry.Register("SpaSalon", BuildSpaSalon);
 }
 
