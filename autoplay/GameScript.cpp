@@ -1,8 +1,10 @@
 #include "autoplay/GameScript.h"
 
+#include "autoplay/AutoplayDriver.h"
 #include "autoplay/AutoplaySteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace pelmora {
 namespace {
@@ -53,6 +55,16 @@ std::function<bool(Engine&)> Hidden(std::string path) {
     };
 }
 
+constexpr const char* messageTextPath = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+
+std::function<bool(Engine&)> ShowsText(std::string path, std::string text) {
+    return [path, text](Engine& engine) {
+        const SceneObject* found = AutoplaySteps::Find(engine, path);
+        const Text* label = found != nullptr ? found->GetComponent<Text>() : nullptr;
+        return label != nullptr && label->text == text;
+    };
+}
+
 std::function<bool(Engine&)> InScene(std::string name) {
     return [name](Engine& engine) { return engine.ActiveSceneName() == name; };
 }
@@ -64,6 +76,7 @@ std::vector<AutoplayStep> GameScript::WholeGame() {
     AddStartToSpa(steps);
     AddSpa(steps);
     AddDressUp(steps);
+    AddFinalScreen(steps);
     return steps;
 }
 
@@ -145,6 +158,18 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps) {
     // The next control on the second container goes on to the final screen.
     steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
     steps.push_back(Do::WaitForScene("FinalScreen", throughLoadingSeconds));
+}
+
+void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    steps.push_back(Do::Tap("Canvas/MenuHolder/BackgroundButton"));
+    steps.push_back(Do::Tap("Canvas/MenuHolder/CameraButton"));
+    steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/SaveButton"));
+    steps.push_back(Do::WaitUntil("the picture saved", [](Engine& engine) {
+        return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
+    }));
+    // The outcome pop-up, as the child reads it.
+    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "PICTURE SAVED")));
 }
 
 }  // namespace pelmora

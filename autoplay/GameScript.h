@@ -19,6 +19,8 @@ public:
     // An item of every group, one of them unlocked through a rewarded video, then on to the
     // final screen.
     static void AddDressUp(std::vector<AutoplayStep>& steps);
+    // Another background, then the picture taken and saved.
+    static void AddFinalScreen(std::vector<AutoplayStep>& steps);
 };
 
 }  // namespace pelmora
