@@ -120,6 +120,14 @@ TEST_F(BackKeyTest, HoldingTheKeyActsOnceOnRelease) {
     EXPECT_EQ(PreloadScript::nextScene, "HomeScreen");
 }
 
+TEST_F(BackKeyTest, TheFinalScreenGoesHomeThroughTheLoadingScene) {
+    ASSERT_TRUE(harness.LoadScene("FinalScreen"));
+    harness.StepFrames(2);
+    harness.PressBack();
+    EXPECT_EQ(SceneName(), PreloadScript::loadingSceneName);
+    EXPECT_EQ(SceneAfterBack(), "HomeScreen");
+}
+
 TEST_F(BackKeyTest, TheSpaHidesItsMenuPanelFirstThenGoesBackToTheSelection) {
     harness.Settings().SetInt(SpaSalonController::tutorialDoneKey, 1);
     ASSERT_TRUE(harness.LoadScene("SpaSalon"));
