@@ -75,7 +75,8 @@ std::vector<AutoplayStep> GameScript::WholeGame() {
     std::vector<AutoplayStep> steps;
     AddStartToSpa(steps);
     AddSpa(steps);
-    AddDressUp(steps);
+    AddFacePaint(steps);
+    AddDressUp(steps, true);
     AddFinalScreen(steps);
     return steps;
 }
@@ -86,12 +87,32 @@ void GameScript::AddStartToSpa(std::vector<AutoplayStep>& steps) {
     // A fresh data folder: the agreement panel is up until accepted.
     steps.push_back(Do::Tap("Canvas/ShowUrl/urlBg/Body/TouchSure"));
     steps.push_back(Do::WaitUntilHidden("Canvas/ShowUrl/urlBg"));
-    // Accepting starts the ads: a splash ad takes the screen for a few seconds.
+    AddHomeToSpa(steps);
+}
+
+void GameScript::AddHomeToSpa(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // After the agreement the ads start: a splash ad takes the screen for a few seconds.
     steps.push_back(Do::TapUntil("Canvas/HomeHolder/PlayButton", "the loading scene", InScene("PreloadScene")));
     steps.push_back(Do::WaitForScene("SelectMenu", throughLoadingSeconds));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SalonSelection/SalonButton0"));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SkinSelectPanel/GirlButton0"));
     steps.push_back(Do::WaitForScene("SpaSalon", throughLoadingSeconds + 1.0));
+}
+
+void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // From the final screen with no pop-up open, back goes home.
+    steps.push_back(Do::PressBack());
+    steps.push_back(Do::WaitForScene("HomeScreen", throughLoadingSeconds));
+    AddHomeToSpa(steps);
+    AddSpa(steps);
+    AddFacePaint(steps);
+    AddDressUp(steps, false);
+    steps.push_back(Do::Tap("Canvas/MenuHolder/BackgroundButton"));
+    steps.push_back(Do::Tap("Canvas/MenuHolder/CameraButton"));
+    steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/CancelButton"));
+    steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpDialogSavePicture"));
 }
 
 void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
@@ -129,7 +150,38 @@ void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
 }
 
-void GameScript::AddDressUp(std::vector<AutoplayStep>& steps) {
+void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    const std::string interface = "Canvas/InterfaceHolder/";
+    const std::string list = interface + "ItemsListRoot/ItemsListHolder";
+    // Entry 0 takes the item off; entry N + 1 is the group's item N.
+    const auto entry = [list](int item) { return list + "/ScrollView/Content/#" + std::to_string(item + 1); };
+    const auto group = [interface](int page, int number) {
+        return interface + "GroupsHolder/Group" + std::to_string(page) + "/GroupButton" + std::to_string(number);
+    };
+    steps.push_back(Do::Tap(group(1, 0)));
+    steps.push_back(Do::Tap(entry(0)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    // The butterfly painted with the brush on the cheek and across the forehead.
+    steps.push_back(AutoplaySteps::Stroke({.tool = "BrushHolder/FaceBrush",
+                                           .follower = "BrushHolder/FaceBrush/BrushTip",
+                                           .aims = {{"Girl/FaceMask", {0.45f, 0.55f}}, {"Girl/FaceMask", {0.6f, 0.6f}}},
+                                           .holdFrames = 4}));
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    // Earrings, then a necklace.
+    steps.push_back(Do::Tap(group(3, 8)));
+    steps.push_back(Do::Tap(entry(3)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    steps.push_back(Do::Tap(group(3, 9)));
+    steps.push_back(Do::Tap(entry(1)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    // The next control after the last page keeps the painted face and goes on to the dress-up.
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    steps.push_back(Do::WaitForScene("DressUp", throughLoadingSeconds));
+}
+
+void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByVideo) {
     using Do = AutoplaySteps;
     const std::string list = "Canvas/ItemsListParent/ItemsList";
     const std::string items = list + "/Viewport/Content/";
@@ -146,7 +198,7 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps) {
         if (group == firstGroupOfSecondContainer) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
         const std::string container = group < firstGroupOfSecondContainer ? "Group1" : "Group2";
         steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + container + "/GroupButton" + std::to_string(group)));
-        if (group == hatsGroup) {
+        if (group == hatsGroup && unlocksHatByVideo) {
             steps.push_back(Do::Tap(lockedItem));
             steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
             steps.push_back(Do::Tap(lockedItem));
@@ -170,6 +222,10 @@ void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
     }));
     // The outcome pop-up, as the child reads it.
     steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "PICTURE SAVED")));
+    // Read, and put away with the back key.
+    steps.push_back(Do::Wait(1.0));
+    steps.push_back(Do::PressBack());
+    steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpMessage"));
 }
 
 }  // namespace pelmora
