@@ -5,6 +5,7 @@
 #include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "facepaint/FacePaintSalonController.h"
 #include "engine/input/Input.h"
 #include "shell/Menu.h"
 #include "shell/MenuController.h"
@@ -73,6 +74,9 @@ void BackKey::ActOnScene(MenuManager& manager) {
         SpaSalonController* spa = SpaSalonController::OnMainCamera();
         if (spa != nullptr && HidesShownPanel(spa->menuButtons)) return;
         PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu");
+    } else if (scene == "FacePaintSalon") {
+        StepBackInItemSalon(FindController<FacePaintSalonController>(engine, FacePaintSalonController::objectName), engine,
+                            "SpaSalon");
     } else if (scene == "DressUp") {
         StepBackInItemSalon(FindController<DressUpSalonConroller>(engine, "DressUpSalonController"), engine, "FacePaintSalon");
     } else if (scene == "FinalScreen") {

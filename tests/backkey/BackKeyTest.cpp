@@ -7,6 +7,7 @@
 
 #include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Scene.h"
+#include "facepaint/FacePaintSalonController.h"
 #include "engine/input/Input.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
@@ -141,26 +142,57 @@ TEST_F(BackKeyTest, TheSpaHidesItsMenuPanelFirstThenGoesBackToTheSelection) {
     EXPECT_EQ(SceneAfterBack(), "SelectMenu");
 }
 
-TEST_F(BackKeyTest, TheDressUpClosesTheListThenTheMenuThenGoesBackToTheFacePaint) {
-    ASSERT_TRUE(harness.LoadScene("DressUp"));
-    harness.StepFrames(2);
-    DressUpSalonConroller& salon = DressUp();
-    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/MenuButton"));
-    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/GroupsBar/Group1/GroupButton0"));
-    harness.StepSeconds(1.0);
-    ASSERT_TRUE(salon.itemsListHolder->IsActiveInHierarchy());
-    ASSERT_TRUE(salon.menuButtons->IsActiveInHierarchy());
+// Both item salons: the list, then the menu panel, then one scene back; one step a press.
+struct ItemSalonRow {
+    const char* scene;
+    const char* menuButton;
+    const char* groupButton;
+    const char* previousScene;
+};
 
-    harness.PressBack();
-    EXPECT_FALSE(salon.itemsListHolder->ActiveSelf());
-    EXPECT_TRUE(salon.menuButtons->ActiveSelf());
-    harness.PressBack();
-    EXPECT_FALSE(salon.menuButtons->ActiveSelf());
-    EXPECT_EQ(SceneName(), "DressUp");
-    harness.PressBack();
-    EXPECT_EQ(SceneName(), PreloadScript::loadingSceneName);
-    EXPECT_EQ(PreloadScript::nextScene, "FacePaintSalon");
+class ItemSalonBackKeyTest : public BackKeyTest, public ::testing::WithParamInterface<ItemSalonRow> {
+protected:
+    template <class Controller>
+    void CheckThreePresses(const char* controllerObject) {
+        const ItemSalonRow& row = GetParam();
+        ASSERT_TRUE(harness.LoadScene(row.scene));
+        harness.StepFrames(2);
+        SceneObject* holder = harness.Find(controllerObject);
+        auto* salon = holder != nullptr ? holder->GetComponent<Controller>() : nullptr;
+        ASSERT_NE(salon, nullptr);
+        ASSERT_TRUE(harness.Tap(row.menuButton));
+        ASSERT_TRUE(harness.Tap(row.groupButton));
+        harness.StepSeconds(1.0);
+        ASSERT_TRUE(salon->itemsListHolder->IsActiveInHierarchy());
+        ASSERT_TRUE(salon->menuButtons->IsActiveInHierarchy());
+
+        harness.PressBack();
+        EXPECT_FALSE(salon->itemsListHolder->IsActiveInHierarchy());
+        EXPECT_TRUE(salon->menuButtons->ActiveSelf());
+        harness.PressBack();
+        EXPECT_FALSE(salon->menuButtons->ActiveSelf());
+        EXPECT_EQ(SceneName(), row.scene);
+        harness.PressBack();
+        EXPECT_EQ(SceneName(), PreloadScript::loadingSceneName);
+        EXPECT_EQ(PreloadScript::nextScene, row.previousScene);
+    }
+};
+
+TEST_P(ItemSalonBackKeyTest, ClosesTheListThenTheMenuThenGoesBack) {
+    if (std::string(GetParam().scene) == "DressUp") {
+        CheckThreePresses<DressUpSalonConroller>("DressUpSalonController");
+    } else {
+        CheckThreePresses<FacePaintSalonController>(FacePaintSalonController::objectName);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothItemSalons, ItemSalonBackKeyTest,
+    ::testing::Values(ItemSalonRow{"DressUp", "Canvas/MainMenu/MenuButton", "Canvas/MainMenu/GroupsBar/Group1/GroupButton0",
+                                   "FacePaintSalon"},
+                      ItemSalonRow{"FacePaintSalon", "Canvas/InterfaceHolder/MenuButton",
+                                   "Canvas/InterfaceHolder/GroupsHolder/Group1/GroupButton0", "SpaSalon"}),
+    [](const ::testing::TestParamInfo<ItemSalonRow>& row) { return std::string(row.param.scene); });
 
 TEST_F(BackKeyTest, TheDressUpsOwnPopUpClosesBeforeAnythingElse) {
     ASSERT_TRUE(harness.LoadScene("DressUp"));
