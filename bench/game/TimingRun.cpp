@@ -61,7 +61,10 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
     Log::SetStandardErrorEnabled(false);
     ErrorTally errors;
     const std::optional<std::filesystem::path> dataFolder = Autoplay::FreshDataFolder();
-    if (!dataFolder) {
+    // The probe's own picture files stay out of the data folder, where the autoplay looks for
+    // the saved picture.
+    const std::optional<std::filesystem::path> scratchFolder = Autoplay::FreshDataFolder();
+    if (!dataFolder || !scratchFolder) {
         std::cerr << "bench_game: no temporary folder\n";
         return 1;
     }
@@ -71,15 +74,16 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
     engine.SetDataFolder(*dataFolder);
     RegisterAllScenes(engine.Registry());
     SceneRenderer& renderer = InstallEngineLayers(engine, std::make_unique<SilentAudioDevice>());
-    // The gallery copy lands in the run's own folder, not in the user's pictures.
+    // The gallery copy lands in a home of the run's own, not in the user's pictures.
+    const std::filesystem::path home = *dataFolder / "home";
     engine.AddSystem<DeviceServices>(
-        DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>(DesktopHostSettings{.home = dataFolder->string()})});
+        DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>(DesktopHostSettings{.home = home.string()})});
     std::ostringstream sceneLines;
     std::vector<AutoplayStep> steps = GameScript::WholeGame();
     for (int loop = 0; loop < soakLoops; ++loop) GameScript::AddSalonLoop(steps);
     auto& driver = engine.AddSystem<AutoplayDriver>(std::move(steps), sceneLines);
     auto& timer = engine.AddSystem<FrameTimer>();
-    auto& probe = engine.AddSystem<DrawProbe>(timer, renderer, OpenAcceleratedRenderer(), *dataFolder);
+    auto& probe = engine.AddSystem<DrawProbe>(timer, renderer, OpenAcceleratedRenderer(), *scratchFolder);
 
     engine.LoadScene("PreloadScene");
     engine.Step();
@@ -114,6 +118,7 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
     }
     std::error_code ignored;
     std::filesystem::remove_all(*dataFolder, ignored);
+    std::filesystem::remove_all(*scratchFolder, ignored);
     return driver.IsFinished() && engine.CaughtFailures() == 0 ? 0 : 2;
 }
 
