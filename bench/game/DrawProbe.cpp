@@ -67,12 +67,12 @@ void Finish(RenderDevice& device) {
 
 }  // namespace
 
-DrawProbe::DrawProbe(FrameTimer& frameTimer, SceneRenderer& softwareRenderer,
-                     std::unique_ptr<SceneRenderer> acceleratedRenderer, std::filesystem::path scratch)
-    : timer(frameTimer), software(softwareRenderer), accelerated(std::move(acceleratedRenderer)),
-      scratchFolder(std::move(scratch)) {}
+DrawProbe::DrawProbe(FrameTimer& frameTimer, SceneRenderer& softwareRenderer, std::filesystem::path scratch)
+    : timer(frameTimer), software(softwareRenderer), scratchFolder(std::move(scratch)) {}
 
 DrawProbe::~DrawProbe() = default;
+
+void DrawProbe::UseAccelerated(std::unique_ptr<SceneRenderer> renderer) { accelerated = std::move(renderer); }
 
 template <class Draw>
 double DrawProbe::Fastest(Draw&& draw) {
@@ -89,6 +89,12 @@ void DrawProbe::EndOfFrame(Engine& engine) {
     if (timer.Scenes().empty() || timer.FramesInVisit() != probeFrame) return;
     SceneFigures& figures = timer.Current();
     if (figures.softwareDrawMilliseconds >= 0.0) return;
+    const auto start = std::chrono::steady_clock::now();
+    Probe(engine, figures);
+    secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
     figures.softwareDrawMilliseconds = Fastest([&] { software.DrawNow(engine); });
     if (accelerated) {
         figures.glDrawMilliseconds = Fastest([&] {

@@ -14,6 +14,7 @@ namespace pelmora {
 
 class FrameTimer;
 class SceneRenderer;
+struct SceneFigures;
 
 struct PictureSaveFigures {
     double captureToFileMilliseconds = -1.0;
@@ -25,19 +26,23 @@ public:
     static constexpr int probeFrame = 20;
     static constexpr int repetitions = 5;
 
-    DrawProbe(FrameTimer& timer, SceneRenderer& software, std::unique_ptr<SceneRenderer> accelerated,
-              std::filesystem::path scratchFolder);
+    DrawProbe(FrameTimer& timer, SceneRenderer& software, std::filesystem::path scratchFolder);
     ~DrawProbe() override;
 
     void EndOfFrame(Engine& engine) override;
 
+    // Times this renderer too from now on.
+    void UseAccelerated(std::unique_ptr<SceneRenderer> renderer);
     bool HasAcceleratedRenderer() const { return accelerated != nullptr; }
+    // Wall time spent timing draws and saves, which the run's own speed leaves out.
+    double SecondsSpent() const { return secondsSpent; }
     const PictureSaveFigures& PictureSave() const { return pictureSave; }
 
 private:
     // The fastest of the repetitions, in milliseconds.
     template <class Draw>
     static double Fastest(Draw&& draw);
+    void Probe(Engine& engine, SceneFigures& figures);
     void TimePictureSave(Engine& engine);
 
     FrameTimer& timer;
@@ -45,6 +50,7 @@ private:
     std::unique_ptr<SceneRenderer> accelerated;
     std::filesystem::path scratchFolder;
     PictureSaveFigures pictureSave;
+    double secondsSpent = 0.0;
 };
 
 }  // namespace pelmora

@@ -63,13 +63,16 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
     out << "\n## The whole run\n\n"
         << "| Figure | Value |\n|---|---|\n"
         << "| Game time | " << Number(run.gameSeconds) << " s, " << run.frames << " frames |\n"
-        << "| Wall time | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f") << "x real time) |\n"
+        << "| Wall time, the probes' draws left out | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f")
+        << "x real time) |\n"
         << "| Process start to first drawn frame | " << Number(run.firstFrameMilliseconds, "%.1f") << " ms |\n"
         << "| Peak memory | " << Number(run.peakMegabytes, "%.1f") << " MB |\n"
         << "| Picture: capture, PNG and file | " << Number(run.pictureSave.captureToFileMilliseconds) << " ms |\n"
         << "| Raw write of the same pixels | " << Number(run.pictureSave.rawWriteMilliseconds) << " ms ("
         << Number(saveRatio) << "x) |\n"
-        << "| GL renderer | " << (run.hasAcceleratedRenderer ? "timed on a window" : "not started (no display)") << " |\n"
+        << "| GL renderer | "
+        << (run.hasAcceleratedRenderer ? "timed on a window (its driver's memory counts in the peaks)" : "not started (no display)")
+        << " |\n"
         << "| Picture saved by the autoplay | " << (run.pictureSaved ? "yes" : "**no**") << " |\n"
         << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n";
     if (run.soakLoops > 0) {
