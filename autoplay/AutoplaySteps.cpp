@@ -64,6 +64,13 @@ std::optional<Rect> AreaOf(const Engine& engine, const std::string& path) {
 // The controls that end an ad card shown over the game; a child taps them to get back to it.
 constexpr std::array<const char*, 3> adControls{"AdOverlay/SplashCard/Skip", "AdOverlay/RewardedVideoCard/Card/Close",
                                                 "AdOverlay/FullScreenVideoCard/Card/Close"};
+bool IsAdCardShown(const Engine& engine) {
+    for (const char* card : {"AdOverlay/SplashCard", "AdOverlay/RewardedVideoCard", "AdOverlay/FullScreenVideoCard"}) {
+        if (engine.Find(card) != nullptr) return true;
+    }
+    return false;
+}
+
 // How long a child waits for something to happen before tapping again.
 constexpr double retrySeconds = 0.5;
 
@@ -151,7 +158,8 @@ AutoplayStep AutoplaySteps::RepeatTaps(std::string description, std::string path
     return {std::move(description), timeoutSeconds, [path, hasHappened, progress](Engine& engine) {
                 Progress& state = *progress;
                 if (!state.tap) {
-                    if (hasHappened(engine)) return true;
+                    // Done only once no ad card covers the game any more.
+                    if (hasHappened(engine) && !IsAdCardShown(engine)) return true;
                     if (engine.Now() - state.lastTapEndedAt < retrySeconds) return false;
                     std::string target = path;
                     for (const char* control : adControls) {
