@@ -20,6 +20,8 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
+#include "final/DeviceServices.h"
+#include "platform/host/DesktopHostBridge.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -36,6 +38,8 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     // Headless, or a machine with no sound output: the game runs silently on game time.
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
+    // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
+    engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
     AppLayers layers;
     layers.openWindow = [&renderer](Engine& owner) {
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();

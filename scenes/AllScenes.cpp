@@ -3,6 +3,8 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
+#include "scenes/FinalScreen.h"
+#include "scenes/FacePaintSalon.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
@@ -24,7 +26,9 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("SelectMenu", BuildSelectMenu);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
+    registry.Register("FinalScreen", BuildFinalScreen);
     registry.Register("SpaSalon", BuildSpaSalon);
+    registry.Register("FacePaintSalon", BuildFacePaintSalon);
 }
 
 }  // namespace pelmora

@@ -83,7 +83,8 @@ public:
     // Switches the log off for the rest of the run; the text is not used.
     void DisableLog(const std::string& unused);
 
-    PELMORA_MESSAGES(GlobalVariables, Component, {"DisableLog", &GlobalVariables::DisableLog})
+    PELMORA_MESSAGES(GlobalVariables, Component, {"DisableLog", &GlobalVariables::DisableLog},
+                     {"OnPermissionStatus", &GlobalVariables::OnPermissionStatus})
 };
 
 }  // namespace pelmora

@@ -87,7 +87,9 @@ void RequireRectangles(const nlohmann::json& document, std::string_view path, st
         problems.push_back(std::string(path) + ": no \"" + std::string(member) + "\" rectangles");
         return;
     }
-    for (const auto& [name, rectangle] : found->items()) {
+    for (const auto& entry : found->items()) {
+        const std::string& name = entry.key();
+        const auto& rectangle = entry.value();
         static constexpr std::array<const char*, 4> keys = {"x", "y", "w", "h"};
         const bool isRectangle = rectangle.is_object() && std::all_of(keys.begin(), keys.end(), [&](const char* key) {
             return rectangle.contains(key) && rectangle[key].is_number();

@@ -1,0 +1,156 @@
+// The save dialog's own rules: its picture box, the permission it needs, and what the player
+// is told when a copy cannot be written.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/render/Png.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Screen.h"
+#include "tests/final/FileFaults.h"
+#include "tests/final/FinalScreenWorld.h"
+
+namespace pelmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GetAspectRatioTest, ReducesScreenSizesToWholeRatios) {
+    struct Case {
+        int width;
+        int height;
+        std::pair<float, float> ratio;
+    };
+    for (const Case& screen : {Case{768, 1024, {3.0f, 4.0f}}, Case{1200, 1920, {5.0f, 8.0f}},
+                               Case{480, 800, {3.0f, 5.0f}}, Case{1080, 1920, {9.0f, 16.0f}}}) {
+        EXPECT_EQ(DialogSavePictureManager::GetAspectRatio(screen.width, screen.height), screen.ratio)
+            << screen.width << " x " << screen.height;
+    }
+}
+
+TEST(GetAspectRatioTest, AZeroHeightComesBackUnchangedInsteadOfLoopingForEver) {
+    const LogCapture log;
+    Log::SetStandardErrorEnabled(false);
+    EXPECT_EQ(DialogSavePictureManager::GetAspectRatio(0, 0), (std::pair<float, float>{0.0f, 0.0f}));
+    EXPECT_EQ(DialogSavePictureManager::GetAspectRatio(1080, 0), (std::pair<float, float>{1080.0f, 0.0f}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    Log::SetStandardErrorEnabled(true);
+}
+
+TEST(SaveDialogTest, ThePictureBoxFitsScreensOfAKnownShapeAndKeepsItsSizeOtherwise) {
+    FinalScreenWorld world;
+    DialogSavePictureManager& dialog = world.Dialog();
+    const auto picture = std::make_shared<Texture>(8, 8);
+    for (const auto& [screen, box] : {std::pair{Vector2{1080, 1920}, Vector2{540, 960}},
+                                      std::pair{Vector2{768, 1024}, Vector2{450, 600}},
+                                      std::pair{Vector2{1200, 1920}, Vector2{500, 800}},
+                                      std::pair{Vector2{1080, 1920}, Vector2{500, 800}}}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        dialog.ShowDialog("Do you want to save picture?", picture);
+        EXPECT_EQ(dialog.dialogContent->GetRectTransform()->Size(), box) << screen.x << " x " << screen.y;
+        EXPECT_TRUE(dialog.dialogState);
+    }
+    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+}
+
+TEST(SaveDialogTest, SavingWithoutThePermissionWritesNothingAndAsksForIt) {
+    FinalScreenWorld world({.permissionAnswer = ScriptedPermissionAnswer::Never});
+    world.Dialog().SavePicture(std::make_shared<Texture>(16, 16), "Pelmora", "picture");
+
+    EXPECT_TRUE(world.Globals().doingStorageRequest);
+    EXPECT_EQ(world.host->CallsNamed("CheckAndRequestPermission").size(), 1u);
+    EXPECT_TRUE(FinalScreenWorld::FilesIn(world.harness.DataFolder()).empty());
+}
+
+TEST(SaveDialogTest, WithoutAGalleryFolderThePrivateCopyIsKeptAndFailureShownTwoSecondsLater) {
+    FinalScreenWorld world({}, false);
+    ASSERT_TRUE(world.TakePicture());
+    world.TapSave();
+    ASSERT_TRUE(world.harness.RunUntil([&world] { return !FinalScreenWorld::FilesIn(world.PrivateFolder()).empty(); }, 1.0));
+
+    world.harness.StepSeconds(1.8);
+    EXPECT_FALSE(world.IsMessageShown("PICTURE NOT SAVED"));
+    world.harness.StepSeconds(0.3);
+    EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+    EXPECT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()).size(), 1u);
+    world.host->RunUiThreadWork();
+    EXPECT_EQ(world.host->CallsNamed("RefreshGallery"), (std::vector<HostCall>{{"RefreshGallery", {""}}}));
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::vector<std::uint8_t>> GalleryContents(const FinalScreenWorld& world) {
+    std::map<std::string, std::vector<std::uint8_t>> contents;
+    for (const std::string& file : FinalScreenWorld::FilesIn(world.gallery)) contents[file] = ReadBytes(fs::path(world.gallery) / file);
+    return contents;
+}
+
+// Each fault is set up before the player saves and undone after; the picture is 1080 x 1920,
+// far more than the small disk holds.
+struct StorageFault {
+    const char* name;
+    std::function<std::shared_ptr<void>(FinalScreenWorld&)> arrange;
+};
+
+TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndTheGameGoesOn) {
+    const std::vector<StorageFault> faults{
+        {"full disk for the private copy",
+         [](FinalScreenWorld& world) {
+             auto disk = std::make_shared<SmallDisk>(world.harness.DataFolder() / "small", 8192);
+             world.harness.GetEngine().SetDataFolder(disk->Folder());
+             return std::shared_ptr<void>(disk);
+         }},
+        {"full disk for the gallery copy",
+         [](FinalScreenWorld& world) {
+             return std::shared_ptr<void>(std::make_shared<SmallDisk>(world.gallery, 8192));
+         }},
+        {"read-only gallery folder",
+         [](FinalScreenWorld& world) {
+             fs::create_directories(world.GalleryFolder());
+             chmod(world.GalleryFolder().c_str(), 0555);
+             return std::shared_ptr<void>(std::make_shared<WithoutFileRights>());
+         }},
+        {"a gallery picture of the same name",
+         [](FinalScreenWorld& world) {
+             fs::create_directories(world.GalleryFolder());
+             std::ofstream(world.GalleryFolder() / (std::string(FinalScreenWorld::firstPictureName) + ".png")) << "older";
+             return std::shared_ptr<void>();
+         }},
+    };
+    for (const StorageFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        FinalScreenWorld world;
+        const fs::path finalName = std::string(FinalScreenWorld::firstPictureName) + ".png";
+        {
+            const std::shared_ptr<void> undo = fault.arrange(world);
+            const std::map<std::string, std::vector<std::uint8_t>> galleryBefore = GalleryContents(world);
+            ASSERT_TRUE(world.TakePicture());
+            world.TapSave();
+            ASSERT_TRUE(world.WaitUntilIdle());
+            EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+            EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, "Picture not saved: "));
+            const fs::path privateFolder = world.harness.GetEngine().DataFolder() / "Pelmora";
+            for (const std::string& file : FinalScreenWorld::FilesIn(privateFolder)) {
+                EXPECT_EQ(file, finalName.string()) << "left behind in the private folder";
+                EXPECT_TRUE(DecodePng(ReadBytes(privateFolder / file)).has_value()) << "the private copy is whole";
+            }
+            EXPECT_EQ(GalleryContents(world), galleryBefore) << "the gallery holds what it held before";
+        }
+        chmod(world.GalleryFolder().c_str(), 0755);
+        EXPECT_EQ(world.harness.GetEngine().CaughtFailures(), 0);
+        world.harness.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/OkButton");
+        world.harness.StepSeconds(1.3);
+        world.harness.Tap("Canvas/MenuHolder/BackgroundButton");
+        EXPECT_EQ(world.Controller().currentBg, 1) << "the screen still reacts";
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
