@@ -1,15 +1,18 @@
 // Every game scene's costs, headless: starting it (load request to first frame done) cold, as
 // the first scene of a run, and warm, with the persistent objects already alive as when the
 // player arrives from another scene (its own images not decoded yet); the mean and worst frame
-// updates over 120 frames of it standing idle; and drawing one full frame.
+// updates over 120 frames of it standing idle; and drawing one full frame. Last, the memory a
+// run holds after it has shown every scene (run it alone: the peak counts the whole process).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/scenes/SceneRun.h"
 #include "engine/core/SceneRegistry.h"
@@ -81,9 +84,25 @@ void SceneDraw(benchmark::State& state, std::string sceneName) {
     for (auto _ : state) run.Draw();
 }
 
+// Every scene shown once, drawn, in the order a player meets them; the images stay cached.
+void EveryScene(benchmark::State& state, std::vector<std::string> sceneNames) {
+    for (auto _ : state) {
+        Resources::ClearCache();
+        SceneRun run;
+        for (const std::string& scene : sceneNames) {
+            run.Start(scene);
+            run.Draw();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void RegisterSceneBenchmarks() {
     SceneRegistry registry;
     RegisterAllScenes(registry);
+    std::vector<std::string> registered;
     for (std::string_view scene : gameScenes) {
         if (!registry.Contains(scene)) continue;
         const std::string name(scene);
@@ -98,7 +117,9 @@ void RegisterSceneBenchmarks() {
             ->UseManualTime()
             ->Iterations(3);
         benchmark::RegisterBenchmark(("SceneDraw/" + name).c_str(), SceneDraw, name)->Unit(benchmark::kMillisecond);
+        registered.push_back(name);
     }
+    benchmark::RegisterBenchmark("EveryScene", EveryScene, registered)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 }  // namespace
