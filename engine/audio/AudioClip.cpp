@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/MixerSession.h"
@@ -42,6 +44,14 @@ std::vector<std::uint8_t> WaveImage(std::span<const std::int16_t> interleaved, i
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    // Weak entries: a clip is decoded once while anyone holds it, yet the cache never keeps a
+    // chunk, or the mixer session under it, alive on its own.
+    static std::mutex cacheMutex;
+    static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> decodedClips;
+    const std::lock_guard lock(cacheMutex);
+    if (const auto cached = decodedClips.find(path); cached != decodedClips.end()) {
+        if (std::shared_ptr<AudioClip> clip = cached->second.lock()) return clip;
+    }
     auto session = MixerSession::Acquire();
     if (!session) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -50,8 +60,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return nullptr;
     }
     const double duration = session->SecondsOf(chunk->alen);
-    return std::shared_ptr<AudioClip>(
+    auto clip = std::shared_ptr<AudioClip>(
         new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), chunk, duration));
+    std::erase_if(decodedClips, [](const auto& entry) { return entry.second.expired(); });
+    decodedClips.insert_or_assign(path, clip);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const std::int16_t> interleaved,

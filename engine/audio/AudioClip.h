@@ -15,7 +15,8 @@ class MixerSession;
 class AudioClip {
 public:
     // Named after the file without folder or extension ("camera" for Sounds/camera.ogg);
-    // nullptr (logged) when the file is missing or not a sound.
+    // nullptr (logged) when the file is missing or not a sound. While a clip of a path lives,
+    // loading that path again hands back the same clip instead of decoding the file again.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // 16-bit samples, channels interleaved; nullptr (logged) for an impossible format.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const std::int16_t> interleaved,

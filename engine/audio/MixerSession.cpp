@@ -11,9 +11,15 @@
 namespace pelmora {
 namespace {
 
+// The game's sounds are all made at 22050 Hz. Mixing at their rate spares resampling each clip
+// as it loads, which was most of the cost of starting the game; a device that wants another
+// rate gets the mixed stream converted once. 512 frames keep the latency of 1024 at 44.1 kHz.
+constexpr int mixingFrequency = 22050;
+constexpr int framesPerBuffer = 512;
+
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(mixingFrequency, AUDIO_S16SYS, 2, framesPerBuffer) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

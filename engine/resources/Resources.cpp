@@ -123,8 +123,12 @@ std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_v
         Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    // Most art already decodes as RGBA; converting it would only copy every pixel once more.
+    SDL_Surface* surface = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (surface == nullptr) {
         Log::Error("cannot convert image " + Printable(path) + " to RGBA: " + SDL_GetError());
         return nullptr;
@@ -138,13 +142,15 @@ std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_v
         return nullptr;
     }
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    // Filled row by row rather than zeroed first: a large sheet is tens of megabytes.
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * static_cast<std::size_t>(height));
     SDL_LockSurface(surface);
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     // Image files store the top row first; textures keep the bottom row first.
-    for (int row = 0; row < height; ++row) {
+    for (int row = height - 1; row >= 0; --row) {
         const std::uint8_t* sourceRow = source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
-        std::copy_n(sourceRow, rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(height - 1 - row)));
+        pixels.insert(pixels.end(), sourceRow, sourceRow + rowBytes);
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -43,6 +45,30 @@ TEST_F(AudioTest, ClipsKnowTheirLengthAndBadOnesAreRefused) {
     EXPECT_EQ(AudioClip::Load(PELMORA_SOURCE_DIR "/tests/audio/data/missing.ogg"), nullptr);
     EXPECT_EQ(AudioClip::FromSamples("odd", std::vector<std::int16_t>(3), 2, 8000), nullptr);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
+}
+
+TEST_F(AudioTest, AFileIsDecodedOnceWhileItsClipLivesAndNoLonger) {
+    const std::string path = PELMORA_SOURCE_DIR "/tests/audio/data/tone.ogg";
+    auto first = AudioClip::Load(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioClip::Load(path), first);
+
+    // Same name, another file: never confused with the first.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pelmora-clip-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(path, folder / "tone.ogg", std::filesystem::copy_options::overwrite_existing);
+    const auto namesake = AudioClip::Load((folder / "tone.ogg").string());
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(namesake, nullptr);
+    EXPECT_NE(namesake, first);
+
+    // The cache holds no clip by itself: once dropped, the chunk is freed and a load decodes anew.
+    const std::weak_ptr<AudioClip> watcher = first;
+    first.reset();
+    EXPECT_TRUE(watcher.expired());
+    const auto again = AudioClip::Load(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->DurationSeconds(), 0.25, 0.005);
 }
 
 TEST_F(AudioTest, SilentVoicePlaysForExactlyTheClipsDurationOfGameTime) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Png.h"
 #include "engine/resources/ResourcePath.h"
 #include "tests/resources/TemporaryFolder.h"
 
@@ -95,6 +96,18 @@ TEST_F(ResourcesTest, PngLoadsAsRgbaWithTheBottomRowFirst) {
     const std::vector<std::uint8_t> topLeft(pixels.begin() + 12, pixels.begin() + 16);
     EXPECT_EQ(bottomRight, (std::vector<std::uint8_t>{2, 1, 7, 255}));
     EXPECT_EQ(topLeft, (std::vector<std::uint8_t>{0, 0, 7, 255}));
+}
+
+TEST_F(ResourcesTest, PngWithoutAlphaLoadsOpaqueWithTheBottomRowFirst) {
+    // Bottom row red, top row blue, stored without an alpha channel.
+    const Texture source(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    const std::vector<std::uint8_t> png = EncodePng(source, {.channels = PngChannels::Rgb});
+    WriteAsset("Backgrounds/opaque.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    const auto texture = Resources::LoadTexture("Backgrounds/opaque");
+    ASSERT_NE(texture, nullptr);
+    const auto pixels = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
 }
 
 TEST_F(ResourcesTest, SvgIsTriedWhenThereIsNoPng) {
