@@ -100,6 +100,8 @@ TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithou
     controls.SetActive(true);
     banner.SetActive(true);
 
+    // A title left over from an earlier message, which the outcome must not stand under.
+    world.SetMessageTitle("Earlier title");
     ASSERT_TRUE(world.TakePicture());
     EXPECT_TRUE(controls.ActiveSelf() && banner.ActiveSelf()) << "the controls come back for the dialog";
     world.TapSave();
@@ -112,6 +114,7 @@ TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithou
     const std::vector<std::uint8_t> saved = ReadBytes(world.PrivateFolder() / fileName);
     EXPECT_EQ(saved, ReadBytes(world.GalleryFolder() / fileName));
     EXPECT_TRUE(world.IsMessageShown("PICTURE SAVED"));
+    EXPECT_EQ(world.MessageTitle(), " ") << "an empty-looking title";
 
     const std::optional<Texture> picture = DecodePng(saved);
     ASSERT_TRUE(picture.has_value());
