@@ -199,6 +199,21 @@ TEST(FinalScreenPictureTest, ARefusedPermissionKeepsTheDialogAndSavingLaterTakes
     EXPECT_TRUE(world.IsMessageShown("PICTURE SAVED"));
 }
 
+TEST(FinalScreenPictureTest, SavingOnTheClosingDialogStartsNoNewPicture) {
+    // Without a gallery no message covers the dialog while it closes, so its save stays in reach.
+    FinalScreenWorld world({}, false);
+    ASSERT_TRUE(world.TakePicture());
+    world.TapSave();
+    ASSERT_TRUE(world.WaitUntilIdle());
+    world.harness.StepSeconds(0.05);
+
+    world.TapSave();
+    EXPECT_FALSE(world.Controller().doingWork) << "a second tap must not capture the closing dialog";
+    world.harness.StepSeconds(2.5);
+    EXPECT_FALSE(world.Dialog().dialogState);
+    EXPECT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()).size(), 1u);
+}
+
 TEST(FinalScreenPictureTest, AHostThatNeverAnswersHoldsTheCameraOnlyUntilTheDialogIsCancelled) {
     FinalScreenWorld world({.permissionAnswer = ScriptedPermissionAnswer::Never});
     ASSERT_TRUE(world.TakePicture());
