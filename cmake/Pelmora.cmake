@@ -7,7 +7,11 @@ function(pelmora_warnings target)
 endfunction()
 
 if(PELMORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # g++'s maybe-uninitialized analysis reports false positives inside the standard library once
+  # the sanitizers instrument it (std::regex's std::function, for one); the sanitizers themselves
+  # catch real uses of uninitialised memory.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
