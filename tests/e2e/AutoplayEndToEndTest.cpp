@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Png.h"
@@ -106,9 +106,12 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
         ASSERT_NE(at, std::string::npos) << scene << " missing or out of order in\n" << run.output;
         searchFrom = at;
     }
-    std::smatch saved;
-    ASSERT_TRUE(std::regex_search(run.output, saved, std::regex("picture saved: (\\S+\\.png)"))) << run.output;
-    const std::filesystem::path picturePath = saved[1].str();
+    constexpr std::string_view savedLine = "picture saved: ";
+    const std::size_t saved = run.output.find(savedLine);
+    ASSERT_NE(saved, std::string::npos) << run.output;
+    const std::size_t pathStart = saved + savedLine.size();
+    const std::filesystem::path picturePath = run.output.substr(pathStart, run.output.find('\n', pathStart) - pathStart);
+    EXPECT_EQ(picturePath.extension(), ".png");
     EXPECT_EQ(picturePath.parent_path().parent_path(), folder / "data");
 
     const std::optional<Texture> picture = DecodePng(ReadFile(picturePath));
