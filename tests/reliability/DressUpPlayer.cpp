@@ -20,6 +20,10 @@ constexpr int firstGroupOfSecondContainer = 4;
 bool DressUpPlayer::Enter() {
     if (!harness.LoadScene("DressUp")) return false;
     harness.StepFrames(1);
+    return Attach();
+}
+
+bool DressUpPlayer::Attach() {
     SceneObject* object = harness.Find("DressUpSalonController");
     controller = object ? object->GetComponent<DressUpSalonConroller>() : nullptr;
     EXPECT_NE(controller, nullptr) << "the salon has no controller";

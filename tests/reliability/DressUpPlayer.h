@@ -22,6 +22,8 @@ public:
 
     // Loads "DressUp" and runs its first frame; false when the salon is not there.
     bool Enter();
+    // Takes over the salon that another route has just loaded.
+    bool Attach();
     DressUpSalonConroller& Controller() const { return *controller; }
     CharacterStruct& Girl() const;
 
