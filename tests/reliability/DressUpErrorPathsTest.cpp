@@ -22,13 +22,15 @@ namespace {
 
 constexpr std::string_view catalogueFile = "Catalogue/dressUpItems.txt";
 
-// The shipped catalogue with pieces of it changed; each piece must be there.
-std::string CatalogueWith(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
-    std::string text = AssetsOverlay::ShippedText(catalogueFile);
+constexpr std::string_view mappingsFile = "Catalogue/dressUpMappings.json";
+
+// A shipped text with pieces of it changed; each piece must be there.
+std::string ShippedWith(std::string_view file, std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+    std::string text = AssetsOverlay::ShippedText(file);
     for (const auto& change : changes) {
         const std::size_t at = text.find(change.first);
         if (at == std::string::npos) {
-            ADD_FAILURE() << "the shipped catalogue has no \"" << change.first << "\"";
+            ADD_FAILURE() << file << " has no \"" << change.first << "\"";
             continue;
         }
         text.replace(at, change.first.size(), change.second);
@@ -53,7 +55,7 @@ protected:
 };
 
 TEST_F(DressUpErrorPathsTest, AMissingItemTextureEndsThePreviewsAtItsGroupAndOnlyItsListStaysShut) {
-    overlay.Replace(catalogueFile, CatalogueWith({{"hats_0#0#hats#", "hats_0#0#hatsGone#"}}));
+    overlay.Replace(catalogueFile, ShippedWith(catalogueFile, {{"hats_0#0#hats#", "hats_0#0#hatsGone#"}}));
     Start();
     EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "NULL: Items/Hats/hatsGone"));
     EXPECT_EQ(Failures(), 1);
@@ -70,7 +72,7 @@ TEST_F(DressUpErrorPathsTest, AMissingItemTextureEndsThePreviewsAtItsGroupAndOnl
 TEST_F(DressUpErrorPathsTest, ASpritePositionOutsideItsSheetStopsTheOperationAndKeepsWhatItDidBefore) {
     // Hat 5 points past the hat sheet; the last socks start on the sheet's last sprite, so their
     // right-hand sock lies past its end.
-    overlay.Replace(catalogueFile, CatalogueWith({{"hats_5#5#hats#0#False#True#5#", "hats_5#5#hats#0#False#True#99#"},
+    overlay.Replace(catalogueFile, ShippedWith(catalogueFile, {{"hats_5#5#hats#0#False#True#5#", "hats_5#5#hats#0#False#True#99#"},
                                                   {"socks_9#9#socks#0#False#True#18#", "socks_9#9#socks#0#False#True#19#"}}));
     Start();
     ASSERT_EQ(Failures(), 0);
@@ -92,7 +94,7 @@ TEST_F(DressUpErrorPathsTest, ASpritePositionOutsideItsSheetStopsTheOperationAnd
 }
 
 TEST_F(DressUpErrorPathsTest, ABadCatalogueLineEndsTheReadingAndKeepsWhatWasReadBeforeIt) {
-    overlay.Replace(catalogueFile, CatalogueWith({{"hats_5#5#hats#", "hats_5#five#hats#"}}));
+    overlay.Replace(catalogueFile, ShippedWith(catalogueFile, {{"hats_5#5#hats#", "hats_5#five#hats#"}}));
     Start();
     EXPECT_EQ(Failures(), 0);
     EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "line"));
@@ -126,6 +128,22 @@ TEST_F(DressUpErrorPathsTest, AnOutfitReferenceThatCannotBeShownEndsTheRedrawAtI
         EXPECT_EQ(State().necklace, necklace);
         EXPECT_EQ(State().bag, "Bags#bags#2");
         player->PlaysOn();
+    }
+}
+
+TEST_F(DressUpErrorPathsTest, AGroupNumberThatIsNoWholeNumberRefusesTheMappingsAndTheSalonStaysUsable) {
+    // Cast to int, these used to land in some group: 1.5 and 2^32 + 1 in group 1.
+    for (const std::string_view number : {"1.5", "4294967297", "-2147483649", "1e20", "\"1\""}) {
+        SCOPED_TRACE(number);
+        overlay.Replace(mappingsFile, ShippedWith(mappingsFile, {{"\"index\": 1\n", std::string("\"index\": ") + std::string(number) + "\n"}}));
+        Start();
+        EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "Catalogue/dressUpMappings cannot be read"));
+        EXPECT_TRUE(player->Controller().categoriesMappings.empty());
+        ASSERT_TRUE(player->OpenList(3));
+        EXPECT_EQ(player->ListButtons().size(), 1u);
+        ASSERT_TRUE(harness->Tap("CloseItemsButton"));
+        EXPECT_TRUE(player->LeaveForHome());
+        EXPECT_EQ(Failures(), 0);
     }
 }
 
