@@ -4,6 +4,7 @@
 #include "scenes/DressUpScene.h"
 #include "scenes/EngineDemo.h"
 #include "scenes/FinalScreen.h"
+#include "scenes/FacePaintSalon.h"
 #include "scenes/UiDemo.h"
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
@@ -27,6 +28,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("PaintDemo", BuildPaintDemo);
     registry.Register("FinalScreen", BuildFinalScreen);
     registry.Register("SpaSalon", BuildSpaSalon);
+    registry.Register("FacePaintSalon", BuildFacePaintSalon);
 }
 
 }  // namespace pelmora

@@ -72,7 +72,8 @@ void AddBanner(const SceneCanvas& canvas) {
                                    UiSprite("UI/frames", "banner_strip"))
                               .GetSceneObject();
     banner.SetSiblingIndex(canvas.popUps.SiblingIndex());
-    AddText(banner, "BannerText", FullRect(), "Advertisement", 44);
+    // Our own strip where a native ad would sit; the game shows no real ads.
+    AddText(banner, "BannerText", FullRect(), "Pelmora preview", 44);
 }
 
 // The dialog's buttons answer through DialogBackPressResult, as any control outside the dialog
