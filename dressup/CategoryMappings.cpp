@@ -11,10 +11,15 @@
 namespace pelmora {
 
 ParseOutcome<std::vector<CategoryIndex>> CategoryMappings::Parse(std::string_view text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) return ParseOutcome<std::vector<CategoryIndex>>::Failure("the text is not JSON");
+    return Read(document);
+}
+
+ParseOutcome<std::vector<CategoryIndex>> CategoryMappings::Read(const nlohmann::json& document) {
     using Outcome = ParseOutcome<std::vector<CategoryIndex>>;
     std::vector<CategoryIndex> mappings;
     try {
-        const nlohmann::json document = nlohmann::json::parse(text);
         for (const nlohmann::json& entry : document.at("categoriesMappings")) {
             const std::optional<int> group = JsonInteger(entry.at("index"));
             if (!group) {

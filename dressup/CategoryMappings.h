@@ -7,6 +7,8 @@
 #include "dressup/CategoryIndex.h"
 #include "dressup/TextFields.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,8 @@ class CategoryMappings {
 public:
     // The entries in file order, or why the text is not such a list.
     static ParseOutcome<std::vector<CategoryIndex>> Parse(std::string_view text);
+    // The same from a document already parsed, for files that hold more than the mappings.
+    static ParseOutcome<std::vector<CategoryIndex>> Read(const nlohmann::json& document);
 };
 
 }  // namespace pelmora
