@@ -1,5 +1,6 @@
 #include "scenes/DressUpScene.h"
 
+#include "dressup/CategoryMappings.h"
 #include "dressup/DressUpSalonConroller.h"
 #include "dressup/GirlSkinController.h"
 #include "dressup/ItemSelectScrollCustomLayout.h"
@@ -25,9 +26,8 @@
 #include "shell/PreloadScript.h"
 #include "shell/SoundManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmora {
@@ -42,17 +42,12 @@ constexpr float figureScale = 0.78f;
 std::vector<CategoryIndex> LoadMappings() {
     const std::optional<std::string> text = Resources::LoadText("Catalogue/dressUpMappings");
     if (!text) return {};
-    std::vector<CategoryIndex> mappings;
-    try {
-        const nlohmann::json document = nlohmann::json::parse(*text);
-        for (const nlohmann::json& entry : document.at("categoriesMappings")) {
-            mappings.push_back({.categoryName = entry.at("categoryName").get<std::string>(), .index = entry.at("index").get<int>()});
-        }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(std::string("Catalogue/dressUpMappings cannot be read; the salon offers no groups: ") + error.what());
+    ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
+    if (mappings.IsError()) {
+        Log::Error("Catalogue/dressUpMappings cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
-    return mappings;
+    return std::move(*mappings.value);
 }
 
 // A group button: child 0 its frame, child 1 the preview picture, and for hair child 2 the

@@ -1,5 +1,6 @@
 #include "scenes/FacePaintSalon.h"
 
+#include "dressup/CategoryMappings.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace pelmora {
 namespace {
@@ -55,11 +57,13 @@ CatalogueMappings LoadCatalogueMappings() {
     const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintMappings");
     if (!text) return mappings;
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    ParseOutcome<std::vector<CategoryIndex>> groups = CategoryMappings::Read(json);
+    if (groups.IsError()) {
+        Log::Error("Catalogue/facePaintMappings cannot be read: " + groups.error);
+        return {};
+    }
+    mappings.categoriesMappings = std::move(*groups.value);
     try {
-        for (const nlohmann::json& entry : json.at("categoriesMappings")) {
-            mappings.categoriesMappings.push_back(
-                {.categoryName = entry.at("categoryName").get<std::string>(), .index = entry.at("index").get<int>()});
-        }
         for (const nlohmann::json& entry : json.at("texturesToExclude")) {
             mappings.texturesToExclude.push_back({.categoryName = entry.at("categoryName").get<std::string>(),
                                                   .textureName = entry.at("textureName").get<std::vector<std::string>>()});

@@ -1,8 +1,9 @@
 #include "engine/resources/SpriteSheet.h"
 
+#include "engine/resources/JsonInteger.h"
+
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -12,20 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<int> IntegerField(const Json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(number);
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
-        return static_cast<int>(number);
-    }
-    return std::nullopt;
-}
-
 // Fills one sprite from its entry, or says what is wrong with it.
 std::string ReadEntry(const Json& entry, int imageWidth, int imageHeight, Sprite& sprite) {
     if (!entry.is_object()) return "is not an object";
@@ -34,7 +21,7 @@ std::string ReadEntry(const Json& entry, int imageWidth, int imageHeight, Sprite
     for (int index = 0; index < 4; ++index) {
         const auto found = entry.find(boxNames[index]);
         if (found == entry.end()) return std::string("has no \"") + boxNames[index] + "\"";
-        const auto number = IntegerField(*found);
+        const auto number = JsonInteger(*found);
         if (!number) return std::string("\"") + boxNames[index] + "\" is not a whole number";
         box[index] = *number;
     }
@@ -64,7 +51,7 @@ std::string ReadEntry(const Json& entry, int imageWidth, int imageHeight, Sprite
         if (!border->is_array() || border->size() != 4) return "has a \"border\" that is not four numbers";
         int sides[4] = {};
         for (std::size_t index = 0; index < 4; ++index) {
-            const auto number = IntegerField((*border)[index]);
+            const auto number = JsonInteger((*border)[index]);
             if (!number || *number < 0) return "has a \"border\" that is not four whole numbers >= 0";
             sides[index] = *number;
         }

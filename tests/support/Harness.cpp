@@ -39,7 +39,9 @@ Harness::Harness(HarnessOptions options)
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     renderer = &InstallEngineLayers(*engine, std::make_unique<SilentAudioDevice>());
     engine->SetDataFolder(dataFolder);
-    dataServices = std::make_unique<DataServices>(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", dataFolder);
+    const std::filesystem::path assetsFolder =
+        options.assetsFolder.empty() ? std::filesystem::path(PELMORA_SOURCE_DIR) / "assets" : options.assetsFolder;
+    dataServices = std::make_unique<DataServices>(assetsFolder, dataFolder);
     if (options.registersGameScenes) RegisterAllScenes(engine->Registry());
 }
 

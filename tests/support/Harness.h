@@ -30,6 +30,9 @@ struct HarnessOptions {
     std::filesystem::path dataFolder{};
     // Off for tests that register stand-ins under the game's scene names.
     bool registersGameScenes = true;
+    // Empty: the shipped assets folder. Tests of bad catalogue data point it at a copy with one
+    // file changed.
+    std::filesystem::path assetsFolder{};
 };
 
 class Harness {
