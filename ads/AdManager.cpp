@@ -218,6 +218,8 @@ void AdManager::ShowExpressFullScreenVideoAd() { ShowFullScreenVideoAd(); }
 // Express banner
 
 void AdManager::LoadNativeBannerAd() {
+    // The banner on screen goes first: the new one takes its handle, and a strip left up without
+    // a handle could never be taken down again.
     DestroyExpressBanner();
     const AdSlot slot{.codeId = Advertising().Settings().expressBannerSlotId,
                       .supportDeepLink = true,

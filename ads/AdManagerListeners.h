@@ -59,7 +59,8 @@ public:
 
 class AdManager::FullScreenLoadListener : public FullScreenVideoAdListener, ManagerListener {
 public:
-    // The express load hands its video over in the express format; only that load takes it.
+    // The express load hands its video over in the express format; only that load takes it, since
+    // dropping that format would leave the express placement with nothing it could ever show.
     FullScreenLoadListener(std::shared_ptr<Link> managerLink, bool takesExpressFormat)
         : ManagerListener(std::move(managerLink)), takesExpress(takesExpressFormat) {}
     void OnError(int code, const std::string& message) override;

@@ -12,6 +12,7 @@
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
 #include "app/WindowSession.h"
+#include "autoplay/Autoplay.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int startupError = 1;
 
 // The layers above the core plug in here: each adds its systems to the engine and fills the
-// AppLayers entries it can serve; an entry left empty (autoplay) reports itself unavailable.
+// AppLayers entries it can serve; an entry left empty reports itself unavailable.
 // Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
 AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     std::unique_ptr<AudioDevice> audio;
@@ -52,6 +53,7 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     layers.saveScreenshot = [&renderer](Engine& owner, const std::filesystem::path& path) {
         return renderer.SaveScreenshot(owner, path);
     };
+    layers.startAutoplay = Autoplay::Start;
     return layers;
 }
 
@@ -67,8 +69,11 @@ std::string RegisteredScenes(const SceneRegistry& registry) {
 }
 
 int Run(const CommandLine& options, const std::filesystem::path& executable) {
-    const std::filesystem::path dataFolder = options.dataFolder ? *options.dataFolder
-                                                                : DataFolder::DefaultPath().value_or(std::filesystem::path());
+    // The autoplay plays a first start, on a folder of its own unless one is given.
+    const std::filesystem::path dataFolder =
+        options.dataFolder ? *options.dataFolder
+                           : (options.autoplay ? Autoplay::FreshDataFolder() : DataFolder::DefaultPath())
+                                 .value_or(std::filesystem::path());
     if (dataFolder.empty()) return Fail("no data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);

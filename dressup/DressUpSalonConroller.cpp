@@ -145,11 +145,12 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
 }
 
 void DressUpSalonConroller::SetGroup(int index) {
-    if (index == 0 && group1) SetPreviewPictures(*group1, 0, 3);
-    if (index == 1 && group2) SetPreviewPictures(*group2, 4, 9);
+    // Only the first container's buttons have a second preview layer for a hair style.
+    if (index == 0 && group1) SetPreviewPictures(*group1, 0, 3, true);
+    if (index == 1 && group2) SetPreviewPictures(*group2, 4, 9, false);
 }
 
-void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup) {
+void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup, bool isHairLayered) {
     for (int group = firstGroup; group <= lastGroup; ++group) {
         const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
                                           [group](const CategoryIndex& mapping) { return mapping.index == group; });
@@ -160,7 +161,7 @@ void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, int first
         if (!found || !button) continue;
         const int position = static_cast<int>(*found);
         SetChildSprite(*button, 1, LoadSpriteAt(position, 0));
-        if (name == hairCategoryName) {
+        if (isHairLayered && name == hairCategoryName) {
             // The back layer under the front one shows the whole hair style.
             SetChildSprite(*button, 1, LoadSpiltSpriteAt(position, 0)[1]);
             SetChildSprite(*button, 2, LoadSpriteAt(position, 0));
@@ -402,6 +403,8 @@ void DressUpSalonConroller::OnUnlockItemVideo() {
     const std::vector<SceneObject*> buttons = ListContent().Children();
     // The first button takes the slot's item off and never carries a lock.
     for (std::size_t position = 1; position < buttons.size(); ++position) {
+        // A list rebuilt this frame still holds its old buttons; hiding a lock on one of those
+        // would leave the new button looking locked.
         if (buttons[position]->IsDestroyed()) continue;
         auto* controller = buttons[position]->GetComponent<ItemController>();
         if (!controller || controller->index != itemIndexToUnlock) continue;

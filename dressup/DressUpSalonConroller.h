@@ -117,7 +117,7 @@ private:
     int OpenCategoryPosition() const;
     // The name the first mapping of that group number gives; empty when none does.
     std::string CategoryNameOfGroup(int group) const;
-    void SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup);
+    void SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup, bool isHairLayered);
     ItemController& AddListButton(SceneObject& content);
     void ShowAndScrollList();
     void PutOn(int categoryPosition, int index);

@@ -78,9 +78,10 @@ void AddBanner(const SceneCanvas& canvas) {
 
 // The dialog's buttons answer through DialogBackPressResult, as any control outside the dialog
 // object would; cancelling also closes the pop-up, saving leaves that to the picture sequence.
-// After a refused permission the dialog stays up with no sequence waiting for it: saving then
-// starts one, which takes the shown picture and asks for the permission again.
-void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller) {
+// After a refused permission the dialog stays up, still awaiting an answer, with no sequence
+// waiting for it: saving then starts one, which takes the shown picture and asks for the
+// permission again. A dialog that is only closing awaits nothing, so saving there starts nothing.
+void AddSaveDialog(Scene& scene, const SceneCanvas& canvas, FinalScreenController& controller) {
     PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
                                          .size = {940.0f, 1500.0f},
                                          .title = FinalScreenController::savePrompt});
@@ -97,6 +98,7 @@ void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller)
                                          UiSprite("UI/frames", "text_background"))
                                     .GetSceneObject();
     RectTransform::Create(pictureFrame, "RawImage", CentredRect({540.0f, 960.0f})).GetSceneObject().AddComponent<RawImage>();
+    auto& dialog = scene.CreateObject("SavePictureDialog").AddComponent<DialogSavePictureManager>();
 
     auto& answers = parts.popUp.AddComponent<DialogBackPressResult>();
     SceneObject& popUp = parts.popUp;
@@ -105,8 +107,8 @@ void AddSaveDialog(const SceneCanvas& canvas, FinalScreenController& controller)
                               .sprite = "yes",
                               .anchor = {0.5f, 0.0f},
                               .position = {-160.0f, 90.0f},
-                              .onClick = [&answers, &controller] {
-                                  if (!controller.doingWork) controller.Screenshot();
+                              .onClick = [&answers, &controller, &dialog] {
+                                  if (!controller.doingWork && dialog.dialogState) controller.Screenshot();
                                   answers.SetResult(true);
                                   answers.SetState(false);
                               }});
@@ -142,8 +144,7 @@ void BuildFinalScreen(Scene& scene) {
 
     AddControls(canvas, controller, menus);
     AddBanner(canvas);
-    AddSaveDialog(canvas, controller);
-    scene.CreateObject("SavePictureDialog").AddComponent<DialogSavePictureManager>();
+    AddSaveDialog(scene, canvas, controller);
 }
 
 }  // namespace pelmora

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "shell/BackKey.h"
 #include "shell/Menu.h"
 #include "shell/SoundManager.h"
 
@@ -30,6 +31,7 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
     // The back key's handling runs here, before the debug key.
+    BackKey::Update(*this);
 
     if (Input::GetKeyDown("b")) {
         ShowPopUpMessage("Video not available", "Video is not available, please try again later.");

@@ -229,6 +229,19 @@ TEST_F(PlacementTest, BannerShowsAfterItsLoadAndADislikeReasonTakesItDown) {
     EXPECT_EQ(world.Manager().HeldExpressBannerAd(), nullptr);
 }
 
+TEST_F(PlacementTest, LoadingABannerAgainTakesTheShownOneDownFirst) {
+    world.Manager().LoadNativeBannerAd();
+    ASSERT_TRUE(world.RunUntil([&] { return IsShown(world, AdCardKind::Banner); }, 1));
+    const std::shared_ptr<ExpressAd> first = world.Manager().HeldExpressBannerAd();
+    world.Manager().LoadNativeBannerAd();
+    EXPECT_EQ(world.Manager().HeldExpressBannerAd(), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Manager().HeldExpressBannerAd() != nullptr; }, 1));
+    world.StepFrames(2);
+    EXPECT_NE(world.Manager().HeldExpressBannerAd(), first);
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "express onAdRemoved,type:1"));
+    EXPECT_TRUE(IsShown(world, AdCardKind::Banner));
+}
+
 TEST_F(PlacementTest, BannerCarouselTurnsEveryThirtySeconds) {
     world.Manager().LoadNativeBannerAd();
     ASSERT_TRUE(world.RunUntil([&] { return IsShown(world, AdCardKind::Banner); }, 1));

@@ -194,6 +194,15 @@ TEST_F(DressUpSceneTest, ALockedItemIsUnlockedByAVideoAndWornOnTheNextTap) {
     EXPECT_EQ(State().listOfItemsUnlockedByVideo.size(), 1u);
 }
 
+TEST_F(DressUpSceneTest, AVideoRewardRightAfterTheListIsRebuiltUnlocksTheNewButton) {
+    OpenGroup(1);
+    controller->itemIndexToUnlock = 2;
+    controller->OpenGroup(1);
+    controller->OnUnlockItemVideo();
+    harness.StepFrames(1);
+    EXPECT_FALSE(IsShown(ListButton(3).lockIcon));
+}
+
 TEST(DressUpAdGateTest, WhileAdsAreOffALockedItemStaysLocked) {
     Harness harness;
     // June 2021 on the device: the ad gate is closed.
@@ -351,6 +360,13 @@ TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
     harness.StepFrames(1);
     EXPECT_EQ(PreloadScript::nextScene, "FinalScreen");
     EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "PreloadScene");
+}
+
+TEST_F(DressUpSceneTest, HairOfferedFromTheSecondContainerShowsOneLayerLikeItsNeighbours) {
+    controller->categoriesMappings[4].categoryName = "Hair";
+    ASSERT_TRUE(harness.Tap("NextButton"));
+    EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {0, 1})), "hairFront_0");
+    EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {1, 1})), "socks_0_left");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // brush, earrings and necklaces, a locked design opened by a video, the pages and leaving for
 // the dress-up salon, the restart, and the catalogue the salon reads.
 
+#include "dressup/GirlSkinController.h"
 #include "dressup/ItemController.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
@@ -284,6 +286,7 @@ TEST_F(FacePaintSalonTest, ALockedDesignWaitsForTheVideoAndIsAppliedOnTheNextTap
 TEST_F(FacePaintSalonTest, LeavingForwardFromTheLastPageStoresTheWholeCanvasAndGoesToDressUp) {
     Choose(2, 0);
     PaintWithTipAt(OverPaintOf("Items/Hearts/heart_0"));
+    ASSERT_FALSE(IsBlank());
     ShowPage(2);
     ASSERT_EQ(salon->currentGroupHolder, 2);
     const std::vector<std::uint8_t> painted(Canvas().begin(), Canvas().end());
@@ -293,6 +296,15 @@ TEST_F(FacePaintSalonTest, LeavingForwardFromTheLastPageStoresTheWholeCanvasAndG
     EXPECT_EQ(State().faceMask, painted);
     EXPECT_EQ(PreloadScript::nextScene, "DressUp");
     EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "PreloadScene");
+
+    // The dress-up girl wears the painted face.
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.GetEngine().ActiveSceneName() == "DressUp"; }, 5.0));
+    harness.StepFrames(1);
+    const auto* girl = harness.GetEngine().FindComponentOfType<GirlSkinController>();
+    ASSERT_TRUE(girl && girl->maskHolder);
+    const RawImage& mask = Required(girl->maskHolder->GetComponent<RawImage>(), "the mask image");
+    ASSERT_TRUE(mask.texture);
+    EXPECT_TRUE(std::equal(painted.begin(), painted.end(), mask.texture->Pixels().begin(), mask.texture->Pixels().end()));
 }
 
 TEST_F(FacePaintSalonTest, PreviousOnTheFirstPageAsksBeforeLeavingAndKeepsThePage) {

@@ -100,6 +100,8 @@ TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithou
     controls.SetActive(true);
     banner.SetActive(true);
 
+    // A title left over from an earlier message, which the outcome must not stand under.
+    world.SetMessageTitle("Earlier title");
     ASSERT_TRUE(world.TakePicture());
     EXPECT_TRUE(controls.ActiveSelf() && banner.ActiveSelf()) << "the controls come back for the dialog";
     world.TapSave();
@@ -112,6 +114,7 @@ TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithou
     const std::vector<std::uint8_t> saved = ReadBytes(world.PrivateFolder() / fileName);
     EXPECT_EQ(saved, ReadBytes(world.GalleryFolder() / fileName));
     EXPECT_TRUE(world.IsMessageShown("PICTURE SAVED"));
+    EXPECT_EQ(world.MessageTitle(), " ") << "an empty-looking title";
 
     const std::optional<Texture> picture = DecodePng(saved);
     ASSERT_TRUE(picture.has_value());
@@ -194,6 +197,21 @@ TEST(FinalScreenPictureTest, ARefusedPermissionKeepsTheDialogAndSavingLaterTakes
     ASSERT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()), std::vector<std::string>{saved.filename().string()});
     EXPECT_EQ(ReadBytes(saved), EncodePng(*picture, PngSettings{.channels = PngChannels::Rgb}));
     EXPECT_TRUE(world.IsMessageShown("PICTURE SAVED"));
+}
+
+TEST(FinalScreenPictureTest, SavingOnTheClosingDialogStartsNoNewPicture) {
+    // Without a gallery no message covers the dialog while it closes, so its save stays in reach.
+    FinalScreenWorld world({}, false);
+    ASSERT_TRUE(world.TakePicture());
+    world.TapSave();
+    ASSERT_TRUE(world.WaitUntilIdle());
+    world.harness.StepSeconds(0.05);
+
+    world.TapSave();
+    EXPECT_FALSE(world.Controller().doingWork) << "a second tap must not capture the closing dialog";
+    world.harness.StepSeconds(2.5);
+    EXPECT_FALSE(world.Dialog().dialogState);
+    EXPECT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()).size(), 1u);
 }
 
 TEST(FinalScreenPictureTest, AHostThatNeverAnswersHoldsTheCameraOnlyUntilTheDialogIsCancelled) {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "final/DeviceServices.h"
+#include "shell/MenuManager.h"
 
 namespace pelmora {
 namespace {
@@ -72,6 +73,16 @@ bool FinalScreenWorld::IsMessageShown(const std::string& message) {
         harness.Find("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage");
     const Text* text = textObject ? textObject->GetComponent<Text>() : nullptr;
     return popUp && text && text->text == message;
+}
+
+std::string FinalScreenWorld::MessageTitle() {
+    SceneObject* titleObject = harness.Find("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader");
+    const Text* title = titleObject ? titleObject->GetComponent<Text>() : nullptr;
+    return title ? title->text : std::string();
+}
+
+void FinalScreenWorld::SetMessageTitle(const std::string& title) {
+    Require(harness.Find("Canvas"), "its canvas").GetComponent<MenuManager>()->ShowPopUpDialogTitleText(title);
 }
 
 fs::path FinalScreenWorld::PrivateFolder() const { return harness.DataFolder() / "Pelmora"; }

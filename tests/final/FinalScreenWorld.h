@@ -42,6 +42,10 @@ public:
     bool WaitUntilIdle();
     // The message pop-up is up and shows this text.
     bool IsMessageShown(const std::string& message);
+    // The message pop-up's title text; empty when there is none to read.
+    std::string MessageTitle();
+    // As an earlier message would have left it.
+    void SetMessageTitle(const std::string& title);
 
     std::filesystem::path PrivateFolder() const;
     std::filesystem::path GalleryFolder() const;

@@ -68,6 +68,7 @@ TEST(SaveDialogTest, SavingWithoutThePermissionWritesNothingAndAsksForIt) {
 
 TEST(SaveDialogTest, WithoutAGalleryFolderThePrivateCopyIsKeptAndFailureShownTwoSecondsLater) {
     FinalScreenWorld world({}, false);
+    world.SetMessageTitle("Earlier title");
     ASSERT_TRUE(world.TakePicture());
     world.TapSave();
     ASSERT_TRUE(world.harness.RunUntil([&world] { return !FinalScreenWorld::FilesIn(world.PrivateFolder()).empty(); }, 1.0));
@@ -76,6 +77,7 @@ TEST(SaveDialogTest, WithoutAGalleryFolderThePrivateCopyIsKeptAndFailureShownTwo
     EXPECT_FALSE(world.IsMessageShown("PICTURE NOT SAVED"));
     world.harness.StepSeconds(0.3);
     EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+    EXPECT_EQ(world.MessageTitle(), "Earlier title") << "the late failure leaves the title alone";
     EXPECT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()).size(), 1u);
     world.host->RunUiThreadWork();
     EXPECT_EQ(world.host->CallsNamed("RefreshGallery"), (std::vector<HostCall>{{"RefreshGallery", {""}}}));
@@ -128,6 +130,7 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
         SCOPED_TRACE(fault.name);
         FinalScreenWorld world;
         const fs::path finalName = std::string(FinalScreenWorld::firstPictureName) + ".png";
+        world.SetMessageTitle("Earlier title");
         {
             const std::shared_ptr<void> undo = fault.arrange(world);
             const std::map<std::string, std::vector<std::uint8_t>> galleryBefore = GalleryContents(world);
@@ -135,6 +138,7 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
             world.TapSave();
             ASSERT_TRUE(world.WaitUntilIdle());
             EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+            EXPECT_EQ(world.MessageTitle(), " ");
             EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, "Picture not saved: "));
             const fs::path privateFolder = world.harness.GetEngine().DataFolder() / "Pelmora";
             for (const std::string& file : FinalScreenWorld::FilesIn(privateFolder)) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/GlobalVariables.h"
 #include "shell/Menu.h"
 #include "shell/MenuController.h"
@@ -114,6 +116,59 @@ TEST_F(ShellScenesTest, SwitchingSoundOffStopsEveryChildSourceAndIsRemembered) {
     EXPECT_TRUE(Sound().idleSound->IsPlaying());
 }
 
+TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurnsItOn) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    {
+        Harness harness({.dataFolder = folder});
+        ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+        SoundManager::Instance()->ToogleSound();
+    }
+    {
+        Harness harness({.dataFolder = folder});
+        // The agreement is behind us, so the menu button takes the tap.
+        harness.Settings().SetInt("showUrl", 1);
+        ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+        harness.StepFrames(1);
+        SoundManager& sound = *SoundManager::Instance();
+        EXPECT_FALSE(sound.idleSound->IsPlaying());
+        ASSERT_TRUE(harness.Tap("MenuButton"));
+        harness.StepFrames(1);
+        SceneObject* icon = harness.GetEngine().ActiveScene().Find("Canvas/HomeHolder/MenuHolder/SoundButton/SoundOffIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->ActiveSelf());
+
+        ASSERT_TRUE(harness.Tap("SoundButton"));
+        harness.StepFrames(1);
+        EXPECT_FALSE(icon->ActiveSelf());
+        EXPECT_TRUE(sound.idleSound->IsPlaying());
+        EXPECT_EQ(harness.Settings().GetInt("SoundOn", 0), 1);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ShellScenesTest, TheMessageTitleWaitsForTheMessageBeforeThePopUpShows) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    SceneObject& canvas = Menus().GetSceneObject();
+    SceneObject& popUp = Require(canvas.Find("PopUps/PopUpMessage"), "a message pop-up");
+    const auto textAt = [&canvas](std::string_view path) -> Text& {
+        SceneObject* holder = canvas.Find(path);
+        return Require(holder != nullptr ? holder->GetComponent<Text>() : nullptr, "a pop-up text");
+    };
+    Text& title = textAt("PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader");
+    Text& message = textAt("PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage");
+
+    Menus().ShowPopUpMessageTitleText("Saved");
+    EXPECT_EQ(title.text, "Saved");
+    EXPECT_FALSE(popUp.ActiveSelf());
+
+    Menus().ShowPopUpDialogCustomMessageText("PICTURE SAVED");
+    EXPECT_TRUE(popUp.ActiveSelf());
+    EXPECT_EQ(title.text, "Saved");
+    EXPECT_EQ(message.text, "PICTURE SAVED");
+    EXPECT_TRUE(Sound().buttonClick->IsPlaying());
+}
+
 TEST_F(ShellScenesTest, AClosingPopUpStaysVisibleForItsAnimation) {
     ASSERT_TRUE(harness.LoadScene("HomeScreen"));
     harness.StepFrames(1);
@@ -151,6 +206,40 @@ TEST_F(ShellScenesTest, PickingASalonThenAGirlLoadsItThroughTheLoadingScene) {
     EXPECT_EQ(PreloadScript::nextScene, "DressUp");
     harness.StepSeconds(2.5);
     EXPECT_EQ(SceneName(), "DressUp");
+}
+
+TEST_F(ShellScenesTest, TheSelectionScreenAsksForASalonThenForAGirl) {
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    harness.StepFrames(1);
+    EXPECT_TRUE(Sound().chooseYourSalonVoice->IsPlaying());
+    ASSERT_TRUE(harness.Tap("SalonButton1"));
+    EXPECT_TRUE(Sound().facialPaintVoice->IsPlaying());
+    EXPECT_FALSE(Sound().pickYourGirlVoice->IsPlaying());
+    harness.StepSeconds(1.0);
+    EXPECT_TRUE(Sound().pickYourGirlVoice->IsPlaying());
+    EXPECT_NE(harness.Find("SkinSelectPanel"), nullptr);
+    EXPECT_EQ(harness.Find("SalonSelection"), nullptr);
+}
+
+TEST_F(ShellScenesTest, TheMenuIconComesBackAfterTwoTogglesAndASalonFromTheFinalScreenKeepsTheOutfit) {
+    harness.Registry().Register("FacePaintSalon", [](Scene& scene) { scene.CreateObject("FacePaintSalon"); });
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    MenuController& controller = Controller();
+    SceneObject& button = Require(controller.menuButton, "a menu button");
+    for (const bool isOpen : {true, false}) {
+        controller.ToogleMenuButtonIcon();
+        EXPECT_EQ(controller.menuOpen, isOpen);
+        EXPECT_EQ(button.GetChild(0)->ActiveSelf(), !isOpen);
+        EXPECT_EQ(button.GetChild(1)->ActiveSelf(), isOpen);
+    }
+
+    GlobalVariables::Instance->hat = "Hats#hats#2";
+    GlobalVariables::Instance->skin = 1;
+    controller.LoaddSalonFromFinal(1);
+    harness.StepSeconds(2.5);
+    EXPECT_EQ(SceneName(), "FacePaintSalon");
+    EXPECT_EQ(GlobalVariables::Instance->hat, "Hats#hats#2");
+    EXPECT_EQ(GlobalVariables::Instance->skin, 1);
 }
 
 TEST_F(ShellScenesTest, AGirlPickedBeforeASalonLoadsNothing) {

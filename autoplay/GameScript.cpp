@@ -1,0 +1,231 @@
+#include "autoplay/GameScript.h"
+
+#include "autoplay/AutoplayDriver.h"
+#include "autoplay/AutoplaySteps.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace pelmora {
+namespace {
+
+// The loading scene's wait and a little more for the scene it loads.
+constexpr double throughLoadingSeconds = 6.0;
+
+constexpr const char* face = "FaceCanvas/Face/FaceHolder/SoapTarget";
+constexpr const char* nextPage = "Canvas/InterfaceHolder/ButtonNext";
+
+// Back and forth over the face from the forehead to the chin, as a child scrubs.
+std::vector<AutoplayAim> Scrub(const std::string& path) {
+    std::vector<AutoplayAim> aims;
+    for (const float height : {0.75f, 0.6f, 0.45f, 0.3f}) {
+        aims.push_back({path, {0.25f, height}});
+        aims.push_back({path, {0.75f, height}});
+    }
+    return aims;
+}
+
+// The tool's tip when it has one, else the tool itself, goes where the child aims.
+std::string TipOf(const std::string& tool, bool hasTip) { return hasTip ? tool + "/ToolTip" : tool; }
+
+AutoplayStep ToolOver(const std::string& tool, bool hasTip, std::vector<AutoplayAim> aims, int holdFrames = 2) {
+    return AutoplaySteps::Stroke({.tool = tool, .follower = TipOf(tool, hasTip), .aims = std::move(aims), .holdFrames = holdFrames});
+}
+
+// A thing the finger carries itself (a cucumber slice, the bandage, the cream) laid on the aim.
+AutoplayStep CarryOnto(const std::string& tool, std::vector<AutoplayAim> aims) {
+    return AutoplaySteps::Stroke({.tool = tool, .follower = "", .aims = std::move(aims), .holdFrames = 3});
+}
+
+std::function<bool(Engine&)> NoneShownBelow(std::string name) {
+    return [name](Engine& engine) {
+        const SceneObject* parent = engine.Find(name);
+        if (parent == nullptr) return false;
+        for (const SceneObject* child : parent->Children()) {
+            if (child->ActiveSelf()) return false;
+        }
+        return true;
+    };
+}
+
+std::function<bool(Engine&)> Hidden(std::string path) {
+    return [path](Engine& engine) {
+        const SceneObject* found = AutoplaySteps::Find(engine, path);
+        return found == nullptr;
+    };
+}
+
+constexpr const char* messageTextPath = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+
+std::function<bool(Engine&)> ShowsText(std::string path, std::string text) {
+    return [path, text](Engine& engine) {
+        const SceneObject* found = AutoplaySteps::Find(engine, path);
+        const Text* label = found != nullptr ? found->GetComponent<Text>() : nullptr;
+        return label != nullptr && label->text == text;
+    };
+}
+
+std::function<bool(Engine&)> InScene(std::string name) {
+    return [name](Engine& engine) { return engine.ActiveSceneName() == name; };
+}
+
+}  // namespace
+
+std::vector<AutoplayStep> GameScript::WholeGame() {
+    std::vector<AutoplayStep> steps;
+    AddStartToSpa(steps);
+    AddSpa(steps);
+    AddFacePaint(steps);
+    AddDressUp(steps, true);
+    AddFinalScreen(steps);
+    return steps;
+}
+
+void GameScript::AddStartToSpa(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    steps.push_back(Do::WaitForScene("HomeScreen", 10.0));
+    // A fresh data folder: the agreement panel is up until accepted.
+    steps.push_back(Do::Tap("Canvas/ShowUrl/urlBg/Body/TouchSure"));
+    steps.push_back(Do::WaitUntilHidden("Canvas/ShowUrl/urlBg"));
+    AddHomeToSpa(steps);
+}
+
+void GameScript::AddHomeToSpa(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // After the agreement the ads start: a splash ad takes the screen for a few seconds.
+    steps.push_back(Do::TapUntil("Canvas/HomeHolder/PlayButton", "the loading scene", InScene("PreloadScene")));
+    steps.push_back(Do::WaitForScene("SelectMenu", throughLoadingSeconds));
+    steps.push_back(Do::Tap("Canvas/SelectHolder/SalonSelection/SalonButton0"));
+    steps.push_back(Do::Tap("Canvas/SelectHolder/SkinSelectPanel/GirlButton0"));
+    steps.push_back(Do::WaitForScene("SpaSalon", throughLoadingSeconds + 1.0));
+}
+
+void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // From the final screen with no pop-up open, back goes home.
+    steps.push_back(Do::PressBack());
+    steps.push_back(Do::WaitForScene("HomeScreen", throughLoadingSeconds));
+    AddHomeToSpa(steps);
+    AddSpa(steps);
+    AddFacePaint(steps);
+    AddDressUp(steps, false);
+    steps.push_back(Do::Tap("Canvas/MenuHolder/BackgroundButton"));
+    steps.push_back(Do::Tap("Canvas/MenuHolder/CameraButton"));
+    steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/CancelButton"));
+    steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpDialogSavePicture"));
+}
+
+void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    // Washing: the first visit's tutorial asks for exactly this order.
+    steps.push_back(ToolOver("Sponge", false, Scrub(face)));
+    steps.push_back(ToolOver("Shower", true, Scrub(face)));
+    steps.push_back(ToolOver("Towel", false, Scrub(face)));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("Steam", true, {{"DirtTarget/*"}}, 4));
+    steps.push_back(ToolOver("PimpleRemover", true, {{"DirtTarget/*"}}, 3));
+    steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("MaskBrush", true, Scrub(face)));
+    steps.push_back(CarryOnto("Cucumber", {{"TargetEye1"}}));
+    steps.push_back(CarryOnto("Cucumber", {{"TargetEye2"}}));
+    steps.push_back(Do::Wait(1.0));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("Tweezers", true, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
+    steps.push_back(CarryOnto("BandageTool", {{"BandagePatch"}}));
+    // Stuck on: a second press pulls it off.
+    steps.push_back(Do::TapPivot("BandageTool"));
+    steps.push_back(Do::Tap(nextPage));
+
+    steps.push_back(ToolOver("DarkCircleRemover", true, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
+                                                          {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
+    steps.push_back(Do::TapPivot("TanningCream"));
+    steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
+    steps.push_back(Do::Wait(0.5));
+    // The last page's next control goes on to the face paint.
+    steps.push_back(Do::Tap(nextPage));
+    steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
+}
+
+void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    const std::string interface = "Canvas/InterfaceHolder/";
+    const std::string list = interface + "ItemsListRoot/ItemsListHolder";
+    // Entry 0 takes the item off; entry N + 1 is the group's item N.
+    const auto entry = [list](int item) { return list + "/ScrollView/Content/#" + std::to_string(item + 1); };
+    const auto group = [interface](int page, int number) {
+        return interface + "GroupsHolder/Group" + std::to_string(page) + "/GroupButton" + std::to_string(number);
+    };
+    steps.push_back(Do::Tap(group(1, 0)));
+    steps.push_back(Do::Tap(entry(0)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    // The butterfly painted with the brush on the cheek and across the forehead.
+    steps.push_back(AutoplaySteps::Stroke({.tool = "BrushHolder/FaceBrush",
+                                           .follower = "BrushHolder/FaceBrush/BrushTip",
+                                           .aims = {{"Girl/FaceMask", {0.45f, 0.55f}}, {"Girl/FaceMask", {0.6f, 0.6f}}},
+                                           .holdFrames = 4}));
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    // Earrings, then a necklace.
+    steps.push_back(Do::Tap(group(3, 8)));
+    steps.push_back(Do::Tap(entry(3)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    steps.push_back(Do::Tap(group(3, 9)));
+    steps.push_back(Do::Tap(entry(1)));
+    steps.push_back(Do::WaitUntilHidden(list));
+    // The next control after the last page keeps the painted face and goes on to the dress-up.
+    steps.push_back(Do::Tap(interface + "NextButton"));
+    steps.push_back(Do::WaitForScene("DressUp", throughLoadingSeconds));
+}
+
+void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByVideo) {
+    using Do = AutoplaySteps;
+    const std::string list = "Canvas/ItemsListParent/ItemsList";
+    const std::string items = list + "/Viewport/Content/";
+    // Hair, hats, corsets, skirts on the first container; dresses, socks, shoes, bracelets, bags
+    // on the second. The dress comes after corset and skirt and takes their place.
+    constexpr int groupCount = 9;
+    constexpr int firstGroupOfSecondContainer = 4;
+    constexpr int hatsGroup = 1;
+    // Button 0 takes the item off; button 2 (the second item) is free in every group and
+    // button 3 (the third) locked until a video is watched.
+    const std::string freeItem = items + "#2";
+    const std::string lockedItem = items + "#3";
+    for (int group = 0; group < groupCount; ++group) {
+        if (group == firstGroupOfSecondContainer) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+        const std::string container = group < firstGroupOfSecondContainer ? "Group1" : "Group2";
+        steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + container + "/GroupButton" + std::to_string(group)));
+        if (group == hatsGroup && unlocksHatByVideo) {
+            steps.push_back(Do::Tap(lockedItem));
+            steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
+            steps.push_back(Do::Tap(lockedItem));
+        } else {
+            steps.push_back(Do::Tap(freeItem));
+        }
+        steps.push_back(Do::WaitUntilHidden(list));
+    }
+    // The next control on the second container goes on to the final screen.
+    steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+    steps.push_back(Do::WaitForScene("FinalScreen", throughLoadingSeconds));
+}
+
+void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
+    using Do = AutoplaySteps;
+    steps.push_back(Do::Tap("Canvas/MenuHolder/BackgroundButton"));
+    steps.push_back(Do::Tap("Canvas/MenuHolder/CameraButton"));
+    steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/SaveButton"));
+    steps.push_back(Do::WaitUntil("the picture saved", [](Engine& engine) {
+        return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
+    }));
+    // The outcome pop-up, as the child reads it.
+    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "PICTURE SAVED")));
+    // Read, and put away with the back key.
+    steps.push_back(Do::Wait(1.0));
+    steps.push_back(Do::PressBack());
+    steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpMessage"));
+}
+
+}  // namespace pelmora

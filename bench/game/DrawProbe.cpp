@@ -1,0 +1,139 @@
+#include "bench/game/DrawProbe.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "autoplay/ScreenArea.h"
+#include "bench/game/FrameTimer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Png.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace pelmora {
+namespace {
+
+struct SpriteCopy {
+    std::shared_ptr<Texture> texture;
+    SDL_Rect source{};
+    SDL_FRect destination{};
+};
+
+SDL_FRect DeviceRect(const Rect& screen, int outputHeight) {
+    return {screen.x, static_cast<float>(outputHeight) - screen.y - screen.height, screen.width, screen.height};
+}
+
+void AddCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Texture>& texture, const PixelRect& source,
+             const SceneObject& object, int outputHeight) {
+    const std::optional<Rect> area = ScreenArea::Of(object);
+    if (!texture || !area) return;
+    copies.push_back({texture, {source.x, source.y, source.width, source.height}, DeviceRect(*area, outputHeight)});
+}
+
+// What the frame draws from textures, in drawing order: world sprites, then every canvas's
+// images and raw images. Text and particles are left out, so the floor is if anything low.
+std::vector<SpriteCopy> FrameSprites(Engine& engine, int outputHeight) {
+    std::vector<SpriteCopy> copies;
+    for (SpriteRenderer* sprite : engine.FindComponentsOfType<SpriteRenderer>()) {
+        if (!sprite->IsEnabled() || !sprite->sprite) continue;
+        AddCopy(copies, sprite->sprite->texture, sprite->sprite->rect, sprite->GetSceneObject(), outputHeight);
+    }
+    CanvasWalker::ForEachGraphic(engine, Camera::Main(), [&copies, outputHeight](Graphic& graphic, const GraphicContext&) {
+        if (auto* image = dynamic_cast<Image*>(&graphic); image && image->sprite) {
+            AddCopy(copies, image->sprite->texture, image->sprite->rect, image->GetSceneObject(), outputHeight);
+        } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->texture) {
+            AddCopy(copies, raw->texture, {0, 0, raw->texture->Width(), raw->texture->Height()}, raw->GetSceneObject(),
+                    outputHeight);
+        }
+    });
+    return copies;
+}
+
+// Waits for the device to finish what it was given, so accelerated draws are timed whole.
+void Finish(RenderDevice& device) {
+    std::uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(device.NativeRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+}  // namespace
+
+DrawProbe::DrawProbe(FrameTimer& frameTimer, SceneRenderer& softwareRenderer, std::filesystem::path scratch)
+    : timer(frameTimer), software(softwareRenderer), scratchFolder(std::move(scratch)) {}
+
+DrawProbe::~DrawProbe() = default;
+
+void DrawProbe::UseAccelerated(std::unique_ptr<SceneRenderer> renderer) { accelerated = std::move(renderer); }
+
+template <class Draw>
+double DrawProbe::Fastest(Draw&& draw) {
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+}
+
+void DrawProbe::EndOfFrame(Engine& engine) {
+    if (timer.Scenes().empty() || timer.FramesInVisit() != probeFrame) return;
+    SceneFigures& figures = timer.Current();
+    if (figures.softwareDrawMilliseconds >= 0.0) return;
+    const auto start = std::chrono::steady_clock::now();
+    Probe(engine, figures);
+    secondsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
+    figures.softwareDrawMilliseconds = Fastest([&] { software.DrawNow(engine); });
+    if (accelerated) {
+        figures.glDrawMilliseconds = Fastest([&] {
+            accelerated->DrawNow(engine);
+            Finish(*accelerated->Device());
+        });
+    }
+    RenderDevice* device = software.Device();
+    if (device == nullptr) return;
+    const std::vector<SpriteCopy> copies = FrameSprites(engine, device->OutputHeight());
+    std::vector<SDL_Texture*> uploaded;
+    for (const SpriteCopy& copy : copies) uploaded.push_back(device->Textures().Prepare(copy.texture));
+    SDL_Renderer* native = device->NativeRenderer();
+    figures.spritesInFloor = static_cast<int>(copies.size());
+    figures.floorDrawMilliseconds = Fastest([&] {
+        SDL_SetRenderDrawColor(native, 255, 230, 235, 255);
+        SDL_RenderClear(native);
+        for (std::size_t index = 0; index < copies.size(); ++index) {
+            SDL_RenderCopyF(native, uploaded[index], &copies[index].source, &copies[index].destination);
+        }
+    });
+    if (engine.ActiveSceneName() == "FinalScreen") TimePictureSave(engine);
+}
+
+void DrawProbe::TimePictureSave(Engine& engine) {
+    const std::string picture = (scratchFolder / "timing-picture.png").string();
+    const std::string raw = (scratchFolder / "timing-picture.rgba").string();
+    pictureSave.captureToFileMilliseconds = Fastest([&] {
+        const std::shared_ptr<Texture> frame = software.CaptureNow(engine);
+        if (frame) WritePngFile(*frame, picture);
+    });
+    const std::shared_ptr<Texture> frame = software.CaptureNow(engine);
+    if (!frame) return;
+    pictureSave.rawWriteMilliseconds = Fastest([&] {
+        if (std::FILE* file = std::fopen(raw.c_str(), "wb")) {
+            std::fwrite(frame->Pixels().data(), 1, frame->Pixels().size(), file);
+            std::fclose(file);
+        }
+    });
+}
+
+}  // namespace pelmora

@@ -1,0 +1,56 @@
+#include "bench/game/FrameTimer.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace pelmora {
+namespace {
+
+double MillisecondsBetween(FrameTimer::Clock::time_point from, FrameTimer::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+void FrameTimer::Input(Engine&) { logicStart = Clock::now(); }
+
+void FrameTimer::AfterUpdate(Engine&) {
+    if (scenes.empty()) return;
+    const double spent = MillisecondsBetween(logicStart, Clock::now());
+    SceneFigures& figures = Current();
+    ++figures.frames;
+    ++framesInVisit;
+    figures.logicTotalMilliseconds += spent;
+    figures.logicWorstMilliseconds = std::max(figures.logicWorstMilliseconds, spent);
+}
+
+void FrameTimer::EndOfFrame(Engine&) {
+    if (!scenes.empty()) Current().peakMegabytes = std::max(Current().peakMegabytes, PeakMegabytes());
+    lastFrameEnd = Clock::now();
+}
+
+void FrameTimer::OnSceneLoaded(Engine& engine, Scene&) {
+    const double start = MillisecondsBetween(lastFrameEnd, Clock::now());
+    const std::string& name = engine.ActiveSceneName();
+    auto [position, isNew] = positions.try_emplace(name, scenes.size());
+    if (isNew) scenes.push_back({.name = name});
+    current = position->second;
+    SceneFigures& figures = scenes[current];
+    ++figures.visits;
+    figures.startWorstMilliseconds = std::max(figures.startWorstMilliseconds, start);
+    framesInVisit = 0;
+}
+
+SceneFigures& FrameTimer::Current() { return scenes[current]; }
+
+double FrameTimer::PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // Kilobytes on Linux.
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace pelmora

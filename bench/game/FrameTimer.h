@@ -1,0 +1,56 @@
+#pragma once
+// Measures each frame's game logic (every Start and Update, delayed calls, sequences and the
+// animation and sound systems that run after them) and groups the figures by scene.
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace pelmora {
+
+struct SceneFigures {
+    std::string name;
+    int visits = 0;
+    int frames = 0;
+    double logicTotalMilliseconds = 0.0;
+    double logicWorstMilliseconds = 0.0;
+    // The slowest start of the scene among its visits.
+    double startWorstMilliseconds = 0.0;
+    double softwareDrawMilliseconds = -1.0;
+    double glDrawMilliseconds = -1.0;
+    double floorDrawMilliseconds = -1.0;
+    int spritesInFloor = 0;
+    double peakMegabytes = 0.0;
+};
+
+class FrameTimer : public EngineSystem {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Input(Engine& engine) override;
+    void AfterUpdate(Engine& engine) override;
+    void EndOfFrame(Engine& engine) override;
+    void OnSceneLoaded(Engine& engine, Scene& scene) override;
+
+    // In the order the scenes were first entered.
+    const std::vector<SceneFigures>& Scenes() const { return scenes; }
+    SceneFigures& Current();
+    // Frames of the current visit so far.
+    int FramesInVisit() const { return framesInVisit; }
+
+    // The process's peak resident memory so far.
+    static double PeakMegabytes();
+
+private:
+    std::vector<SceneFigures> scenes;
+    std::map<std::string, std::size_t> positions;
+    std::size_t current = 0;
+    Clock::time_point logicStart{};
+    Clock::time_point lastFrameEnd = Clock::now();
+    int framesInVisit = 0;
+};
+
+}  // namespace pelmora

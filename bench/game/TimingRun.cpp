@@ -1,0 +1,145 @@
+// The game's timing run: the whole headless autoplay with per-scene figures, written as a
+// markdown table (bench/TIMING.md is this program's output).
+//
+//   bench_game [--out FILE] [--soak LOOPS]
+//
+// The accelerated renderer is timed when a window can be opened (run under xvfb-run for one).
+// --soak plays the salon line LOOPS times after the first run and reports the peak memory
+// after loop 20 and after the last loop.
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "autoplay/Autoplay.h"
+#include "autoplay/AutoplayDriver.h"
+#include "autoplay/GameScript.h"
+#include "bench/game/DrawProbe.h"
+#include "bench/game/ErrorTally.h"
+#include "bench/game/FrameTimer.h"
+#include "bench/game/TimingTable.h"
+#include "engine/EngineLayers.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SimulatedClock.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resources/DataServices.h"
+#include "engine/ui/Screen.h"
+#include "final/DeviceServices.h"
+#include "platform/host/DesktopHostBridge.h"
+#include "scenes/AllScenes.h"
+
+namespace pelmora {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+double SecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+std::unique_ptr<SceneRenderer> OpenAcceleratedRenderer() {
+    if (std::getenv("DISPLAY") == nullptr) return nullptr;
+    // The window is the headless screen's size, so the layout the game sees stays the same.
+    std::unique_ptr<RenderDevice> window =
+        RenderDevice::CreateWindowed({.title = "Pelmora timing", .width = Screen::defaultWidth, .height = Screen::defaultHeight});
+    if (!window || window->OutputWidth() != Screen::defaultWidth || window->OutputHeight() != Screen::defaultHeight) {
+        return nullptr;
+    }
+    return std::make_unique<SceneRenderer>(std::move(window));
+}
+
+int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_point processStart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetStandardErrorEnabled(false);
+    ErrorTally errors;
+    const std::optional<std::filesystem::path> dataFolder = Autoplay::FreshDataFolder();
+    // The probe's own picture files stay out of the data folder, where the autoplay looks for
+    // the saved picture.
+    const std::optional<std::filesystem::path> scratchFolder = Autoplay::FreshDataFolder();
+    if (!dataFolder || !scratchFolder) {
+        std::cerr << "bench_game: no temporary folder\n";
+        return 1;
+    }
+    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+    DataServices dataServices(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", *dataFolder);
+    Engine engine(std::make_unique<SimulatedClock>());
+    engine.SetDataFolder(*dataFolder);
+    RegisterAllScenes(engine.Registry());
+    SceneRenderer& renderer = InstallEngineLayers(engine, std::make_unique<SilentAudioDevice>());
+    // The gallery copy lands in a home of the run's own, not in the user's pictures.
+    const std::filesystem::path home = *dataFolder / "home";
+    engine.AddSystem<DeviceServices>(
+        DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>(DesktopHostSettings{.home = home.string()})});
+    std::ostringstream sceneLines;
+    std::vector<AutoplayStep> steps = GameScript::WholeGame();
+    for (int loop = 0; loop < soakLoops; ++loop) GameScript::AddSalonLoop(steps);
+    auto& driver = engine.AddSystem<AutoplayDriver>(std::move(steps), sceneLines);
+    auto& timer = engine.AddSystem<FrameTimer>();
+    auto& probe = engine.AddSystem<DrawProbe>(timer, renderer, *scratchFolder);
+
+    engine.LoadScene("PreloadScene");
+    engine.Step();
+    renderer.DrawNow(engine);
+    const double firstFrameMilliseconds = SecondsSince(processStart) * 1000.0;
+    probe.UseAccelerated(OpenAcceleratedRenderer());
+
+    const WallClock::time_point playStart = WallClock::now();
+    TimingTable table;
+    while (!engine.IsQuitRequested()) {
+        engine.Step();
+        if (soakLoops > 0) table.NoteSoak(timer);
+    }
+    const double wallSeconds = SecondsSince(playStart) - probe.SecondsSpent();
+
+    table.SetRun({.gameSeconds = engine.Now(),
+                  .wallSeconds = wallSeconds,
+                  .frames = engine.FrameCount(),
+                  .firstFrameMilliseconds = firstFrameMilliseconds,
+                  .peakMegabytes = FrameTimer::PeakMegabytes(),
+                  .caughtFailures = engine.CaughtFailures(),
+                  .errorLines = errors.Counts(),
+                  .pictureSaved = !driver.Pictures().empty(),
+                  .hasAcceleratedRenderer = probe.HasAcceleratedRenderer(),
+                  .pictureSave = probe.PictureSave(),
+                  .soakLoops = soakLoops});
+    const std::string markdown = table.Markdown(timer.Scenes(), sceneLines.str());
+    if (output.empty()) {
+        std::cout << markdown;
+    } else {
+        std::ofstream(output) << markdown;
+        std::cout << "timing table written to " << output.string() << "\n";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(*dataFolder, ignored);
+    std::filesystem::remove_all(*scratchFolder, ignored);
+    return driver.IsFinished() && engine.CaughtFailures() == 0 ? 0 : 2;
+}
+
+}  // namespace
+}  // namespace pelmora
+
+int main(int argc, char** argv) {
+    const auto processStart = pelmora::WallClock::now();
+    std::filesystem::path output;
+    int soakLoops = 0;
+    for (int index = 1; index < argc; ++index) {
+        const std::string option = argv[index];
+        if (option == "--out" && index + 1 < argc) {
+            output = argv[++index];
+        } else if (option == "--soak" && index + 1 < argc) {
+            soakLoops = std::atoi(argv[++index]);
+        } else {
+            std::cerr << "usage: bench_game [--out FILE] [--soak LOOPS]\n";
+            return 1;
+        }
+    }
+    return pelmora::Run(output, soakLoops, processStart);
+}

@@ -1,0 +1,146 @@
+// The game played whole by its own autoplay, as a separate process on a fresh data folder, and
+// the picture it saved: a real PNG of the screen's size with the girl in it and none of the
+// final screen's controls.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/render/Png.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Screen.h"
+#include "tests/support/Harness.h"
+
+namespace pelmora {
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Runs the command with a shell, standard output captured; standard error goes to the file.
+ProcessResult RunCommand(const std::string& command) {
+    ProcessResult result;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool SamePixel(const Texture& a, const Texture& b, std::size_t offset) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        if (a.Pixels()[offset + channel] != b.Pixels()[offset + channel]) return false;
+    }
+    return true;
+}
+
+// The final screen drawn in the harness, with the background the autoplay picks, three ways:
+// as the player sees it, without the controls and banner the picture leaves out, and without
+// the girl as well.
+struct FinalScreenShots {
+    Texture withControls;
+    Texture bare;
+    Texture withoutGirl;
+};
+
+Texture Shot(Harness& harness) {
+    harness.StepFrames(1);
+    const std::shared_ptr<Texture> frame = harness.Renderer().CaptureNow(harness.GetEngine());
+    if (!frame) throw std::runtime_error("the harness drew no frame");
+    return *frame;
+}
+
+void Hide(Harness& harness, const char* path) {
+    SceneObject* object = harness.Find(path);
+    if (object == nullptr) throw std::runtime_error(std::string("the final screen has no ") + path);
+    object->SetActive(false);
+}
+
+FinalScreenShots DrawFinalScreen() {
+    Harness harness;
+    harness.LoadScene("FinalScreen");
+    harness.StepFrames(2);
+    harness.Tap("Canvas/MenuHolder/BackgroundButton");
+    harness.StepSeconds(1.0);
+    Texture withControls = Shot(harness);
+    Hide(harness, "Canvas/MenuHolder");
+    Hide(harness, "Canvas/VorniqueBanner");
+    Texture bare = Shot(harness);
+    Hide(harness, "Canvas/GirlModel");
+    return {std::move(withControls), std::move(bare), Shot(harness)};
+}
+
+TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    const std::filesystem::path home = folder / "home";
+    std::filesystem::create_directories(home);
+    const std::filesystem::path errors = folder / "stderr.txt";
+    // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
+    const ProcessResult run = RunCommand("HOME=" + Quoted(home.string()) + " " +
+                                         Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
+                                         " --headless --autoplay --data-dir " + Quoted((folder / "data").string()) +
+                                         " 2>" + Quoted(errors.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << std::string(ReadFile(errors).begin(), ReadFile(errors).end());
+
+    // One line per scene of the line, in the order played.
+    std::size_t searchFrom = 0;
+    for (const char* scene : {"HomeScreen", "SelectMenu", "SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
+        const std::size_t at = run.output.find(std::string("scene ") + scene, searchFrom);
+        ASSERT_NE(at, std::string::npos) << scene << " missing or out of order in\n" << run.output;
+        searchFrom = at;
+    }
+    std::smatch saved;
+    ASSERT_TRUE(std::regex_search(run.output, saved, std::regex("picture saved: (\\S+\\.png)"))) << run.output;
+    const std::filesystem::path picturePath = saved[1].str();
+    EXPECT_EQ(picturePath.parent_path().parent_path(), folder / "data");
+
+    const std::optional<Texture> picture = DecodePng(ReadFile(picturePath));
+    ASSERT_TRUE(picture) << picturePath << " is no PNG";
+    ASSERT_EQ(picture->Width(), Screen::defaultWidth);
+    ASSERT_EQ(picture->Height(), Screen::defaultHeight);
+
+    const FinalScreenShots shots = DrawFinalScreen();
+    ASSERT_EQ(picture->Pixels().size(), shots.bare.Pixels().size());
+    int controlPixels = 0;
+    int controlPixelsInPicture = 0;
+    int girlPixels = 0;
+    int girlPixelsInPicture = 0;
+    for (std::size_t offset = 0; offset < picture->Pixels().size(); offset += 4) {
+        if (!SamePixel(shots.withControls, shots.bare, offset)) {
+            ++controlPixels;
+            controlPixelsInPicture += SamePixel(*picture, shots.withControls, offset);
+        }
+        if (!SamePixel(shots.bare, shots.withoutGirl, offset)) {
+            ++girlPixels;
+            // Dressed differently and maybe blinking, but she covers the background where she stands.
+            girlPixelsInPicture += !SamePixel(*picture, shots.withoutGirl, offset);
+        }
+    }
+    ASSERT_GT(controlPixels, 10000) << "the harness drew no controls to look for";
+    ASSERT_GT(girlPixels, 10000) << "the harness drew no girl to look for";
+    EXPECT_LT(controlPixelsInPicture, controlPixels / 100) << "controls or banner show in the picture";
+    EXPECT_GT(girlPixelsInPicture, girlPixels * 3 / 4) << "the girl is missing from the picture";
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+}  // namespace pelmora
