@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/ColliderPresses.h"
+#include "engine/resources/UnusedImageRelease.h"
 #include "engine/ui/UiSystem.h"
 
 namespace pelmora {
@@ -15,6 +16,7 @@ SceneRenderer& InstallEngineLayers(Engine& engine, std::unique_ptr<AudioDevice> 
     engine.AddSystem<ColliderPresses>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<AudioSystem>(std::move(audioDevice));
+    engine.AddSystem<UnusedImageRelease>();
     SceneRenderer& renderer = engine.AddSystem<SceneRenderer>();
     renderer.AddWorldPass(ParticlePainter::DrawAll);
     return renderer;

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's frame systems in their one valid order, shared by the game and the test harness so
 // both run the same frame: input, UI routing, collider presses (after the UI, so a press a button
-// took never reaches a collider behind it), animation, audio, drawing.
+// took never reaches a collider behind it), animation, audio, drawing; and after each scene load
+// the release of the images the new scene does not use.
 
 #include <memory>
 

@@ -274,4 +274,20 @@ void Resources::ClearCache() {
     cache.sheets.clear();
 }
 
+void Resources::ReleaseUnused() {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    for (auto texture = cache.textures.begin(); texture != cache.textures.end();) {
+        // The cache itself holds an image once, plus once for every sprite of its sheet.
+        const auto sheet = cache.sheets.find(texture->first);
+        const auto cacheHolders = 1 + static_cast<long>(sheet == cache.sheets.end() ? 0 : sheet->second.size());
+        if (texture->second.use_count() > cacheHolders) {
+            ++texture;
+            continue;
+        }
+        if (sheet != cache.sheets.end()) cache.sheets.erase(sheet);
+        texture = cache.textures.erase(texture);
+    }
+}
+
 }  // namespace pelmora

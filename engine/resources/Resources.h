@@ -62,6 +62,9 @@ public:
     }
 
     static void ClearCache();
+    // Drops the cached images and sheets that nothing outside the cache holds; a later load
+    // decodes them again. Run after each scene load, so a run keeps only what its scenes show.
+    static void ReleaseUnused();
 };
 
 }  // namespace pelmora

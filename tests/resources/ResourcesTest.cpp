@@ -110,6 +110,29 @@ TEST_F(ResourcesTest, PngWithoutAlphaLoadsOpaqueWithTheBottomRowFirst) {
               (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
 }
 
+TEST_F(ResourcesTest, ReleasingUnusedImagesKeepsEveryImageSomeoneHolds) {
+    folder.WritePng("assets/Items/Hats/hats.png", 4, 4);
+    WriteAsset("Items/Hats/hats.json", R"({"sprites":[{"name":"a","x":0,"y":0,"w":2,"h":2},{"name":"b","x":2,"y":0,"w":2,"h":2}]})");
+    folder.WritePng("assets/Backgrounds/held.png", 2, 2);
+    folder.WritePng("assets/Backgrounds/dropped.png", 2, 2);
+    folder.WritePng("assets/Items/Hats/unheld.png", 2, 2);
+
+    const std::optional<Sprite> heldSprite = Resources::LoadSprite("Items/Hats/hats", "b");
+    ASSERT_TRUE(heldSprite.has_value());
+    const auto heldTexture = Resources::LoadTexture("Backgrounds/held");
+    std::weak_ptr<Texture> dropped = Resources::LoadTexture("Backgrounds/dropped");
+    std::weak_ptr<Texture> unheldSheet = Resources::LoadAllSprites("Items/Hats/unheld").front().texture;
+    ASSERT_FALSE(dropped.expired());
+
+    Resources::ReleaseUnused();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(unheldSheet.expired());
+    // What is still held is still the cached image, not a second decoded copy.
+    EXPECT_EQ(Resources::LoadSprite("Items/Hats/hats", "a")->texture, heldSprite->texture);
+    EXPECT_EQ(Resources::LoadTexture("Backgrounds/held"), heldTexture);
+    EXPECT_NE(Resources::LoadTexture("Backgrounds/dropped"), nullptr);
+}
+
 TEST_F(ResourcesTest, SvgIsTriedWhenThereIsNoPng) {
     WriteAsset("Backgrounds/plain.svg",
                R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"><rect width="4" height="2" fill="#ff0000"/></svg>)");
