@@ -1,5 +1,6 @@
 #include "tools/contactsheet/SalonCatalogue.h"
 
+#include "dressup/CategoryMappings.h"
 #include "dressup/ItemDefinitionsReader.h"
 #include "engine/resources/Resources.h"
 #include "facepaint/FacePaintDefinitionsReader.h"
@@ -16,13 +17,11 @@ using Outcome = ParseOutcome<SalonCatalogue>;
 std::string ReadMappings(std::string_view mappingsText, SalonCatalogue& catalogue) {
     const nlohmann::json document = nlohmann::json::parse(mappingsText, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return "is not a JSON object";
-    const auto mappings = document.find("categoriesMappings");
-    if (mappings == document.end() || !mappings->is_array()) return "has no \"categoriesMappings\" list";
+    // The salons' own reader, so the sheets check exactly what the game accepts.
+    ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Read(document);
+    if (mappings.IsError()) return mappings.error;
+    catalogue.categoriesMappings = std::move(*mappings.value);
     try {
-        for (const nlohmann::json& entry : *mappings) {
-            catalogue.categoriesMappings.push_back(
-                {.categoryName = entry.at("categoryName").get<std::string>(), .index = entry.at("index").get<int>()});
-        }
         if (const auto exclusions = document.find("texturesToExclude"); exclusions != document.end()) {
             for (const nlohmann::json& entry : *exclusions) {
                 catalogue.texturesToExclude.push_back(
