@@ -65,9 +65,11 @@ void MenuManager::ClosePopUpMenu(SceneObject& menu) { StartSequence(HidePopUp(me
 
 Sequence MenuManager::HidePopUp(SceneObject& popUp) {
     SoundManager::Play("close");
-    if (auto* panel = popUp.GetComponent<Menu>()) panel->SetIsOpen(false);
+    Menu* panel = popUp.GetComponent<Menu>();
+    if (panel != nullptr) panel->SetIsOpen(false);
     co_await WaitSeconds(popUpCloseSeconds);
-    popUp.SetActive(false);
+    // Shown again during the wait: the newer show wins, or the pop-up would vanish while open.
+    if (panel == nullptr || !panel->IsOpen()) popUp.SetActive(false);
 }
 
 void MenuManager::EnableObject(SceneObject* object) {

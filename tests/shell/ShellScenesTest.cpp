@@ -189,6 +189,20 @@ TEST_F(ShellScenesTest, AClosingPopUpStaysVisibleForItsAnimation) {
     EXPECT_FALSE(popUp.ActiveSelf());
 }
 
+TEST_F(ShellScenesTest, APopUpShownAgainWhileClosingStaysOpen) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    SceneObject& popUp = Require(Menus().GetSceneObject().Find("PopUps/PopUpMessage"), "a message pop-up");
+    Menu& menu = Require(popUp.GetComponent<Menu>(), "a Menu on the message pop-up");
+    Menus().ShowPopUpMenu(popUp);
+    Menus().ClosePopUpMenu(popUp);
+    harness.StepSeconds(0.5);
+    Menus().ShowPopUpMenu(popUp);
+    harness.StepSeconds(1.0);
+    EXPECT_TRUE(popUp.ActiveSelf());
+    EXPECT_TRUE(menu.IsOpen());
+}
+
 TEST_F(ShellScenesTest, PickingASalonThenAGirlLoadsItThroughTheLoadingScene) {
     harness.Registry().Register("DressUp", [](Scene& scene) { scene.CreateObject("DressUpSalonController"); });
     ASSERT_TRUE(harness.LoadScene("SelectMenu"));
