@@ -68,6 +68,16 @@ void GirlSkinController::Start() {
     if (IsShownWithOutfit(GetEngine().ActiveSceneName())) SetGirlClothes();
 }
 
+std::vector<std::string> GirlSkinController::WornItemSheets(const GlobalVariables& state) {
+    std::vector<std::string> sheets;
+    for (const OutfitSlot& slot : outfitSlots) {
+        const ParseOutcome<ItemReference> parsed = ItemReference::Parse(state.*slot.reference);
+        if (!parsed.value) continue;
+        sheets.push_back(ItemSpriteLoader::ResourcePath(parsed.value->categoryName, parsed.value->textureName));
+    }
+    return sheets;
+}
+
 void GirlSkinController::SetGirlClothes() {
     GlobalVariables* state = GlobalVariables::Instance;
     if (!state) throw EngineError("SetGirlClothes needs the game state, and there is none");

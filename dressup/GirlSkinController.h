@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pelmora {
 
+class GlobalVariables;
 class SceneObject;
 
 class GirlSkinController : public Component {
@@ -19,6 +21,10 @@ public:
     // The mask the face-paint salon writes: 512 x 512 RGBA.
     static constexpr int faceMaskSize = 512;
     static constexpr std::size_t faceMaskBytes = std::size_t{faceMaskSize} * faceMaskSize * 4;
+
+    // The item sheets SetGirlClothes loads for the outfit the state holds (a malformed
+    // reference names none).
+    static std::vector<std::string> WornItemSheets(const GlobalVariables& state);
 
     // One sprite per skin number.
     std::vector<Sprite> legs;

@@ -9,6 +9,7 @@
 #include "scenes/HomeScreen.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PreloadScene.h"
+#include "scenes/SceneImages.h"
 #include "scenes/SelectMenu.h"
 #include "scenes/SplashScreen.h"
 #include "scenes/PaintDemo.h"
@@ -18,17 +19,17 @@ namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("EngineDemo", BuildEngineDemo);
-    registry.Register("DressUp", BuildDressUpScene);
+    registry.Register("DressUp", BuildDressUpScene, DressUpImages);
     registry.Register("UiDemo", BuildUiDemo);
     registry.Register("PreloadScene", BuildPreloadScene);
-    registry.Register("Splash", BuildSplashScreen);
-    registry.Register("HomeScreen", BuildHomeScreen);
-    registry.Register("SelectMenu", BuildSelectMenu);
+    registry.Register("Splash", BuildSplashScreen, SplashImages);
+    registry.Register("HomeScreen", BuildHomeScreen, HomeScreenImages);
+    registry.Register("SelectMenu", BuildSelectMenu, SelectMenuImages);
     registry.Register("Loading", BuildLoadingScene);
     registry.Register("PaintDemo", BuildPaintDemo);
-    registry.Register("FinalScreen", BuildFinalScreen);
-    registry.Register("SpaSalon", BuildSpaSalon);
-    registry.Register("FacePaintSalon", BuildFacePaintSalon);
+    registry.Register("FinalScreen", BuildFinalScreen, FinalScreenImages);
+    registry.Register("SpaSalon", BuildSpaSalon, SpaSalonImages);
+    registry.Register("FacePaintSalon", BuildFacePaintSalon, FacePaintSalonImages);
 }
 
 }  // namespace pelmora

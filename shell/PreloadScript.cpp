@@ -6,10 +6,15 @@ namespace pelmora {
 
 void PreloadScript::Start() {
     if (!nextScene) nextScene = "Splash";
+    prefetch = std::make_unique<ImagePrefetch>(GetEngine().Registry().ImagesOf(*nextScene));
     Invoke(&PreloadScript::LoadLevel, loadDelaySeconds);
 }
 
-void PreloadScript::LoadLevel() { GetEngine().LoadScene(*nextScene); }
+void PreloadScript::LoadLevel() {
+    // Built from decoded images rather than stalling the first frame on them.
+    if (prefetch) prefetch->WaitUntilFinished();
+    GetEngine().LoadScene(*nextScene);
+}
 
 void PreloadScript::LoadThroughLoadingScene(Engine& engine, std::string sceneName) {
     nextScene = std::move(sceneName);

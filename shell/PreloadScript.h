@@ -1,11 +1,14 @@
 #pragma once
 // The loading scene's script: waits 2.5 s, then loads the scene named by nextScene. Almost
-// every change of scene goes through it (LoadThroughLoadingScene).
+// every change of scene goes through it (LoadThroughLoadingScene). The wait is used: the next
+// scene's images decode meanwhile on another thread.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/resources/ImagePrefetch.h"
 
 namespace pelmora {
 
@@ -24,6 +27,9 @@ public:
 
     // The two steps every caller takes: name the target, then load the loading scene.
     static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
+
+private:
+    std::unique_ptr<ImagePrefetch> prefetch;
 };
 
 }  // namespace pelmora

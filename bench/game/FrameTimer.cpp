@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/resources/ImagePrefetch.h"
 
 namespace pelmora {
 namespace {
@@ -15,12 +16,17 @@ double MillisecondsBetween(FrameTimer::Clock::time_point from, FrameTimer::Clock
 
 }  // namespace
 
-void FrameTimer::Input(Engine&) { logicStart = Clock::now(); }
+void FrameTimer::BeginFrame(Engine&) {
+    logicStart = Clock::now();
+    prefetchWaitAtStart = ImagePrefetch::TotalWaitSeconds();
+}
 
 void FrameTimer::AfterUpdate(Engine&) {
     if (scenes.empty()) return;
-    const double spent = MillisecondsBetween(logicStart, Clock::now());
+    const double waited = (ImagePrefetch::TotalWaitSeconds() - prefetchWaitAtStart) * 1000.0;
+    const double spent = MillisecondsBetween(logicStart, Clock::now()) - waited;
     SceneFigures& figures = Current();
+    figures.prefetchWaitWorstMilliseconds = std::max(figures.prefetchWaitWorstMilliseconds, waited);
     ++figures.frames;
     ++framesInVisit;
     figures.logicTotalMilliseconds += spent;

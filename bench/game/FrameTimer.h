@@ -19,6 +19,9 @@ struct SceneFigures {
     double logicWorstMilliseconds = 0.0;
     // The slowest start of the scene among its visits.
     double startWorstMilliseconds = 0.0;
+    // Waiting for the loading screen's prefetch: left out of the logic figures, since at real
+    // time the loading screen's 2.5 s cover the decoding.
+    double prefetchWaitWorstMilliseconds = 0.0;
     double softwareDrawMilliseconds = -1.0;
     double glDrawMilliseconds = -1.0;
     double floorDrawMilliseconds = -1.0;
@@ -30,7 +33,8 @@ class FrameTimer : public EngineSystem {
 public:
     using Clock = std::chrono::steady_clock;
 
-    void Input(Engine& engine) override;
+    // From the frame's start, so taps routed to buttons count as the frame's logic too.
+    void BeginFrame(Engine& engine) override;
     void AfterUpdate(Engine& engine) override;
     void EndOfFrame(Engine& engine) override;
     void OnSceneLoaded(Engine& engine, Scene& scene) override;
@@ -49,6 +53,7 @@ private:
     std::map<std::string, std::size_t> positions;
     std::size_t current = 0;
     Clock::time_point logicStart{};
+    double prefetchWaitAtStart = 0.0;
     Clock::time_point lastFrameEnd = Clock::now();
     int framesInVisit = 0;
 };

@@ -32,13 +32,16 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
     out << "# Timing run\n\n"
         << "Written by `bench_game --out bench/TIMING.md` (release build, " << std::thread::hardware_concurrency()
         << " cores): the whole headless autoplay on the simulated clock, from a fresh data folder. Game logic is "
-           "every Start and Update, delayed calls, sequences, animation and sound of a frame; draws are the fastest of "
+           "every tap routed to its button, Start and Update, delayed calls, sequences, animation and sound of a "
+           "frame; draws are the fastest of "
         << DrawProbe::repetitions << " of one full 1080 x 1920 frame, " << DrawProbe::probeFrame
         << " frames into the scene's first visit. The floor sends the same frame's images, raw images and world "
-           "sprites straight to SDL_RenderCopy on the same software renderer (text and particles left out).\n\n";
-    out << "| Scene | Visits | Frames | Start, worst (ms) | Logic mean (ms) | Logic worst (ms) | Software draw (ms) | "
+           "sprites straight to SDL_RenderCopy on the same software renderer (text and particles left out). The loading "
+           "screen decodes the next scene's images on another thread; when the simulated clock outruns that, the "
+           "screen's last frame waits for it: that wait is its own column, not logic.\n\n";
+    out << "| Scene | Visits | Frames | Start, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | Logic worst (ms) | Software draw (ms) | "
            "GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool logicMet = true;
     bool startsMet = true;
     bool drawMet = true;
@@ -51,7 +54,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         startsMet = startsMet && scene.startWorstMilliseconds < 50.0;
         drawMet = drawMet && (ratio < 0.0 || ratio <= 1.2);
         out << "| " << scene.name << " | " << scene.visits << " | " << scene.frames << " | "
-            << Number(scene.startWorstMilliseconds, "%.1f") << " | " << Number(mean, "%.3f") << " | "
+            << Number(scene.startWorstMilliseconds, "%.1f") << " | "
+            << Number(scene.prefetchWaitWorstMilliseconds, "%.1f") << " | " << Number(mean, "%.3f") << " | "
             << Number(scene.logicWorstMilliseconds, "%.3f") << " | " << Number(scene.softwareDrawMilliseconds) << " | "
             << Number(scene.glDrawMilliseconds) << " | " << Number(scene.floorDrawMilliseconds) << " | "
             << scene.spritesInFloor << " | " << Number(ratio) << "x | " << Number(scene.peakMegabytes, "%.1f") << " |\n";

@@ -4,27 +4,33 @@
 
 namespace pelmora {
 
-bool SceneRegistry::Register(std::string name, SceneBuilder builder) {
+bool SceneRegistry::Register(std::string name, SceneBuilder builder, SceneImageList images) {
     if (name.empty() || !builder) {
         Log::Error("scene registration refused: a scene needs a name and a builder");
         return false;
     }
-    if (builders.contains(name)) {
+    if (scenes.contains(name)) {
         Log::Error("scene \"" + name + "\" registered twice (the second registration is refused)");
         return false;
     }
-    builders.emplace(std::move(name), std::move(builder));
+    scenes.emplace(std::move(name), Entry{std::move(builder), std::move(images)});
     return true;
 }
 
 const SceneBuilder* SceneRegistry::Find(std::string_view name) const {
-    const auto found = builders.find(name);
-    return found == builders.end() ? nullptr : &found->second;
+    const auto found = scenes.find(name);
+    return found == scenes.end() ? nullptr : &found->second.builder;
+}
+
+std::vector<std::string> SceneRegistry::ImagesOf(std::string_view name) const {
+    const auto found = scenes.find(name);
+    if (found == scenes.end() || !found->second.images) return {};
+    return found->second.images();
 }
 
 std::vector<std::string> SceneRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : builders) names.push_back(name);
+    for (const auto& entry : scenes) names.push_back(entry.first);
     return names;
 }
 

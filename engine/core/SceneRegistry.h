@@ -13,20 +13,29 @@ namespace pelmora {
 class Scene;
 
 using SceneBuilder = std::function<void(Scene& scene)>;
+// The images a scene's build and start will load, worked out from the game's state before the
+// scene is built, so a loading screen can decode them ahead (ImagePrefetch).
+using SceneImageList = std::function<std::vector<std::string>()>;
 
 class SceneRegistry {
 public:
     // Refused with a logged error (returns false) for an empty name, an empty builder, or a name
     // already registered; the first registration stays.
-    bool Register(std::string name, SceneBuilder builder);
+    bool Register(std::string name, SceneBuilder builder, SceneImageList images = {});
     // nullptr when no scene has that name.
     const SceneBuilder* Find(std::string_view name) const;
+    // Empty for an unknown scene or one registered without a list.
+    std::vector<std::string> ImagesOf(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     // In name order.
     std::vector<std::string> Names() const;
 
 private:
-    std::map<std::string, SceneBuilder, std::less<>> builders;
+    struct Entry {
+        SceneBuilder builder;
+        SceneImageList images;
+    };
+    std::map<std::string, Entry, std::less<>> scenes;
 };
 
 }  // namespace pelmora

@@ -1,10 +1,12 @@
 #include "engine/resources/Resources.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include <SDL.h>
@@ -27,6 +29,13 @@ struct Cache {
     std::filesystem::path root;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     std::map<std::string, std::vector<Sprite>, std::less<>> sheets;
+    // Images being decoded outside the lock (by a prefetch or another thread): a second load of
+    // one waits for it instead of decoding the file twice.
+    std::set<std::string, std::less<>> decoding;
+    std::condition_variable decoded;
+    // Bumped when the cache is emptied, so a decode begun before does not refill it.
+    std::uint64_t generation = 0;
+    std::uint64_t decodeCount = 0;
 };
 
 Cache& State() {
@@ -159,12 +168,46 @@ std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_v
     return texture;
 }
 
-std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::string_view path) {
-    if (const auto cached = cache.textures.find(path); cached != cache.textures.end()) return cached->second;
+// Ends a decode begun outside the lock, even when decoding throws.
+class DecodingMark {
+public:
+    DecodingMark(Cache& cache, std::unique_lock<std::mutex>& lock, std::string_view path)
+        : state(cache), held(lock), key(path) {
+        state.decoding.insert(key);
+        held.unlock();
+    }
+    ~DecodingMark() {
+        held.lock();
+        state.decoding.erase(key);
+        state.decoded.notify_all();
+    }
+    DecodingMark(const DecodingMark&) = delete;
+    DecodingMark& operator=(const DecodingMark&) = delete;
+
+private:
+    Cache& state;
+    std::unique_lock<std::mutex>& held;
+    std::string key;
+};
+
+// Decoding, the slow part, runs with the lock released, so a prefetch on another thread never
+// holds up the main thread's loads of other images.
+std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::unique_lock<std::mutex>& lock, std::string_view path) {
+    for (;;) {
+        if (const auto cached = cache.textures.find(path); cached != cache.textures.end()) return cached->second;
+        if (!cache.decoding.contains(path)) break;
+        cache.decoded.wait(lock);
+    }
     const auto file = ResolveLocked(cache, path, ResourceKind::Image);
     if (!file) return nullptr;
-    auto texture = Decode(*file, path);
-    if (texture) cache.textures.emplace(std::string(path), texture);
+    const std::uint64_t generation = cache.generation;
+    std::shared_ptr<Texture> texture;
+    {
+        const DecodingMark mark(cache, lock, path);
+        texture = Decode(*file, path);
+    }
+    ++cache.decodeCount;
+    if (texture && generation == cache.generation) cache.textures.emplace(std::string(path), texture);
     return texture;
 }
 
@@ -189,6 +232,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     // Paths are relative to the root, so entries from another root would be wrong.
     cache.textures.clear();
     cache.sheets.clear();
+    ++cache.generation;
 }
 
 std::filesystem::path Resources::Root() {
@@ -205,8 +249,8 @@ std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view pat
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     Cache& cache = State();
-    const std::lock_guard lock(cache.mutex);
-    return LoadTextureLocked(cache, path);
+    std::unique_lock lock(cache.mutex);
+    return LoadTextureLocked(cache, lock, path);
 }
 
 std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
@@ -225,10 +269,12 @@ std::optional<Sprite> Resources::LoadSprite(std::string_view path, std::string_v
 
 std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
     Cache& cache = State();
-    const std::lock_guard lock(cache.mutex);
+    std::unique_lock lock(cache.mutex);
     if (const auto cached = cache.sheets.find(path); cached != cache.sheets.end()) return cached->second;
-    auto texture = LoadTextureLocked(cache, path);
+    auto texture = LoadTextureLocked(cache, lock, path);
     if (!texture) return {};
+    // Another thread may have read the sheet while the image decoded.
+    if (const auto cached = cache.sheets.find(path); cached != cache.sheets.end()) return cached->second;
 
     const std::string metadataPath = std::string(path) + ".json";
     const auto lookup = ResourcePath::Find(cache.root, metadataPath);
@@ -272,6 +318,21 @@ void Resources::ClearCache() {
     const std::lock_guard lock(cache.mutex);
     cache.textures.clear();
     cache.sheets.clear();
+    ++cache.generation;
+}
+
+std::uint64_t Resources::DecodeCount() {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    return cache.decodeCount;
+}
+
+std::vector<std::string> Resources::CachedImagePaths() {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    std::vector<std::string> paths;
+    for (const auto& entry : cache.textures) paths.push_back(entry.first);
+    return paths;
 }
 
 void Resources::ReleaseUnused() {

@@ -8,8 +8,10 @@
 // (Texture(width, height, {pixels.begin(), pixels.end()})) and never write into one from here.
 //
 // Every failure loads nothing, returns an empty value and logs one line that says what and
-// why. The facade is meant for the main thread; a lock keeps a stray call from elsewhere safe.
+// why. Loads are safe from any thread (a prefetch decodes on its own); two loads of one image
+// decode it once.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -62,6 +64,10 @@ public:
     }
 
     static void ClearCache();
+    // The images the cache holds now, in path order.
+    static std::vector<std::string> CachedImagePaths();
+    // Image files decoded since the process started, so a test can tell a load met the cache.
+    static std::uint64_t DecodeCount();
     // Drops the cached images and sheets that nothing outside the cache holds; a later load
     // decodes them again. Run after each scene load, so a run keeps only what its scenes show.
     static void ReleaseUnused();

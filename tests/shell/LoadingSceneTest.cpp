@@ -1,8 +1,17 @@
-// The loading scene: the target named beforehand loads 2.5 s after the loading scene starts.
+// The loading scene: the target named beforehand loads 2.5 s after the loading scene starts,
+// built from images decoded meanwhile.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/Scene.h"
+#include "engine/resources/ImagePrefetch.h"
+#include "engine/resources/Resources.h"
+#include "shell/GlobalVariables.h"
 #include "shell/PreloadScript.h"
 #include "tests/support/Harness.h"
 
@@ -24,6 +33,43 @@ TEST(LoadingSceneTest, LoadsTheNamedTargetAfterTwoAndAHalfSecondsEveryVisit) {
         ASSERT_TRUE(harness.LoadScene("PreloadScene"));
     }
     EXPECT_EQ(PreloadScript::nextScene, "TestTarget");
+}
+
+TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuilt) {
+    Harness harness;
+    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "SpaSalon");
+    harness.StepFrames(150);
+    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "SpaSalon");
+    const std::vector<std::string> cached = Resources::CachedImagePaths();
+    for (const std::string& image : harness.Registry().ImagesOf("SpaSalon")) {
+        EXPECT_TRUE(std::ranges::binary_search(cached, image)) << image;
+    }
+}
+
+// A scene whose list misses an image its build or start loads decodes it here and fails.
+TEST(LoadingSceneTest, EverySceneListsTheImagesItsBuildAndStartLoad) {
+    Harness harness;
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    ASSERT_NE(GlobalVariables::Instance, nullptr);
+    // Another skin than the first, and an outfit, so the lists must follow the state.
+    GlobalVariables::Instance->skin = 1;
+    GlobalVariables::Instance->hat = "Hats#hats#2";
+    GlobalVariables::Instance->dress = "Dresses#dresses#1";
+    GlobalVariables::Instance->shoe = "Shoes#shoes#4";
+    for (const char* scene :
+         {"Splash", "HomeScreen", "SelectMenu", "SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
+        Resources::ClearCache();
+        std::vector<std::string> listed = harness.Registry().ImagesOf(scene);
+        ImagePrefetch prefetch(listed);
+        prefetch.WaitUntilFinished();
+        const std::uint64_t decodedBefore = Resources::DecodeCount();
+        ASSERT_TRUE(harness.LoadScene(scene));
+        harness.StepFrames(1);
+        std::ranges::sort(listed);
+        std::vector<std::string> unlisted;
+        std::ranges::set_difference(Resources::CachedImagePaths(), listed, std::back_inserter(unlisted));
+        EXPECT_EQ(Resources::DecodeCount(), decodedBefore) << scene << " also loads " << ::testing::PrintToString(unlisted);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "engine/resources/ImagePrefetch.h"
+
+#include <chrono>
+
+#include "engine/resources/Resources.h"
+
+namespace pelmora {
+namespace {
+
+std::atomic<double> totalWait{0.0};
+
+}  // namespace
+
+ImagePrefetch::ImagePrefetch(std::vector<std::string> imagePaths)
+    : paths(std::move(imagePaths)), worker([this] { DecodeAll(); }) {}
+
+ImagePrefetch::~ImagePrefetch() {
+    stopRequested.store(true);
+    if (worker.joinable()) worker.join();
+}
+
+void ImagePrefetch::WaitUntilFinished() {
+    if (!worker.joinable()) return;
+    const auto start = std::chrono::steady_clock::now();
+    worker.join();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totalWait.store(totalWait.load() + waited);
+}
+
+double ImagePrefetch::TotalWaitSeconds() { return totalWait.load(); }
+
+void ImagePrefetch::DecodeAll() {
+    for (const std::string& path : paths) {
+        if (stopRequested.load()) break;
+        // A missing or broken image is logged here and again by the load that needs it.
+        if (std::shared_ptr<Texture> texture = Resources::LoadTexture(path)) decoded.push_back(std::move(texture));
+    }
+    finished.store(true);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,44 @@
+#pragma once
+// Decodes images on a thread of its own into the Resources cache while a loading screen shows,
+// so the next scene's build finds them decoded. The prefetch holds what it decoded, so a cache
+// release in between keeps them; once it is gone they stay cached until the next release.
+//
+//   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp"));
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+class ImagePrefetch {
+public:
+    explicit ImagePrefetch(std::vector<std::string> imagePaths);
+    // Skips the images not begun and waits for the one being decoded.
+    ~ImagePrefetch();
+    ImagePrefetch(const ImagePrefetch&) = delete;
+    ImagePrefetch& operator=(const ImagePrefetch&) = delete;
+
+    bool IsFinished() const { return finished.load(); }
+    // Blocks until every image is decoded. At real time a loading screen's wait has long covered
+    // the decoding; a run faster than real time waits here.
+    void WaitUntilFinished();
+    // Wall time spent in WaitUntilFinished by every prefetch of the process, for timing runs
+    // that count it apart from the frame's own work.
+    static double TotalWaitSeconds();
+
+private:
+    void DecodeAll();
+
+    std::vector<std::string> paths;
+    std::vector<std::shared_ptr<Texture>> decoded;
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> finished{false};
+    std::thread worker;
+};
+
+}  // namespace pelmora
