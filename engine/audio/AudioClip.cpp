@@ -23,7 +23,10 @@ std::vector<std::uint8_t> WaveImage(std::span<const std::int16_t> interleaved, i
     const auto blockAlign = static_cast<std::uint32_t>(channelCount * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    const auto tag = [&out](const char (&text)[5]) { out.insert(out.end(), text, text + 4); };
+    // One byte at a time: a range insert of the literal trips a false overflow warning in g++ 12.
+    const auto tag = [&out](const char (&text)[5]) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(text[i]));
+    };
     tag("RIFF");
     AppendLittleEndian(out, 36 + dataBytes, 4);
     tag("WAVE");
@@ -52,16 +55,27 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     if (const auto cached = decodedClips.find(path); cached != decodedClips.end()) {
         if (std::shared_ptr<AudioClip> clip = cached->second.lock()) return clip;
     }
-    auto session = MixerSession::Acquire();
-    if (!session) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) {
-        Log::Error("cannot load sound " + path + ": " + Mix_GetError());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Error("cannot load sound " + path + ": no such file");
         return nullptr;
     }
-    const double duration = session->SecondsOf(chunk->alen);
+    auto session = MixerSession::Acquire();
+    if (!session) return nullptr;
+    // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
+    std::shared_future<Samples> samples = std::async(std::launch::async, [path, mixer = session.get()] {
+        // One file at a time: the game's first frames need the cores more than the sounds do.
+        static std::mutex oneAtATime;
+        const std::lock_guard decoding(oneAtATime);
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (chunk == nullptr) {
+            Log::Error("cannot load sound " + path + ": " + Mix_GetError());
+            return Samples{};
+        }
+        return Samples{chunk, mixer->SecondsOf(chunk->alen)};
+    });
     auto clip = std::shared_ptr<AudioClip>(
-        new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), chunk, duration));
+        new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), std::move(samples)));
     std::erase_if(decodedClips, [](const auto& entry) { return entry.second.expired(); });
     decodedClips.insert_or_assign(path, clip);
     return clip;
@@ -86,15 +100,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
     // The exact length of the samples, not of the resampled copy, which may round.
     const double duration =
         static_cast<double>(interleaved.size() / static_cast<std::size_t>(channelCount)) / sampleRate;
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(session), chunk, duration));
+    std::promise<Samples> decoded;
+    decoded.set_value({chunk, duration});
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(session), decoded.get_future().share()));
 }
 
-AudioClip::AudioClip(std::string clipName, std::shared_ptr<MixerSession> mixer, Mix_Chunk* decoded, double seconds)
-    : name(std::move(clipName)), session(std::move(mixer)), chunk(decoded), durationSeconds(seconds) {}
+AudioClip::AudioClip(std::string clipName, std::shared_ptr<MixerSession> mixer, std::shared_future<Samples> decoded)
+    : name(std::move(clipName)), session(std::move(mixer)), samples(std::move(decoded)) {}
 
 AudioClip::~AudioClip() {
-    // Mix_FreeChunk halts any channel still playing it first.
-    Mix_FreeChunk(chunk);
+    // Mix_FreeChunk halts any channel still playing it first; a null chunk is ignored.
+    Mix_FreeChunk(Chunk());
 }
 
 }  // namespace pelmora

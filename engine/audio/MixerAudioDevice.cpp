@@ -33,6 +33,8 @@ public:
         Stop();
         if (!Clip()) return;
         Mix_Chunk* chunk = Clip()->Chunk();
+        // A clip whose file did not decode was logged then; it plays nothing.
+        if (!chunk) return;
         const int loops = IsLooping() ? -1 : 0;
         int started = Mix_PlayChannel(-1, chunk, loops);
         if (started < 0) {
