@@ -78,7 +78,9 @@ std::array<ItemSpriteLoader::LoadedSprite, 2> ItemSpriteLoader::LoadSpiltSpriteA
 
 ItemSpriteLoader::LoadedSprite ItemSpriteLoader::LoadReferencedSprite(const ItemReference& reference, int offset) {
     const std::string path = ResourcePath(reference.categoryName, reference.textureName);
-    return TakeSprite(LoadSheet(path, true), reference.position + offset, path, true);
+    LoadedSprite sprite = TakeSprite(LoadSheet(path, true), reference.position + offset, path, true);
+    if (sprite) sprite = sprite->Detached();
+    return sprite;
 }
 
 ItemSpriteLoader::LoadedSprite ItemSpriteLoader::LoadReferencedSprite(std::string_view referenceText, int offset) {

@@ -34,6 +34,8 @@ public:
     std::array<LoadedSprite, 2> LoadSpiltSpriteAt(int categoryIndex, int itemIndex) const;
 
     // The sprite an outfit slot names, `offset` positions on (1: the right-hand sprite of a pair).
+    // It comes on a texture of its own: the final picture wears one item of each of a dozen large
+    // sheets, and keeping every whole sheet for it would cost tens of megabytes.
     static LoadedSprite LoadReferencedSprite(const ItemReference& reference, int offset = 0);
     // Parses first; a malformed reference throws EngineError like a missing sprite does.
     static LoadedSprite LoadReferencedSprite(std::string_view referenceText, int offset = 0);

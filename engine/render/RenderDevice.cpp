@@ -108,6 +108,9 @@ int RenderDevice::OutputHeight() const {
 }
 
 void RenderDevice::BeginFrame(const Color& clearColor) {
+    // Frames drawn off the loop (DrawNow, captures) have no Present; without this the copies of
+    // every texture that died since the last one would wait beside this frame's uploads.
+    textures->EvictExpired();
     clips.clear();
     ApplyClip();
     const SDL_Color color = ToSdlColor(clearColor);

@@ -84,7 +84,8 @@ public:
     int OutputHeight() const;
     bool IsHeadless() const { return surface != nullptr; }
 
-    // Clears to the colour and forgets any clip left over from the last frame.
+    // Frees GPU copies of dead textures, clears to the colour and forgets any clip left over
+    // from the last frame.
     void BeginFrame(const Color& clearColor);
     void DrawSprite(const Sprite& sprite, const SpritePlacement& placement);
     void DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad);

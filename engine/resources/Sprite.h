@@ -23,6 +23,10 @@ struct Sprite {
     std::string name;
 
     bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+    // The same sprite on a texture of its own that holds only its cell, so keeping it does not
+    // keep a whole sheet in memory. A sprite that already fills its texture, or has none, or
+    // reaches outside it, comes back as it is.
+    Sprite Detached() const;
 };
 
 }  // namespace pelmora

@@ -59,6 +59,16 @@ TEST_F(ItemSpriteLoaderTest, ReferencesNameTheSameSpritesAsTheCatalogue) {
     EXPECT_EQ(NameOf(ItemSpriteLoader::LoadReferencedSprite("Hair#hairBack#2")), "hairBack_2");
 }
 
+TEST_F(ItemSpriteLoaderTest, AWornItemHoldsOnlyItsOwnCellOfTheSheet) {
+    const auto worn = ItemSpriteLoader::LoadReferencedSprite("Hair#hairBack#2");
+    const auto inSheet = ItemSpriteLoader(categories).LoadSpiltSpriteAt(Position("Hair"), 2)[1];
+    ASSERT_TRUE(worn && inSheet);
+    ASSERT_NE(worn->texture, inSheet->texture);
+    EXPECT_EQ(worn->texture->Width(), inSheet->rect.width);
+    EXPECT_EQ(worn->texture->Height(), inSheet->rect.height);
+    EXPECT_EQ(worn->rect, (PixelRect{0, 0, inSheet->rect.width, inSheet->rect.height}));
+}
+
 TEST_F(ItemSpriteLoaderTest, AMissingSheetIsLoggedAndStopsTheLoad) {
     const ItemSpriteLoader loader(categories);
     EXPECT_THROW(loader.LoadSpriteAt(Position("Ghosts"), 0), EngineError);

@@ -68,8 +68,11 @@ TEST(FinalScreenGirlTest, SheWearsTheOutfitFromTheGameStateAndHerBlinkingSwitche
     ASSERT_GT(dresses.size(), 3u);
     const Image* dressImage = dress->GetComponent<Image>();
     ASSERT_TRUE(dressImage && dressImage->sprite.has_value());
-    EXPECT_EQ(dressImage->sprite->texture, dresses[3].texture);
-    EXPECT_EQ(dressImage->sprite->rect, dresses[3].rect);
+    EXPECT_EQ(dressImage->sprite->name, dresses[3].name);
+    EXPECT_EQ(dressImage->sprite->texture->name, "Items/Dresses/dresses");
+    // Her dress holds its own cell of the sheet, not the whole sheet.
+    EXPECT_EQ(dressImage->sprite->texture->Width(), dresses[3].rect.width);
+    EXPECT_EQ(dressImage->sprite->texture->Height(), dresses[3].rect.height);
 
     FinalScreenController& controller = world.Controller();
     SceneObject* figure = controller.girlModel->GetChild(0);

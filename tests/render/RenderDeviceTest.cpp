@@ -234,14 +234,20 @@ TEST_F(RenderDeviceTest, OnlyTheDirtyAreaIsUploadedAgain) {
     EXPECT_EQ(ScreenPixel(capture, 0, 9), red);
 }
 
-TEST_F(RenderDeviceTest, TexturesNobodyHoldsLeaveTheCacheAtPresent) {
+TEST_F(RenderDeviceTest, TexturesNobodyHoldsLeaveTheCacheAtPresentOrTheNextFrame) {
     auto kept = MakeTexture(2, 2, [](int, int) { return red; });
     auto dropped = MakeTexture(2, 2, [](int, int) { return blue; });
+    auto droppedLater = MakeTexture(2, 2, [](int, int) { return green; });
     device->DrawTexture(kept, {0, 0, 10, 10});
     device->DrawTexture(dropped, {10, 0, 10, 10});
-    EXPECT_EQ(device->Textures().Size(), 2u);
+    device->DrawTexture(droppedLater, {20, 0, 10, 10});
+    EXPECT_EQ(device->Textures().Size(), 3u);
     dropped.reset();
     device->Present();
+    EXPECT_EQ(device->Textures().Size(), 2u);
+    // A frame drawn and captured without a Present still lets go of what died before it.
+    droppedLater.reset();
+    device->BeginFrame({0, 0, 0, 1});
     EXPECT_EQ(device->Textures().Size(), 1u);
 }
 
