@@ -6,12 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "final/PictureFiles.h"
 #include "final/Share.h"
 #include "shell/GlobalVariables.h"
 #include "shell/Menu.h"
@@ -61,6 +59,10 @@ double RoundToHundredths(double value) { return std::nearbyint(value * 100.0) / 
 
 }  // namespace
 
+DialogSavePictureManager::~DialogSavePictureManager() {
+    if (savesInFlight > 0) PictureWriter::Shared().WaitUntilIdle();
+}
+
 void DialogSavePictureManager::Awake() {
     const Scene& scene = GetSceneObject().GetScene();
     savePictureDialog = FindFromRoot(scene, popUpPath);
@@ -107,26 +109,41 @@ void DialogSavePictureManager::SavePicture(const std::shared_ptr<Texture>& textu
         globals->CheckAndRequestPermission("STORAGE");
         return;
     }
-    std::string refreshPath;
+    PictureSaveRequest request{.picture = texture,
+                               .dataFolder = GetEngine().DataFolder(),
+                               .directoryName = directoryName,
+                               .pictureName = pictureName};
+    // The host is asked here, on the main loop, where its calls belong.
     try {
-        if (!texture || texture->Width() == 0 || texture->Height() == 0) throw PictureSaveError("there is no picture to save");
-        const std::vector<std::uint8_t> png = EncodePng(*texture, PngSettings{.channels = PngChannels::Rgb});
-        PictureFiles::WritePrivateCopy(GetEngine().DataFolder(), directoryName, pictureName, png);
-        const std::string galleryFolder = Share::ReturnGalleryFolder();
-        if (galleryFolder.empty()) {
-            Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
-        } else {
-            refreshPath = PictureFiles::WriteGalleryCopy(galleryFolder, directoryName, pictureName, png);
-            ShowOutcome("PICTURE SAVED");
-            Log::Info("Picture saved to " + refreshPath);
-        }
+        request.galleryFolder = Share::ReturnGalleryFolder();
     } catch (const std::exception& error) {
-        Log::Error(std::string("Picture not saved: ") + error.what());
-        ShowOutcome("PICTURE NOT SAVED");
+        request.galleryFailure = error.what();
+    }
+    ++savesInFlight;
+    PictureWriter::Shared().Save(std::move(request), [this, alive = std::weak_ptr(liveness)](const PictureSaveOutcome& outcome) {
+        if (alive.expired()) {
+            ReportOutcome(outcome, nullptr);
+            return;
+        }
+        --savesInFlight;
+        ReportOutcome(outcome, this);
+    });
+}
+
+void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog) {
+    if (!outcome.failure.empty()) {
+        Log::Error("Picture not saved: " + outcome.failure);
+        if (dialog) dialog->ShowOutcome("PICTURE NOT SAVED");
         // Nothing new reached the gallery, so there is nothing for it to index.
         return;
     }
-    Share::RefreshGalleryFolder(refreshPath);
+    if (outcome.galleryPath.empty()) {
+        if (dialog) dialog->Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
+    } else {
+        if (dialog) dialog->ShowOutcome("PICTURE SAVED");
+        Log::Info("Picture saved to " + outcome.galleryPath);
+    }
+    Share::RefreshGalleryFolder(outcome.galleryPath);
 }
 
 void DialogSavePictureManager::WaitAndShowFailure() {

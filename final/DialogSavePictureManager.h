@@ -2,7 +2,8 @@
 // The save dialog of the final screen: shows the captured picture under "Do you want to save
 // picture?", keeps the player's answer in two flags that the picture sequence polls, and writes
 // the picture: a private copy under the data folder, then a copy in the host's gallery folder,
-// reporting the outcome in the message pop-up.
+// reporting the outcome in the message pop-up. The picture is encoded and written on
+// PictureWriter's thread; the outcome is shown a frame or two later, on the main loop.
 //
 // It renames its object "DialogSavePictureManager", the name the final screen and
 // DialogBackPressResult find it by. If the pop-up is closed from outside while an answer is
@@ -14,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/resources/Texture.h"
+#include "final/PictureWriter.h"
 
 namespace pelmora {
 
@@ -37,6 +39,10 @@ public:
     RawImage* dialogContent = nullptr;
     Text* dialogTitle = nullptr;
 
+    // Waits for the saves it handed over: their files are finished before the scene that
+    // asked for them is gone.
+    ~DialogSavePictureManager() override;
+
     void Awake() override;
     void Update() override;
 
@@ -48,6 +54,8 @@ public:
     void WaitAndShowFailure();
     // The pop-up is up and not closing.
     bool IsShown() const;
+    // A save was handed over and its outcome has not been shown yet.
+    bool IsSaving() const { return savesInFlight > 0; }
 
     // The ratio x : y reduced to whole numbers where it can be: 768 x 1024 gives (3, 4). A zero
     // height has no ratio; it comes back unchanged, with a logged error.
@@ -61,6 +69,12 @@ public:
 private:
     MenuManager* SceneMenuManager() const;
     void ShowOutcome(const char* message);
+    // Logs and refreshes the gallery whatever became of the dialog; the messages need it alive.
+    static void ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog);
+
+    int savesInFlight = 0;
+    // Outcomes arrive after the save was asked for; by then this component may be gone.
+    std::shared_ptr<const bool> liveness = std::make_shared<const bool>(true);
 };
 
 }  // namespace pelmora

@@ -132,6 +132,9 @@ Sequence FinalScreenController::TakeScreenshot() {
     }
 
     dialog->SavePicture(picture, globals->pictureDirectoryName, pictureName);
+    // The picture is written off the frame; its outcome comes up before the dialog goes, and
+    // the camera stays busy until then.
+    while (dialog->IsSaving()) co_await NextFrame();
     SceneObject* canvas = GetEngine().Find("Canvas");
     MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
     if (menus && dialog->savePictureDialog) menus->ClosePopUpMenu(*dialog->savePictureDialog);

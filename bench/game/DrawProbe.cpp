@@ -11,13 +11,13 @@
 #include "autoplay/ScreenArea.h"
 #include "bench/game/FrameTimer.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "final/PictureWriter.h"
 
 namespace pelmora {
 namespace {
@@ -120,12 +120,21 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
 }
 
 void DrawProbe::TimePictureSave(Engine& engine) {
-    const std::string picture = (scratchFolder / "timing-picture.png").string();
     const std::string raw = (scratchFolder / "timing-picture.rgba").string();
+    // The save dialog's own work, both copies included; each repetition under a new name, as
+    // the gallery copy never replaces a picture.
+    int repetition = 0;
+    bool isEverySaveWritten = true;
     pictureSave.captureToFileMilliseconds = Fastest([&] {
-        const std::shared_ptr<Texture> frame = software.CaptureNow(engine);
-        if (frame) WritePngFile(*frame, picture);
+        const PictureSaveOutcome outcome =
+            PictureWriter::Write({.picture = software.CaptureNow(engine),
+                                  .dataFolder = scratchFolder,
+                                  .directoryName = "Pelmora",
+                                  .pictureName = "timing-picture-" + std::to_string(repetition++),
+                                  .galleryFolder = (scratchFolder / "Gallery").string() + "/"});
+        isEverySaveWritten = isEverySaveWritten && outcome.failure.empty();
     });
+    if (!isEverySaveWritten) pictureSave.captureToFileMilliseconds = -1.0;
     const std::shared_ptr<Texture> frame = software.CaptureNow(engine);
     if (!frame) return;
     pictureSave.rawWriteMilliseconds = Fastest([&] {

@@ -3,7 +3,8 @@
 // through the game's renderer on the software surface, through a second renderer on an
 // accelerated window when one can be opened, and as the floor, the same frame's sprites sent
 // straight to SDL_RenderCopy on the software surface. On the final screen it also times saving
-// the picture: capture, PNG encoding and the file, against a raw write of the same pixels.
+// the picture: capture, then the save dialog's PNG encoding and both copies, against a raw
+// write of the same pixels.
 
 #include <filesystem>
 #include <memory>

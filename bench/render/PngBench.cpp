@@ -67,7 +67,11 @@ BENCHMARK(BM_PngSpngDefault)->Unit(benchmark::kMillisecond);
 void BM_PngEncode(benchmark::State& state, PngFilter filter, int level) {
     std::size_t size = 0;
     for (auto _ : state) {
-        size = EncodePng(Saved().frame, {.channels = PngChannels::Rgb, .filter = filter, .compressionLevel = level}).size();
+        size = EncodePng(Saved().frame, {.channels = PngChannels::Rgb,
+                                         .filter = filter,
+                                         .compressor = PngCompressor::Libdeflate,
+                                         .compressionLevel = level})
+                   .size();
     }
     state.counters["bytes"] = static_cast<double>(size);
 }

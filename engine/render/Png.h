@@ -1,8 +1,10 @@
 #pragma once
 // PNG saving and reading for captured pictures. The encoder filters rows itself and
-// compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the UP filter
-// at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
-// larger; SUB made a file a third larger in the same time (bench/render).
+// compresses the image data with our own row deflater (several threads, runs and row repeats
+// only) or with libdeflate. On a game-like 1080 x 1920 frame, the UP filter with libdeflate at
+// level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
+// larger; SUB made a file a third larger in the same time (bench/render). The row deflater is
+// faster again (bench/final).
 
 #include <cstdint>
 #include <optional>
@@ -17,13 +19,22 @@ namespace pelmora {
 enum class PngChannels { Rgb, Rgba };
 // The values are PNG's filter type numbers.
 enum class PngFilter { None = 0, Sub = 1, Up = 2 };
+enum class PngCompressor {
+    // Our own, for screen pictures: fastest, on several threads.
+    Rows,
+    // libdeflate at the settings' level: smaller files for detailed pictures, slower.
+    Libdeflate,
+};
 
 struct PngSettings {
     // Rgb drops alpha, for opaque pictures such as screen captures.
     PngChannels channels = PngChannels::Rgba;
     PngFilter filter = PngFilter::Up;
-    // libdeflate's scale, 0 (stored) to 12.
+    PngCompressor compressor = PngCompressor::Rows;
+    // libdeflate's scale, 0 (stored) to 12; the row deflater has no levels.
     int compressionLevel = 1;
+    // Threads for the row deflater; 0: as many as the machine has, up to eight.
+    int threadCount = 0;
 };
 
 std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& settings = {});

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "final/DeviceServices.h"
+#include "final/PictureWriter.h"
 #include "shell/MenuManager.h"
 
 namespace pelmora {
@@ -64,7 +65,16 @@ bool FinalScreenWorld::TakePicture() {
 }
 
 bool FinalScreenWorld::WaitUntilIdle() {
-    return harness.RunUntil([this] { return !Controller().doingWork; }, 5.0);
+    return RunUntilWithSaves([this] { return !Controller().doingWork; }, 5.0);
+}
+
+bool FinalScreenWorld::RunUntilWithSaves(const std::function<bool()>& condition, double maxSeconds) {
+    return harness.RunUntil(
+        [&condition] {
+            PictureWriter::Shared().WaitUntilIdle();
+            return condition();
+        },
+        maxSeconds);
 }
 
 bool FinalScreenWorld::IsMessageShown(const std::string& message) {

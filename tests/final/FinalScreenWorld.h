@@ -4,6 +4,7 @@
 // folder inside the test's data folder.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     bool TakePicture();
     // Runs until the picture sequence has ended.
     bool WaitUntilIdle();
+    // Runs until the condition holds, letting the picture writer finish before each frame:
+    // frames of game time pass in no time, a save takes real time.
+    bool RunUntilWithSaves(const std::function<bool()>& condition, double maxSeconds);
     // The message pop-up is up and shows this text.
     bool IsMessageShown(const std::string& message);
     // The message pop-up's title text; empty when there is none to read.

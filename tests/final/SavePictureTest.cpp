@@ -1,10 +1,12 @@
 // The save dialog's own rules: its picture box, the permission it needs, and what the player
-// is told when a copy cannot be written.
+// is told when a copy cannot be written, and the save finished off the frame.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -71,7 +73,9 @@ TEST(SaveDialogTest, WithoutAGalleryFolderThePrivateCopyIsKeptAndFailureShownTwo
     world.SetMessageTitle("Earlier title");
     ASSERT_TRUE(world.TakePicture());
     world.TapSave();
-    ASSERT_TRUE(world.harness.RunUntil([&world] { return !FinalScreenWorld::FilesIn(world.PrivateFolder()).empty(); }, 1.0));
+    // The outcome is in once the file is there and the dialog no longer waits for it.
+    ASSERT_TRUE(world.RunUntilWithSaves(
+        [&world] { return !FinalScreenWorld::FilesIn(world.PrivateFolder()).empty() && !world.Dialog().IsSaving(); }, 1.0));
 
     world.harness.StepSeconds(1.8);
     EXPECT_FALSE(world.IsMessageShown("PICTURE NOT SAVED"));
@@ -153,6 +157,63 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
         world.harness.StepSeconds(1.3);
         world.harness.Tap("Canvas/MenuHolder/BackgroundButton");
         EXPECT_EQ(world.Controller().currentBg, 1) << "the screen still reacts";
+    }
+}
+
+// Two pictures of one flat colour each, told apart by their files.
+std::shared_ptr<Texture> FlatPicture(std::uint8_t shade) {
+    auto picture = std::make_shared<Texture>(1080, 1920);
+    std::ranges::fill(picture->MutablePixels(), shade);
+    return picture;
+}
+
+std::vector<std::uint8_t> PngOf(const Texture& picture) { return EncodePng(picture, {.channels = PngChannels::Rgb}); }
+
+TEST(SaveDialogTest, TwoSavesInARowAreWrittenInTurnAndReportedInTurn) {
+    FinalScreenWorld world;
+    const auto first = FlatPicture(40);
+    const auto second = FlatPicture(200);
+    // The same name twice: the private copy must end as the second picture, the gallery keep
+    // the first and refuse the second.
+    world.Dialog().SavePicture(first, "Pelmora", "twice");
+    world.Dialog().SavePicture(second, "Pelmora", "twice");
+    EXPECT_TRUE(world.Dialog().IsSaving());
+    ASSERT_TRUE(world.RunUntilWithSaves([&world] { return !world.Dialog().IsSaving(); }, 1.0));
+
+    EXPECT_EQ(ReadBytes(world.PrivateFolder() / "twice.png"), PngOf(*second));
+    EXPECT_EQ(ReadBytes(world.GalleryFolder() / "twice.png"), PngOf(*first));
+    EXPECT_EQ(FinalScreenWorld::FilesIn(world.GalleryFolder()), std::vector<std::string>{"twice.png"});
+    std::vector<std::string> outcomes;
+    for (const LogLine& line : world.harness.Log().Lines()) {
+        if (line.text.starts_with("Picture saved to ")) outcomes.push_back("saved");
+        if (line.text.starts_with("Picture not saved: ")) outcomes.push_back("not saved");
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"saved", "not saved"}));
+    EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED")) << "the later outcome shows last";
+}
+
+TEST(SaveDialogTest, ASaveOutlivingItsDialogFinishesItsFilesAndStillReachesTheGallery) {
+    const std::vector<std::pair<const char*, std::function<void(FinalScreenWorld&)>>> endings{
+        {"the scene changes", [](FinalScreenWorld& world) { world.harness.LoadScene("HomeScreen"); }},
+        {"the dialog is destroyed",
+         [](FinalScreenWorld& world) { world.harness.GetEngine().Destroy(world.Dialog().GetSceneObject()); }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        FinalScreenWorld world;
+        const auto picture = FlatPicture(90);
+        world.Dialog().SavePicture(picture, "Pelmora", "late");
+        ending(world);
+        ASSERT_TRUE(world.RunUntilWithSaves([&world] { return !FinalScreenWorld::FilesIn(world.GalleryFolder()).empty(); }, 1.0));
+        world.harness.StepFrames(2);
+
+        EXPECT_EQ(ReadBytes(world.PrivateFolder() / "late.png"), PngOf(*picture));
+        EXPECT_EQ(ReadBytes(world.GalleryFolder() / "late.png"), PngOf(*picture));
+        EXPECT_EQ(world.harness.GetEngine().CaughtFailures(), 0);
+        EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Info, "Picture saved to "));
+        world.host->RunUiThreadWork();
+        EXPECT_EQ(world.host->CallsNamed("RefreshGallery"),
+                  (std::vector<HostCall>{{"RefreshGallery", {(world.GalleryFolder() / "late.png").string()}}}));
     }
 }
 

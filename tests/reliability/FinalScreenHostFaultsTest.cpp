@@ -13,6 +13,7 @@
 #include "final/DeviceServices.h"
 #include "final/DialogSavePictureManager.h"
 #include "final/FinalScreenController.h"
+#include "final/PictureWriter.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
 #include "shell/GlobalVariables.h"
@@ -62,6 +63,10 @@ TEST(FinalScreenHostFaultsTest, EachHostFaultEndsTheSaveAndTheGameGoesOn) {
         ASSERT_TRUE(harness.RunUntil([dialog] { return dialog->dialogState; }, 1.0));
         harness.StepSeconds(0.5);
         ASSERT_TRUE(harness.Tap(std::string(dialogButtons) + "SaveButton"));
+        // The picture is written off the frame, in real time, while game time passes in none:
+        // the save is handed over, then finished, before the wait for its outcome.
+        harness.StepSeconds(0.5);
+        PictureWriter::Shared().WaitUntilIdle();
         harness.StepSeconds(2.5);
         if (fault.waitsForTheHost) {
             EXPECT_TRUE(controller->doingWork);

@@ -1,0 +1,73 @@
+#include "final/PictureWriter.h"
+
+#include <exception>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/render/Png.h"
+#include "final/PictureFiles.h"
+
+namespace pelmora {
+
+PictureWriter& PictureWriter::Shared() {
+    static PictureWriter writer;
+    return writer;
+}
+
+PictureWriter::PictureWriter() {
+    // Made first, so it outlives the writer, whose last outcomes it takes.
+    MainThreadQueue::Shared();
+}
+
+PictureWriter::~PictureWriter() {
+    WaitUntilIdle();
+    if (worker.joinable()) worker.join();
+}
+
+void PictureWriter::Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back({std::move(request), std::move(whenDone)});
+    if (isRunning) return;
+    // The earlier worker has left its loop; only its thread is still to be collected.
+    if (worker.joinable()) worker.join();
+    isRunning = true;
+    worker = std::thread([this] { Run(); });
+}
+
+void PictureWriter::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && !isRunning; });
+}
+
+void PictureWriter::Run() {
+    std::unique_lock lock(mutex);
+    while (!jobs.empty()) {
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        const PictureSaveOutcome outcome = Write(job.request);
+        MainThreadQueue::Shared().Post([whenDone = std::move(job.whenDone), outcome] { whenDone(outcome); });
+        // The picture's pixels go here, off the main loop, unless the dialog still shows them.
+        job = {};
+        lock.lock();
+    }
+    isRunning = false;
+    changed.notify_all();
+}
+
+PictureSaveOutcome PictureWriter::Write(const PictureSaveRequest& request) {
+    try {
+        if (!request.picture || request.picture->Width() == 0 || request.picture->Height() == 0) {
+            throw PictureSaveError("there is no picture to save");
+        }
+        const std::vector<std::uint8_t> png = EncodePng(*request.picture, PngSettings{.channels = PngChannels::Rgb});
+        PictureFiles::WritePrivateCopy(request.dataFolder, request.directoryName, request.pictureName, png);
+        if (!request.galleryFailure.empty()) return {.failure = request.galleryFailure};
+        if (request.galleryFolder.empty()) return {};
+        return {.galleryPath =
+                    PictureFiles::WriteGalleryCopy(request.galleryFolder, request.directoryName, request.pictureName, png)};
+    } catch (const std::exception& error) {
+        return {.failure = error.what()};
+    }
+}
+
+}  // namespace pelmora

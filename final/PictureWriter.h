@@ -1,0 +1,76 @@
+#pragma once
+// Encodes a saved picture and writes its copies away from the frame, on a worker thread of its
+// own: saves run one after another in the order asked, so two in a row never interleave their
+// files, and a save once asked is finished even when the scene that asked is gone (the process
+// waits for it on the way out). The outcome comes back on the main loop. The worker is started
+// by the save that finds none running and ends when nothing is left, so it holds the rights of
+// the thread that asked and costs nothing between pictures.
+//
+//   PictureWriter::Shared().Save(request, [](const PictureSaveOutcome& outcome) { ... });
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/resources/Texture.h"
+
+namespace pelmora {
+
+struct PictureSaveRequest {
+    // Nobody changes its pixels while the save reads them.
+    std::shared_ptr<const Texture> picture{};
+    std::filesystem::path dataFolder{};
+    std::string directoryName{};
+    std::string pictureName{};
+    // The host's gallery folder; empty: there is none, the private copy is all.
+    std::string galleryFolder{};
+    // Why the host could not name its gallery folder: the save fails after the private copy.
+    std::string galleryFailure{};
+};
+
+struct PictureSaveOutcome {
+    // Why the save failed; empty when every copy asked for was written.
+    std::string failure{};
+    // The gallery copy's path; empty without a gallery folder.
+    std::string galleryPath{};
+};
+
+class PictureWriter {
+public:
+    static PictureWriter& Shared();
+
+    PictureWriter();
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+    // Finishes every save asked for first.
+    ~PictureWriter();
+
+    // Queues the save; whenDone runs on the main loop (MainThreadQueue) once it is over.
+    void Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone);
+    // Blocks until every queued save is written and its outcome posted.
+    void WaitUntilIdle();
+
+    // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy.
+    static PictureSaveOutcome Write(const PictureSaveRequest& request);
+
+private:
+    struct Job {
+        PictureSaveRequest request;
+        std::function<void(const PictureSaveOutcome&)> whenDone;
+    };
+
+    void Run();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> jobs;
+    bool isRunning = false;
+    std::thread worker;
+};
+
+}  // namespace pelmora
