@@ -69,10 +69,22 @@ void FacePaintSalonController::Start() {
     wanted.reserve(categoriesMappings.size());
     for (const CategoryIndex& entry : categoriesMappings) wanted.push_back(entry.categoryName);
     LoadItemsDeffinitions(wanted);
+    PrefetchItemPictures();
     SetFaceTexture(currentFaceMask);
     SetGroup(0);
     Invoke(&FacePaintSalonController::Blink, 2.0f);
     Invoke(&FacePaintSalonController::ChangeAnchor, 0.1f);
+}
+
+void FacePaintSalonController::PrefetchItemPictures() {
+    std::vector<std::string> paths;
+    for (const Category& category : categories) {
+        for (const Item& item : category.items) {
+            std::string path = FacePaintCatalogue::ResourcePath(category.name, item.textureName);
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+        }
+    }
+    itemPictures = std::make_unique<ImagePrefetch>(std::move(paths));
 }
 
 void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::string>& wantedCategories) {

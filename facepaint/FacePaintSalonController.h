@@ -10,6 +10,7 @@
 #include "dressup/ExcludeItems.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
 #include "facepaint/FacePaintCatalogue.h"
@@ -144,8 +145,12 @@ private:
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
     void ShowEyes(bool isOpen);
+    // Every design and accessory picture of the catalogue read, decoded on another thread while
+    // she plays, so opening a list does not stall on decoding.
+    void PrefetchItemPictures();
 
     std::mt19937 blinkTimer{std::random_device{}()};
+    std::unique_ptr<ImagePrefetch> itemPictures;
 };
 
 }  // namespace pelmora

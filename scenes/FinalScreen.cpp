@@ -125,6 +125,11 @@ void AddSaveDialog(Scene& scene, const SceneCanvas& canvas, FinalScreenControlle
 
 }  // namespace
 
+const std::vector<std::string>& FinalScreenBackgrounds() {
+    static const std::vector<std::string> backgrounds{"garden", "beach", "castle", "night_sky", "candy_land", "stage"};
+    return backgrounds;
+}
+
 void BuildFinalScreen(Scene& scene) {
     AddPersistentObjects(scene);
     AddMainCamera(scene);
@@ -132,7 +137,7 @@ void BuildFinalScreen(Scene& scene) {
     auto& menus = canvas.canvas.AddComponent<MenuController>();
 
     auto& controller = scene.CreateObject("FinalScreenController").AddComponent<FinalScreenController>();
-    controller.backgrounds = {"garden", "beach", "castle", "night_sky", "candy_land", "stage"};
+    controller.backgrounds = FinalScreenBackgrounds();
     controller.background = &AddImage(canvas.AddContent("Background"), "BackgroundImage", FullRect(), std::nullopt).GetSceneObject();
 
     SceneObject& girlModel = canvas.AddContent("GirlModel");

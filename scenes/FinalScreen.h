@@ -3,10 +3,15 @@
 // (background, camera, home, back to the dress-up salon), the banner strip, and the save dialog
 // that asks about the captured picture.
 
+#include <string>
+#include <vector>
+
 namespace pelmora {
 
 class Scene;
 
 void BuildFinalScreen(Scene& scene);
+// The backgrounds the player cycles through, the first shown first (names under Backgrounds/).
+const std::vector<std::string>& FinalScreenBackgrounds();
 
 }  // namespace pelmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dressup/GirlSkinController.h"
+#include "final/FinalScreenController.h"
+#include "scenes/FinalScreen.h"
 #include "shell/GlobalVariables.h"
 
 namespace pelmora {
@@ -82,7 +84,12 @@ std::vector<std::string> DressUpImages() {
 }
 
 std::vector<std::string> FinalScreenImages() {
-    return WithCanvas(Joined(FigureImages(), {"Backgrounds/garden"}));
+    // Every background, so a tap on the background button shows the next one at once.
+    std::vector<std::string> images = FigureImages();
+    for (const std::string& background : FinalScreenBackgrounds()) {
+        images.push_back(FinalScreenController::backgroundsFolder + background);
+    }
+    return WithCanvas(std::move(images));
 }
 
 }  // namespace pelmora

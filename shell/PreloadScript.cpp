@@ -6,13 +6,16 @@ namespace pelmora {
 
 void PreloadScript::Start() {
     if (!nextScene) nextScene = "Splash";
-    prefetch = std::make_unique<ImagePrefetch>(GetEngine().Registry().ImagesOf(*nextScene));
+    prefetch = std::make_shared<ImagePrefetch>(GetEngine().Registry().ImagesOf(*nextScene));
     Invoke(&PreloadScript::LoadLevel, loadDelaySeconds);
 }
 
 void PreloadScript::LoadLevel() {
     // Built from decoded images rather than stalling the first frame on them.
-    if (prefetch) prefetch->WaitUntilFinished();
+    if (prefetch) {
+        prefetch->WaitUntilFinished();
+        GetEngine().HoldForNextScene(prefetch);
+    }
     GetEngine().LoadScene(*nextScene);
 }
 

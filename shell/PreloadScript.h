@@ -1,7 +1,8 @@
 #pragma once
 // The loading scene's script: waits 2.5 s, then loads the scene named by nextScene. Almost
 // every change of scene goes through it (LoadThroughLoadingScene). The wait is used: the next
-// scene's images decode meanwhile on another thread.
+// scene's images decode meanwhile on another thread, and that scene holds them while it lives
+// (those it shows only later, a second page of items, stay decoded).
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ public:
     static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
 
 private:
-    std::unique_ptr<ImagePrefetch> prefetch;
+    std::shared_ptr<ImagePrefetch> prefetch;
 };
 
 }  // namespace pelmora

@@ -64,6 +64,7 @@ void Engine::PerformSceneLoad(std::string name) {
     // The old scene goes first, so its OnDestroy calls see nothing of the new one.
     activeScene.reset();
     activeScene = std::make_unique<Scene>(*this, name);
+    for (auto& resource : std::exchange(heldForNextScene, {})) activeScene->Hold(std::move(resource));
     {
         const AwakeBatch batch(*this);
         RunGuarded(nullptr, "building scene " + name, [&] { (*builder)(*activeScene); });

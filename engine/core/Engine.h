@@ -43,6 +43,8 @@ public:
     // next frame. An unknown
     // name is refused with a logged error (false) and the current scene stays.
     bool LoadScene(std::string_view name);
+    // Held by the scene the next load builds, for as long as that scene lives.
+    void HoldForNextScene(std::shared_ptr<const void> resource) { heldForNextScene.push_back(std::move(resource)); }
     // The same load, with an operation to watch; an unknown name gives an operation that is
     // already done and not loaded (never nullptr).
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<Scene> activeScene;
 
     std::string pendingSceneLoad;
+    std::vector<std::shared_ptr<const void>> heldForNextScene;
     std::vector<std::shared_ptr<SceneLoadOperation>> pendingLoadOperations;
     int awakeBatchDepth = 0;
     std::vector<Component*> pendingAwake;

@@ -50,6 +50,9 @@ public:
     // Every component of active objects, in hierarchy order (the frame's update list).
     void CollectActiveComponents(std::vector<Component*>& into) const;
 
+    // Kept alive until the scene is gone (images decoded ahead for it, say).
+    void Hold(std::shared_ptr<const void> resource) { held.push_back(std::move(resource)); }
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -65,6 +68,7 @@ private:
     Engine& engine;
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
+    std::vector<std::shared_ptr<const void>> held;
 };
 
 template <class T>

@@ -32,7 +32,8 @@ double ImagePrefetch::TotalWaitSeconds() { return totalWait.load(); }
 void ImagePrefetch::DecodeAll() {
     for (const std::string& path : paths) {
         if (stopRequested.load()) break;
-        // A missing or broken image is logged here and again by the load that needs it.
+        // A missing image is left to the load that needs it to report.
+        if (!Resources::HasImage(path)) continue;
         if (std::shared_ptr<Texture> texture = Resources::LoadTexture(path)) decoded.push_back(std::move(texture));
     }
     finished.store(true);

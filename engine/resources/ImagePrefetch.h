@@ -1,7 +1,9 @@
 #pragma once
-// Decodes images on a thread of its own into the Resources cache while a loading screen shows,
-// so the next scene's build finds them decoded. The prefetch holds what it decoded, so a cache
-// release in between keeps them; once it is gone they stay cached until the next release.
+// Decodes images on a thread of its own into the Resources cache while a loading screen shows
+// (or a salon plays), so the loads that follow find them decoded. The prefetch holds what it
+// decoded, so a cache release in between keeps them; once it is gone they stay cached until the
+// next release. Paths that name no image are skipped without a word: the load that needs one
+// says why.
 //
 //   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp"));
 

@@ -35,8 +35,9 @@ struct Cache {
     std::condition_variable decoded;
     // Bumped when the cache is emptied, so a decode begun before does not refill it.
     std::uint64_t generation = 0;
-    std::uint64_t decodeCount = 0;
 };
+
+thread_local std::uint64_t decodesOnThisThread = 0;
 
 Cache& State() {
     static Cache cache;
@@ -206,7 +207,7 @@ std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::unique_lock<std::m
         const DecodingMark mark(cache, lock, path);
         texture = Decode(*file, path);
     }
-    ++cache.decodeCount;
+    ++decodesOnThisThread;
     if (texture && generation == cache.generation) cache.textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -245,6 +246,19 @@ std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view pat
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
     return ResolveLocked(cache, path, kind);
+}
+
+bool Resources::HasImage(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.root.empty() || ResourcePath::Problem(path)) return false;
+    if (cache.textures.contains(path)) return true;
+    for (const std::string_view extension : Extensions(ResourceKind::Image)) {
+        const auto lookup = ResourcePath::Find(cache.root, std::string(path) + std::string(extension));
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return true;
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Escapes) return false;
+    }
+    return false;
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
@@ -321,11 +335,7 @@ void Resources::ClearCache() {
     ++cache.generation;
 }
 
-std::uint64_t Resources::DecodeCount() {
-    Cache& cache = State();
-    const std::lock_guard lock(cache.mutex);
-    return cache.decodeCount;
-}
+std::uint64_t Resources::DecodesOnThisThread() { return decodesOnThisThread; }
 
 std::vector<std::string> Resources::CachedImagePaths() {
     Cache& cache = State();

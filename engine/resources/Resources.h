@@ -38,6 +38,8 @@ public:
     // The file a path names, for layers that open files themselves (audio clips).
     static std::optional<std::filesystem::path> ResolveFile(std::string_view path, ResourceKind kind);
 
+    // Whether the path names an image file under the root; logs nothing.
+    static bool HasImage(std::string_view path);
     // RGBA8, rows bottom-up. nullptr when missing or undecodable.
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);
     // The image as one sprite, or the first sprite of its sheet.
@@ -66,8 +68,9 @@ public:
     static void ClearCache();
     // The images the cache holds now, in path order.
     static std::vector<std::string> CachedImagePaths();
-    // Image files decoded since the process started, so a test can tell a load met the cache.
-    static std::uint64_t DecodeCount();
+    // Image files the calling thread has decoded, so a test can tell its loads met the cache
+    // (a prefetch decodes on a thread of its own).
+    static std::uint64_t DecodesOnThisThread();
     // Drops the cached images and sheets that nothing outside the cache holds; a later load
     // decodes them again. Run after each scene load, so a run keeps only what its scenes show.
     static void ReleaseUnused();

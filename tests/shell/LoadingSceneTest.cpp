@@ -35,15 +35,22 @@ TEST(LoadingSceneTest, LoadsTheNamedTargetAfterTwoAndAHalfSecondsEveryVisit) {
     EXPECT_EQ(PreloadScript::nextScene, "TestTarget");
 }
 
-TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuilt) {
+// The scene holds them, so those it shows only later (the dress-up salon's second page) are
+// still decoded when the player gets there.
+TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuiltAndKeptWhileItLives) {
     Harness harness;
-    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "SpaSalon");
+    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "DressUp");
     harness.StepFrames(150);
-    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "SpaSalon");
+    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "DressUp");
+    harness.StepFrames(2);
     const std::vector<std::string> cached = Resources::CachedImagePaths();
-    for (const std::string& image : harness.Registry().ImagesOf("SpaSalon")) {
+    for (const std::string& image : harness.Registry().ImagesOf("DressUp")) {
         EXPECT_TRUE(std::ranges::binary_search(cached, image)) << image;
     }
+    EXPECT_TRUE(std::ranges::binary_search(cached, std::string("Items/Bags/bags")));
+
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    EXPECT_FALSE(std::ranges::binary_search(Resources::CachedImagePaths(), std::string("Items/Bags/bags")));
 }
 
 // A scene whose list misses an image its build or start loads decodes it here and fails.
@@ -62,13 +69,13 @@ TEST(LoadingSceneTest, EverySceneListsTheImagesItsBuildAndStartLoad) {
         std::vector<std::string> listed = harness.Registry().ImagesOf(scene);
         ImagePrefetch prefetch(listed);
         prefetch.WaitUntilFinished();
-        const std::uint64_t decodedBefore = Resources::DecodeCount();
+        const std::uint64_t decodedBefore = Resources::DecodesOnThisThread();
         ASSERT_TRUE(harness.LoadScene(scene));
         harness.StepFrames(1);
         std::ranges::sort(listed);
         std::vector<std::string> unlisted;
         std::ranges::set_difference(Resources::CachedImagePaths(), listed, std::back_inserter(unlisted));
-        EXPECT_EQ(Resources::DecodeCount(), decodedBefore) << scene << " also loads " << ::testing::PrintToString(unlisted);
+        EXPECT_EQ(Resources::DecodesOnThisThread(), decodedBefore) << scene << " also loads " << ::testing::PrintToString(unlisted);
     }
 }
 
