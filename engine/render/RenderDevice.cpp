@@ -16,6 +16,16 @@ SDL_Color ToSdlColor(const Color& color) {
     return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
 }
 
+// Whether the rectangle covers every pixel, both as floats (accelerated renderers) and as the
+// whole pixels the software renderer cuts it to.
+bool CoversOutput(const ScreenRect& rectangle, int width, int height) {
+    const auto left = static_cast<int>(rectangle.x);
+    const auto top = static_cast<int>(rectangle.y);
+    return rectangle.x <= 0.0f && rectangle.y <= 0.0f && rectangle.x + rectangle.width >= static_cast<float>(width) &&
+           rectangle.y + rectangle.height >= static_cast<float>(height) &&
+           left + static_cast<int>(rectangle.width) >= width && top + static_cast<int>(rectangle.height) >= height;
+}
+
 ScreenPoint Lerp(ScreenPoint from, ScreenPoint to, float amount) {
     return {from.x + (to.x - from.x) * amount, from.y + (to.y - from.y) * amount};
 }
@@ -110,7 +120,15 @@ int RenderDevice::OutputHeight() const {
 void RenderDevice::BeginFrame(const Color& clearColor) {
     clips.clear();
     ApplyClip();
-    const SDL_Color color = ToSdlColor(clearColor);
+    pendingClear = clearColor;
+}
+
+void RenderDevice::EndFrame() { ClearIfPending(); }
+
+void RenderDevice::ClearIfPending() {
+    if (!pendingClear) return;
+    const SDL_Color color = ToSdlColor(*pendingClear);
+    pendingClear.reset();
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer);
 }
@@ -139,6 +157,7 @@ void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) 
     if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway()) return;
     SDL_Texture* gpuTexture = textures->Prepare(sprite.texture);
     if (gpuTexture == nullptr) return;
+    ClearIfPending();
     SDL_SetTextureColorMod(gpuTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpuTexture, 255);
 
@@ -224,9 +243,17 @@ void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Sc
 }
 
 void RenderDevice::FillRect(const ScreenRect& rectangle, const Color& color) {
-    if (IsClippedAway()) return;
     const SDL_Color bytes = ToSdlColor(color);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (IsClippedAway() || bytes.a == 0) return;
+    const bool isOpaque = bytes.a == 255;
+    // A backdrop over the whole screen is the clear itself: the screen is written once, not twice.
+    if (isOpaque && pendingClear && clips.empty() && CoversOutput(rectangle, OutputWidth(), OutputHeight())) {
+        pendingClear = color;
+        return;
+    }
+    ClearIfPending();
+    // Opaque pixels come out the same unblended, written straight instead of mixed one by one.
+    SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
     const SDL_FRect area{rectangle.x, rectangle.y, rectangle.width, rectangle.height};
     SDL_RenderFillRectF(renderer, &area);
@@ -275,6 +302,7 @@ void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect
     if (IsClippedAway()) return;
     SDL_Texture* gpuTexture = textures->Prepare(texture);
     if (gpuTexture == nullptr) return;
+    ClearIfPending();
     const SDL_Color color = ToSdlColor(tint);
     SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(gpuTexture, color.a);
@@ -300,6 +328,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
                    " picture, got " + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()));
         return false;
     }
+    ClearIfPending();
     if (surface != nullptr) {
         // The surface is ours and already RGBA32: read it directly once the queue is drawn.
         SDL_RenderFlush(renderer);
@@ -319,6 +348,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
 }
 
 void RenderDevice::Present() {
+    ClearIfPending();
     if (window != nullptr) {
         SDL_RenderPresent(renderer);
     } else {

@@ -97,6 +97,7 @@ void SceneRenderer::Draw(Engine& engine) {
     ScenePainter painter(*target, camera, EnsureText());
     DrawWorld(engine, painter);
     DrawCanvases(engine, painter, camera);
+    target->EndFrame();
     isFrameDrawn = true;
     ++framesDrawn;
 }

@@ -207,6 +207,49 @@ TEST_F(RenderDeviceTest, NestedClipsIntersectAndAnEmptyOneDrawsNothing) {
     EXPECT_EQ(ScreenPixel(capture, 2, 97), green);
 }
 
+// A full-screen opaque fill may stand in for the frame's clear; every other draw must still see
+// the clear colour wherever the fill does not reach.
+TEST_F(RenderDeviceTest, FillsOverTheClearLeaveWhatTheyDoNotCover) {
+    const Color clear{0, 0, 0, 1};
+    const Color white{1, 1, 1, 1};
+    constexpr Rgba whitePixel{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        ScreenRect fill;
+        bool isClipped;
+        bool drawsFirst;
+        Rgba atCorner;
+        Rgba atLastColumn;
+    };
+    const Case cases[] = {
+        {"whole screen", {0, 0, 100, 100}, false, false, whitePixel, whitePixel},
+        {"past every edge", {-3, -3, 110, 110}, false, false, whitePixel, whitePixel},
+        // The software renderer cuts 0.5 + 99.6 to 0 + 99 pixels: the last column stays clear.
+        {"a fraction short", {0.5f, 0, 99.6f, 100}, false, false, whitePixel, black},
+        {"under a clip", {0, 0, 100, 100}, true, false, whitePixel, black},
+        {"after a sprite", {0, 0, 100, 100}, false, true, whitePixel, whitePixel},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        device->BeginFrame(clear);
+        if (test.drawsFirst) device->DrawTexture(redBelowBlue, {0, 0, 100, 100});
+        if (test.isClipped) device->PushClip({0, 0, 90, 100});
+        device->FillRect(test.fill, white);
+        if (test.isClipped) device->PopClip();
+        device->FillRect({0, 0, 10, 10}, {0, 0, 0, 0.5f});
+        device->FillRect({20, 0, 10, 10}, {1, 0, 0, 0});
+        const Texture capture = device->CaptureScreen();
+        EXPECT_EQ(ScreenPixel(capture, 50, 50), whitePixel);
+        EXPECT_EQ(ScreenPixel(capture, 99, 99), test.atLastColumn);
+        EXPECT_EQ(ScreenPixel(capture, 25, 5), test.atCorner);
+        // Half black over white: the translucent fill blended with the fill, not the clear.
+        EXPECT_NEAR(ScreenPixel(capture, 5, 5)[0], 128, 1);
+    }
+    device->BeginFrame({0, 0, 1, 1});
+    device->EndFrame();
+    EXPECT_EQ(ScreenPixel(device->CaptureScreen(), 0, 0), blue);
+}
+
 TEST_F(RenderDeviceTest, OnlyTheDirtyAreaIsUploadedAgain) {
     auto canvas = MakeTexture(10, 10, [](int, int) { return red; });
     const Sprite sprite = WholeSprite(canvas);
