@@ -105,16 +105,20 @@ void ScenePainter::DrawText(const std::string& content, int pixelSize, TextAlign
     const TextStyle style{.pixelSize = pixelSize,
                           .wrapWidth = wrap ? std::max(1, static_cast<int>(area.width)) : 0,
                           .alignment = alignment};
-    const std::shared_ptr<Texture> glyphs = text->Rasterize(content, style);
+    const RasterizedText rasterized = text->Rasterize(content, style);
+    const std::shared_ptr<Texture>& glyphs = rasterized.glyphs;
     if (!glyphs || glyphs->Width() <= 0 || glyphs->Height() <= 0) return;
-    const auto glyphWidth = static_cast<float>(glyphs->Width());
-    const auto glyphHeight = static_cast<float>(glyphs->Height());
+    const auto boxWidth = static_cast<float>(rasterized.boxWidth);
+    const auto boxHeight = static_cast<float>(rasterized.boxHeight);
     float left = area.x;
-    if (alignment == TextAlignment::Center) left += (area.width - glyphWidth) * 0.5f;
-    if (alignment == TextAlignment::Right) left += area.width - glyphWidth;
-    const float top = area.y + (area.height - glyphHeight) * (1.0f - verticalFraction);
-    // Whole pixels keep the glyphs crisp.
-    device.DrawTexture(glyphs, {std::round(left), std::round(top), glyphWidth, glyphHeight}, tint);
+    if (alignment == TextAlignment::Center) left += (area.width - boxWidth) * 0.5f;
+    if (alignment == TextAlignment::Right) left += area.width - boxWidth;
+    const float top = area.y + (area.height - boxHeight) * (1.0f - verticalFraction);
+    // The box lands on whole pixels, which keeps the glyphs crisp.
+    device.DrawTexture(glyphs,
+                       {std::round(left) + static_cast<float>(rasterized.left), std::round(top) + static_cast<float>(rasterized.top),
+                        static_cast<float>(glyphs->Width()), static_cast<float>(glyphs->Height())},
+                       tint);
 }
 
 void ScenePainter::PushClip(float x, float y, float width, float height) {
