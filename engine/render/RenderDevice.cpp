@@ -154,7 +154,7 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const SpritePlacement& place
 
 void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) {
     const float fill = std::clamp(quad.fillAmount, 0.0f, 1.0f);
-    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway()) return;
+    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway() || ToSdlColor(quad.tint).a == 0) return;
     SDL_Texture* gpuTexture = textures->Prepare(sprite.texture);
     if (gpuTexture == nullptr) return;
     ClearIfPending();
@@ -299,11 +299,12 @@ void RenderDevice::ApplyClip() {
 void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source,
                         const ScreenRect& destination, const Color& tint, float rotationDegrees,
                         ScreenPoint rotationCenter, bool flipX, bool flipY) {
-    if (IsClippedAway()) return;
+    const SDL_Color color = ToSdlColor(tint);
+    // Fully transparent (a faded-out group, hidden text) blends to nothing: skip the blit.
+    if (IsClippedAway() || color.a == 0) return;
     SDL_Texture* gpuTexture = textures->Prepare(texture);
     if (gpuTexture == nullptr) return;
     ClearIfPending();
-    const SDL_Color color = ToSdlColor(tint);
     SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(gpuTexture, color.a);
     const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};

@@ -130,6 +130,26 @@ TEST_F(RenderDeviceTest, TintMultipliesColourAndBlendsByItsAlpha) {
     EXPECT_NEAR(mixed[2], 127, 2);
 }
 
+TEST_F(RenderDeviceTest, ATransparentTintDrawsNothingAndLosesNoChangeToTheTexture) {
+    auto canvas = MakeTexture(2, 2, [](int, int) { return red; });
+    device->DrawTexture(canvas, {0, 0, 10, 10});
+    device->Present();
+    auto pixels = canvas->MutablePixels();
+    for (std::size_t offset = 0; offset < pixels.size(); offset += 4) pixels[offset + 1] = 255;
+    canvas->MarkAllDirty();
+    const Color hidden{1, 1, 1, 0};
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawTexture(canvas, {0, 0, 10, 10}, hidden);
+    device->DrawSprite(WholeSprite(canvas), {.centerX = 25, .centerY = 5, .width = 10, .height = 10, .tint = hidden});
+    device->DrawSpriteQuad(WholeSprite(canvas), {.corners = {{{30, 10}, {40, 10}, {40, 0}, {30, 0}}}, .tint = hidden});
+    Texture capture = device->CaptureScreen();
+    for (const int x : {5, 25, 35}) EXPECT_EQ(ScreenPixel(capture, x, 5), black) << x;
+    // The change made while hidden shows once the texture is drawn again.
+    device->DrawTexture(canvas, {0, 0, 10, 10});
+    capture = device->CaptureScreen();
+    EXPECT_EQ(ScreenPixel(capture, 5, 5), (Rgba{255, 255, 0, 255}));
+}
+
 TEST_F(RenderDeviceTest, FillKeepsTheSpritesLeftPartAndMirrorsWithIt) {
     auto greenLeftRedRight = MakeTexture(4, 1, [](int x, int) { return x < 2 ? green : red; });
     struct Case {
