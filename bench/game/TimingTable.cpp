@@ -34,8 +34,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << " cores): the whole headless autoplay on the simulated clock, from a fresh data folder. Game logic is "
            "every Start and Update, delayed calls, sequences, animation and sound of a frame; draws are the fastest of "
         << DrawProbe::repetitions << " of one full 1080 x 1920 frame, " << DrawProbe::probeFrame
-        << " frames into the scene's first visit. The floor sends the same frame's images, raw images and world "
-           "sprites straight to SDL_RenderCopy on the same software renderer (text and particles left out).\n\n";
+        << " frames into the scene's first visit. The floor sends the same frame's images, raw images, world "
+           "sprites and shown text (its cached glyph textures) straight to SDL_RenderCopy on the same software "
+           "renderer (particles left out).\n\n";
     out << "| Scene | Visits | Frames | Start, worst (ms) | Logic mean (ms) | Logic worst (ms) | Software draw (ms) | "
            "GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
         << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";

@@ -102,6 +102,12 @@ void SceneRenderer::Draw(Engine& engine) {
     ++framesDrawn;
 }
 
+std::unique_ptr<ScenePainter> SceneRenderer::MakePainter() {
+    RenderDevice* target = EnsureDevice();
+    if (!target) return nullptr;
+    return std::make_unique<ScenePainter>(*target, Camera::Main(), EnsureText());
+}
+
 void SceneRenderer::DrawWorld(Engine& engine, ScenePainter& painter) {
     std::vector<SpriteRenderer*> sprites;
     for (SpriteRenderer* sprite : engine.FindComponentsOfType<SpriteRenderer>()) {
