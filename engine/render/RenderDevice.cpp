@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RotatedBlit.h"
 
 namespace pelmora {
 namespace {
@@ -25,6 +26,9 @@ bool CoversOutput(const ScreenRect& rectangle, int width, int height) {
            rectangle.y + rectangle.height >= static_cast<float>(height) &&
            left + static_cast<int>(rectangle.width) >= width && top + static_cast<int>(rectangle.height) >= height;
 }
+
+// Whole turns draw as plain copies.
+bool IsUpright(float degrees) { return std::fmod(degrees, 360.0f) == 0.0f; }
 
 ScreenPoint Lerp(ScreenPoint from, ScreenPoint to, float amount) {
     return {from.x + (to.x - from.x) * amount, from.y + (to.y - from.y) * amount};
@@ -307,12 +311,41 @@ void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect
     ClearIfPending();
     SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(gpuTexture, color.a);
+    if (surface != nullptr && !IsUpright(rotationDegrees)) {
+        DrawTurned(*texture, {.source = source,
+                              .left = destination.x,
+                              .top = destination.y,
+                              .width = destination.width,
+                              .height = destination.height,
+                              .clockwiseDegrees = -rotationDegrees,
+                              .centerX = rotationCenter.x,
+                              .centerY = rotationCenter.y,
+                              .flipX = flipX,
+                              .flipY = flipY,
+                              .tint = {color.r, color.g, color.b, color.a}});
+        return;
+    }
     const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};
     const SDL_FRect target{destination.x, destination.y, destination.width, destination.height};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint center{rotationCenter.x, rotationCenter.y};
     SDL_RenderCopyExF(renderer, gpuTexture, &sourceArea, &target, -rotationDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::DrawTurned(const Texture& texture, const RotatedCopy& copy) {
+    // Whatever SDL still holds goes onto the surface first, so the layers stay in order.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const ClipRect area = clips.empty() ? ClipRect{0, 0, surface->w, surface->h} : clips.back();
+    RotatedBlit::Draw(texture, copy,
+                      {.pixels = static_cast<std::uint8_t*>(surface->pixels),
+                       .pitch = surface->pitch,
+                       .x = area.x,
+                       .y = area.y,
+                       .width = std::min(area.width, surface->w - area.x),
+                       .height = std::min(area.height, surface->h - area.y)});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 Texture RenderDevice::CaptureScreen() {

@@ -21,6 +21,8 @@ struct SDL_Rect;
 
 namespace pelmora {
 
+struct RotatedCopy;
+
 struct ScreenPoint {
     float x = 0.0f;
     float y = 0.0f;
@@ -122,6 +124,9 @@ private:
 
     void ApplyClip();
     void ClearIfPending();
+    // Headless, a turned sprite is drawn onto the surface directly: SDL's software rotation
+    // costs several plain copies.
+    void DrawTurned(const Texture& texture, const RotatedCopy& copy);
     bool IsClippedAway() const;
     // Draws the source rectangle (storage coordinates, y from the bottom) into the destination.
     void Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source, const ScreenRect& destination,

@@ -119,6 +119,53 @@ TEST_F(RenderDeviceTest, RotationIsCounterClockwiseAboutThePivot) {
     EXPECT_EQ(ScreenPixel(aboutCorner, 35, 50), black);
 }
 
+TEST_F(RenderDeviceTest, TurnsAndMirrorsComposeAsOnScreen) {
+    struct Case {
+        float degrees;
+        bool flipX;
+        bool flipY;
+        Rgba above;
+        Rgba below;
+    };
+    // A 40 x 40 square: the sprite's top (blue) half shows above or below the centre.
+    for (const Case& example : {Case{180, false, false, red, blue}, Case{180, false, true, blue, red},
+                                Case{180, true, false, red, blue}, Case{-180, true, true, blue, red},
+                                Case{540, false, false, red, blue}, Case{45, false, false, blue, red}}) {
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawSprite(WholeSprite(redBelowBlue), {.centerX = 50, .centerY = 50, .width = 40, .height = 40,
+                                                       .rotationDegrees = example.degrees, .flipX = example.flipX,
+                                                       .flipY = example.flipY});
+        const Texture capture = device->CaptureScreen();
+        SCOPED_TRACE(testing::Message() << example.degrees << " " << example.flipX << example.flipY);
+        EXPECT_EQ(ScreenPixel(capture, 50, 40), example.above);
+        EXPECT_EQ(ScreenPixel(capture, 50, 60), example.below);
+    }
+}
+
+TEST_F(RenderDeviceTest, ATurnedSpriteKeepsToItsClipItsRectAndItsTint) {
+    // The sprite is the left (red) half of a red | green atlas: no green may bleed in at its edge.
+    auto atlas = MakeTexture(8, 8, [](int x, int) { return x < 4 ? red : green; });
+    Sprite leftHalf;
+    leftHalf.texture = atlas;
+    leftHalf.rect = {0, 0, 4, 8};
+    device->FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
+    device->PushClip({0, 0, 50, 100});
+    device->DrawSprite(leftHalf, {.centerX = 50, .centerY = 50, .width = 20, .height = 40, .rotationDegrees = 30});
+    device->PopClip();
+    device->DrawSprite(leftHalf, {.centerX = 50, .centerY = 85, .width = 10, .height = 10, .rotationDegrees = 10,
+                                  .tint = {1, 1, 1, 0.5f}});
+    const Texture capture = device->CaptureScreen();
+    EXPECT_EQ(ScreenPixel(capture, 45, 50), red);
+    EXPECT_EQ(ScreenPixel(capture, 55, 50), blue);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) EXPECT_EQ(ScreenPixel(capture, x, y)[1], 0) << x << ", " << y;
+    }
+    // Half red over blue.
+    const Rgba mixed = ScreenPixel(capture, 50, 85);
+    EXPECT_NEAR(mixed[0], 128, 2);
+    EXPECT_NEAR(mixed[2], 127, 2);
+}
+
 TEST_F(RenderDeviceTest, TintMultipliesColourAndBlendsByItsAlpha) {
     auto white = MakeTexture(2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
     device->FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
