@@ -1,6 +1,7 @@
 #include "engine/render/RotatedBlit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -59,36 +60,43 @@ std::uint32_t Bilinear(const SourceTexels& texels, std::int64_t across, std::int
     const std::uint32_t topFar = Load(texels.At(farColumn, nearRow));
     const std::uint32_t bottomNear = Load(texels.At(nearColumn, farRow));
     const std::uint32_t bottomFar = Load(texels.At(farColumn, farRow));
-    // Clear all round (most of a sprite's corners): nothing to weigh.
+    // Clear all round (much of a sprite's corners): nothing to weigh.
     if (((topNear | topFar | bottomNear | bottomFar) >> 24) == 0) return 0;
     return Mix(Mix(topNear, topFar, rightWeight), Mix(bottomNear, bottomFar, rightWeight), lowerWeight);
 }
 
+// Both 16-bit lanes divided by 255, rounding down, for lanes up to 255 x 255.
+std::uint32_t DivideLanesBy255(std::uint32_t lanes) {
+    return ((lanes + 0x00010001u + ((lanes >> 8) & evenBytes)) >> 8) & evenBytes;
+}
+
+// Each channel times `factor` / 255, rounding down.
+std::uint32_t Scale(std::uint32_t texel, std::uint32_t factor) {
+    return DivideLanesBy255((texel & evenBytes) * factor) | (DivideLanesBy255(((texel >> 8) & evenBytes) * factor) << 8);
+}
+
+std::uint32_t Tinted(std::uint32_t texel, const std::uint8_t* tint) {
+    std::uint8_t channels[4];
+    std::memcpy(channels, &texel, 4);
+    for (int channel = 0; channel < 4; ++channel) channels[channel] = static_cast<std::uint8_t>(channels[channel] * tint[channel] / 255);
+    std::memcpy(&texel, channels, 4);
+    return texel;
+}
+
+// SDL's software blend: colour premultiplied by alpha, then over what is there.
 void BlendOver(std::uint8_t* pixel, std::uint32_t texel, const std::uint8_t* tint, bool isTinted) {
-    if ((texel >> 24) == 0) return;
-    int r = static_cast<int>(texel & 0xFFu);
-    int g = static_cast<int>((texel >> 8) & 0xFFu);
-    int b = static_cast<int>((texel >> 16) & 0xFFu);
-    int a = static_cast<int>(texel >> 24);
-    if (isTinted) {
-        r = r * tint[0] / 255;
-        g = g * tint[1] / 255;
-        b = b * tint[2] / 255;
-        a = a * tint[3] / 255;
-    }
-    if (a == 0) return;
-    if (a == 255) {
-        pixel[0] = static_cast<std::uint8_t>(r);
-        pixel[1] = static_cast<std::uint8_t>(g);
-        pixel[2] = static_cast<std::uint8_t>(b);
-        pixel[3] = 255;
+    if (isTinted) texel = Tinted(texel, tint);
+    const std::uint32_t alpha = texel >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::memcpy(pixel, &texel, 4);
         return;
     }
-    const int kept = 255 - a;
-    pixel[0] = static_cast<std::uint8_t>(r * a / 255 + kept * pixel[0] / 255);
-    pixel[1] = static_cast<std::uint8_t>(g * a / 255 + kept * pixel[1] / 255);
-    pixel[2] = static_cast<std::uint8_t>(b * a / 255 + kept * pixel[2] / 255);
-    pixel[3] = static_cast<std::uint8_t>(a + kept * pixel[3] / 255);
+    const std::uint32_t below = Load(pixel);
+    const std::uint32_t blended = Scale(texel, alpha) + Scale(below, 255 - alpha);
+    const std::uint32_t blendedAlpha = alpha + (255 - alpha) * (below >> 24) / 255;
+    const std::uint32_t result = (blended & 0x00FFFFFFu) | (blendedAlpha << 24);
+    std::memcpy(pixel, &result, 4);
 }
 
 }  // namespace
@@ -147,13 +155,32 @@ void RotatedBlit::Draw(const Texture& texture, const RotatedCopy& copy, const Su
         const float startX = static_cast<float>(firstColumn) + 0.5f - pivotX;
         std::int64_t across = fixed((pivotX + cosine * startX + sine * fromPivotY - copy.left) * perWidth);
         std::int64_t down = fixed((pivotY - sine * startX + cosine * fromPivotY - copy.top) * perHeight);
+        // Only the columns whose centres may fall inside the source (a pixel of slack each side)
+        // are visited; the check below stays exact.
+        std::int64_t first = 0;
+        std::int64_t end = endColumn - firstColumn;
+        for (const auto& [start, step, limit] : {std::array<std::int64_t, 3>{across, acrossStep, sourceWidth},
+                                                 std::array<std::int64_t, 3>{down, downStep, sourceHeight}}) {
+            if (step == 0) {
+                if (start < 0 || start >= limit) end = 0;
+                continue;
+            }
+            const std::int64_t atZero = -start / step;
+            const std::int64_t atLimit = (limit - start) / step;
+            first = std::max(first, std::min(atZero, atLimit) - 1);
+            end = std::min(end, std::max(atZero, atLimit) + 2);
+        }
+        if (first >= end) continue;
+        across += first * acrossStep;
+        down += first * downStep;
         std::uint8_t* pixel = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch +
-                              static_cast<std::ptrdiff_t>(firstColumn) * 4;
-        for (int column = firstColumn; column < endColumn; ++column, pixel += 4, across += acrossStep, down += downStep) {
+                              static_cast<std::ptrdiff_t>(firstColumn + first) * 4;
+        for (std::int64_t column = first; column < end; ++column, pixel += 4, across += acrossStep, down += downStep) {
             if (across < 0 || across >= sourceWidth || down < 0 || down >= sourceHeight) continue;
             const std::int64_t sampledAcross = copy.flipX ? sourceWidth - 1 - across : across;
             const std::int64_t sampledDown = copy.flipY ? sourceHeight - 1 - down : down;
-            BlendOver(pixel, Bilinear(texels, sampledAcross, sampledDown), copy.tint, isTinted);
+            const std::uint32_t texel = Bilinear(texels, sampledAcross, sampledDown);
+            if ((texel >> 24) != 0) BlendOver(pixel, texel, copy.tint, isTinted);
         }
     }
 }
