@@ -11,12 +11,14 @@
 #include "autoplay/ScreenArea.h"
 #include "bench/game/FrameTimer.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ScenePainter.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "final/PictureWriter.h"
 
 namespace pelmora {
@@ -40,15 +42,23 @@ void AddCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Texture>& te
 }
 
 // What the frame draws from textures, in drawing order: world sprites, then every canvas's
-// images and raw images. Text and particles are left out, so the floor is if anything low.
-std::vector<SpriteCopy> FrameSprites(Engine& engine, int outputHeight) {
+// images, raw images and shown text (its cached glyph texture where the frame puts it).
+// Particles are left out, so the floor is if anything low.
+std::vector<SpriteCopy> FrameSprites(Engine& engine, ScenePainter& painter, int outputHeight) {
     std::vector<SpriteCopy> copies;
     for (SpriteRenderer* sprite : engine.FindComponentsOfType<SpriteRenderer>()) {
         if (!sprite->IsEnabled() || !sprite->sprite) continue;
         AddCopy(copies, sprite->sprite->texture, sprite->sprite->rect, sprite->GetSceneObject(), outputHeight);
     }
-    CanvasWalker::ForEachGraphic(engine, Camera::Main(), [&copies, outputHeight](Graphic& graphic, const GraphicContext&) {
-        if (auto* image = dynamic_cast<Image*>(&graphic); image && image->sprite) {
+    CanvasWalker::ForEachGraphic(engine, Camera::Main(), [&](Graphic& graphic, const GraphicContext& context) {
+        if (auto* text = dynamic_cast<Text*>(&graphic)) {
+            if (text->EffectiveColor({1.0f, 1.0f, 1.0f, context.alpha}).a <= 0.0f) return;
+            if (const std::optional<PlacedText> placed = text->Place(painter)) {
+                const ScreenRect& area = placed->destination;
+                copies.push_back({placed->glyphs, {0, 0, placed->glyphs->Width(), placed->glyphs->Height()},
+                                  {area.x, area.y, area.width, area.height}});
+            }
+        } else if (auto* image = dynamic_cast<Image*>(&graphic); image && image->sprite) {
             AddCopy(copies, image->sprite->texture, image->sprite->rect, image->GetSceneObject(), outputHeight);
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->texture) {
             AddCopy(copies, raw->texture, {0, 0, raw->texture->Width(), raw->texture->Height()}, raw->GetSceneObject(),
@@ -103,8 +113,9 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
         });
     }
     RenderDevice* device = software.Device();
-    if (device == nullptr) return;
-    const std::vector<SpriteCopy> copies = FrameSprites(engine, device->OutputHeight());
+    const std::unique_ptr<ScenePainter> painter = software.MakePainter();
+    if (device == nullptr || !painter) return;
+    const std::vector<SpriteCopy> copies = FrameSprites(engine, *painter, device->OutputHeight());
     std::vector<SDL_Texture*> uploaded;
     for (const SpriteCopy& copy : copies) uploaded.push_back(device->Textures().Prepare(copy.texture));
     SDL_Renderer* native = device->NativeRenderer();

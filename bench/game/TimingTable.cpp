@@ -35,10 +35,11 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
            "every tap routed to its button, Start and Update, delayed calls, sequences, animation and sound of a "
            "frame; draws are the fastest of "
         << DrawProbe::repetitions << " of one full 1080 x 1920 frame, " << DrawProbe::probeFrame
-        << " frames into the scene's first visit. The floor sends the same frame's images, raw images and world "
-           "sprites straight to SDL_RenderCopy on the same software renderer (text and particles left out). The loading "
-           "screen decodes the next scene's images on another thread; when the simulated clock outruns that, the "
-           "screen's last frame waits for it: that wait is its own column, not logic.\n\n";
+        << " frames into the scene's first visit. The floor sends the same frame's images, raw images, world "
+           "sprites and shown text (its cached glyph textures) straight to SDL_RenderCopy on the same software "
+           "renderer (particles left out). The loading screen decodes the next scene's images on another thread; "
+           "when the simulated clock outruns that, the screen's last frame waits for it: that wait is its own column, "
+           "not logic.\n\n";
     out << "| Scene | Visits | Frames | Start, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | Logic worst (ms) | Software draw (ms) | "
            "GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
         << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";

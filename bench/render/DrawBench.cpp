@@ -79,6 +79,33 @@ BENCHMARK(BM_SdlRenderCopySpriteFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMil
 void BM_SdlRenderCopyFlippedSpriteFrame(benchmark::State& state) { SdlSpriteFrame(state, SDL_FLIP_VERTICAL); }
 BENCHMARK(BM_SdlRenderCopyFlippedSpriteFrame)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// One turned 256 x 256 sprite scaled to 300 x 300 (a spinning loading picture): through the
+// device, against SDL's own software rotation of the same copy and against the upright copy.
+void TurnedSprite(benchmark::State& state, bool isThroughDevice, double degrees) {
+    SpriteFrame frame;
+    const SpritePlacement placement{.centerX = 540, .centerY = 800, .width = 300, .height = 300,
+                                    .rotationDegrees = static_cast<float>(degrees)};
+    const SDL_FRect target{390, 650, 300, 300};
+    for (auto _ : state) {
+        if (isThroughDevice) {
+            frame.device->DrawSprite(frame.sprites[0], placement);
+        } else {
+            SDL_RenderCopyExF(frame.device->NativeRenderer(), frame.rawTextures[0], nullptr, &target, -degrees, nullptr,
+                              SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(frame.device->NativeRenderer());
+    }
+}
+
+void BM_DeviceTurnedSprite(benchmark::State& state) { TurnedSprite(state, true, 75.0); }
+BENCHMARK(BM_DeviceTurnedSprite)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlRenderCopyExTurnedSprite(benchmark::State& state) { TurnedSprite(state, false, 75.0); }
+BENCHMARK(BM_SdlRenderCopyExTurnedSprite)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlRenderCopyUprightSprite(benchmark::State& state) { TurnedSprite(state, false, 0.0); }
+BENCHMARK(BM_SdlRenderCopyUprightSprite)->Unit(benchmark::kMicrosecond);
+
 void BM_TextureUpload512(benchmark::State& state) {
     auto device = RenderDevice::CreateHeadless(64, 64);
     auto texture = std::make_shared<Texture>(512, 512);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RotatedBlit.h"
 
 namespace pelmora {
 namespace {
@@ -15,6 +16,19 @@ namespace {
 SDL_Color ToSdlColor(const Color& color) {
     return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
 }
+
+// Whether the rectangle covers every pixel, both as floats (accelerated renderers) and as the
+// whole pixels the software renderer cuts it to.
+bool CoversOutput(const ScreenRect& rectangle, int width, int height) {
+    const auto left = static_cast<int>(rectangle.x);
+    const auto top = static_cast<int>(rectangle.y);
+    return rectangle.x <= 0.0f && rectangle.y <= 0.0f && rectangle.x + rectangle.width >= static_cast<float>(width) &&
+           rectangle.y + rectangle.height >= static_cast<float>(height) &&
+           left + static_cast<int>(rectangle.width) >= width && top + static_cast<int>(rectangle.height) >= height;
+}
+
+// Whole turns draw as plain copies.
+bool IsUpright(float degrees) { return std::fmod(degrees, 360.0f) == 0.0f; }
 
 ScreenPoint Lerp(ScreenPoint from, ScreenPoint to, float amount) {
     return {from.x + (to.x - from.x) * amount, from.y + (to.y - from.y) * amount};
@@ -113,7 +127,15 @@ void RenderDevice::BeginFrame(const Color& clearColor) {
     textures->EvictExpired();
     clips.clear();
     ApplyClip();
-    const SDL_Color color = ToSdlColor(clearColor);
+    pendingClear = clearColor;
+}
+
+void RenderDevice::EndFrame() { ClearIfPending(); }
+
+void RenderDevice::ClearIfPending() {
+    if (!pendingClear) return;
+    const SDL_Color color = ToSdlColor(*pendingClear);
+    pendingClear.reset();
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer);
 }
@@ -139,9 +161,10 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const SpritePlacement& place
 
 void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) {
     const float fill = std::clamp(quad.fillAmount, 0.0f, 1.0f);
-    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway()) return;
+    if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway() || ToSdlColor(quad.tint).a == 0) return;
     SDL_Texture* gpuTexture = textures->Prepare(sprite.texture);
     if (gpuTexture == nullptr) return;
+    ClearIfPending();
     SDL_SetTextureColorMod(gpuTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpuTexture, 255);
 
@@ -227,9 +250,17 @@ void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Sc
 }
 
 void RenderDevice::FillRect(const ScreenRect& rectangle, const Color& color) {
-    if (IsClippedAway()) return;
     const SDL_Color bytes = ToSdlColor(color);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (IsClippedAway() || bytes.a == 0) return;
+    const bool isOpaque = bytes.a == 255;
+    // A backdrop over the whole screen is the clear itself: the screen is written once, not twice.
+    if (isOpaque && pendingClear && clips.empty() && CoversOutput(rectangle, OutputWidth(), OutputHeight())) {
+        pendingClear = color;
+        return;
+    }
+    ClearIfPending();
+    // Opaque pixels come out the same unblended, written straight instead of mixed one by one.
+    SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
     const SDL_FRect area{rectangle.x, rectangle.y, rectangle.width, rectangle.height};
     SDL_RenderFillRectF(renderer, &area);
@@ -275,18 +306,49 @@ void RenderDevice::ApplyClip() {
 void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source,
                         const ScreenRect& destination, const Color& tint, float rotationDegrees,
                         ScreenPoint rotationCenter, bool flipX, bool flipY) {
-    if (IsClippedAway()) return;
+    const SDL_Color color = ToSdlColor(tint);
+    // Fully transparent (a faded-out group, hidden text) blends to nothing: skip the blit.
+    if (IsClippedAway() || color.a == 0) return;
     SDL_Texture* gpuTexture = textures->Prepare(texture);
     if (gpuTexture == nullptr) return;
-    const SDL_Color color = ToSdlColor(tint);
+    ClearIfPending();
     SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(gpuTexture, color.a);
+    if (surface != nullptr && !IsUpright(rotationDegrees)) {
+        DrawTurned(*texture, {.source = source,
+                              .left = destination.x,
+                              .top = destination.y,
+                              .width = destination.width,
+                              .height = destination.height,
+                              .clockwiseDegrees = -rotationDegrees,
+                              .centerX = rotationCenter.x,
+                              .centerY = rotationCenter.y,
+                              .flipX = flipX,
+                              .flipY = flipY,
+                              .tint = {color.r, color.g, color.b, color.a}});
+        return;
+    }
     const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};
     const SDL_FRect target{destination.x, destination.y, destination.width, destination.height};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint center{rotationCenter.x, rotationCenter.y};
     SDL_RenderCopyExF(renderer, gpuTexture, &sourceArea, &target, -rotationDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::DrawTurned(const Texture& texture, const RotatedCopy& copy) {
+    // Whatever SDL still holds goes onto the surface first, so the layers stay in order.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const ClipRect area = clips.empty() ? ClipRect{0, 0, surface->w, surface->h} : clips.back();
+    RotatedBlit::Draw(texture, copy,
+                      {.pixels = static_cast<std::uint8_t*>(surface->pixels),
+                       .pitch = surface->pitch,
+                       .x = area.x,
+                       .y = area.y,
+                       .width = std::min(area.width, surface->w - area.x),
+                       .height = std::min(area.height, surface->h - area.y)});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 Texture RenderDevice::CaptureScreen() {
@@ -303,6 +365,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
                    " picture, got " + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()));
         return false;
     }
+    ClearIfPending();
     if (surface != nullptr) {
         // The surface is ours and already RGBA32: read it directly once the queue is drawn.
         SDL_RenderFlush(renderer);
@@ -322,6 +385,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
 }
 
 void RenderDevice::Present() {
+    ClearIfPending();
     if (window != nullptr) {
         SDL_RenderPresent(renderer);
     } else {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -19,6 +20,8 @@ struct SDL_Window;
 struct SDL_Rect;
 
 namespace pelmora {
+
+struct RotatedCopy;
 
 struct ScreenPoint {
     float x = 0.0f;
@@ -85,8 +88,11 @@ public:
     bool IsHeadless() const { return surface != nullptr; }
 
     // Frees GPU copies of dead textures, clears to the colour and forgets any clip left over
-    // from the last frame.
+    // from the last frame. The clear waits for the first draw: an opaque fill over the whole
+    // output takes its place.
     void BeginFrame(const Color& clearColor);
+    // Carries out what is still waiting (the clear of a frame that drew nothing).
+    void EndFrame();
     void DrawSprite(const Sprite& sprite, const SpritePlacement& placement);
     void DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad);
     // A sprite with borders keeps its corners unscaled and stretches edges and centre (pop-up
@@ -94,7 +100,7 @@ public:
     void DrawNineSlice(const Sprite& sprite, const ScreenRect& destination, const Color& tint = {});
     // The whole texture into the rectangle (raw images, the captured picture).
     void DrawTexture(const std::shared_ptr<Texture>& texture, const ScreenRect& destination, const Color& tint = {});
-    // Alpha-blended rectangle (dimmers, overlays).
+    // Alpha-blended rectangle (dimmers, overlays); opaque ones are written without blending.
     void FillRect(const ScreenRect& rectangle, const Color& color);
 
     // Clips are nested: each new one is intersected with the current one.
@@ -118,6 +124,10 @@ private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
 
     void ApplyClip();
+    void ClearIfPending();
+    // Headless, a turned sprite is drawn onto the surface directly: SDL's software rotation
+    // costs several plain copies.
+    void DrawTurned(const Texture& texture, const RotatedCopy& copy);
     bool IsClippedAway() const;
     // Draws the source rectangle (storage coordinates, y from the bottom) into the destination.
     void Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source, const ScreenRect& destination,
@@ -135,6 +145,7 @@ private:
         int height = 0;
     };
     std::vector<ClipRect> clips;
+    std::optional<Color> pendingClear;
     std::vector<std::uint8_t> captureBuffer;
 };
 

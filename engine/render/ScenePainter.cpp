@@ -98,24 +98,30 @@ void ScenePainter::FillQuad(const std::array<Vector3, 4>& corners, const Color& 
     device.FillRect(Bounds({ToDevice(corners[0]), ToDevice(corners[1]), ToDevice(corners[2]), ToDevice(corners[3])}), color);
 }
 
-void ScenePainter::DrawText(const std::string& content, int pixelSize, TextAlignment alignment, float verticalFraction,
-                            bool wrap, const std::array<Vector3, 4>& corners, const Color& tint) {
-    if (!text) return;
+std::optional<PlacedText> ScenePainter::PlaceText(const std::string& content, int pixelSize, TextAlignment alignment,
+                                                  float verticalFraction, bool wrap, const std::array<Vector3, 4>& corners) {
+    if (!text) return std::nullopt;
     const ScreenRect area = Bounds({ToDevice(corners[0]), ToDevice(corners[1]), ToDevice(corners[2]), ToDevice(corners[3])});
     const TextStyle style{.pixelSize = pixelSize,
                           .wrapWidth = wrap ? std::max(1, static_cast<int>(area.width)) : 0,
                           .alignment = alignment};
-    const std::shared_ptr<Texture> glyphs = text->Rasterize(content, style);
-    if (!glyphs || glyphs->Width() <= 0 || glyphs->Height() <= 0) return;
-    const auto glyphWidth = static_cast<float>(glyphs->Width());
-    const auto glyphHeight = static_cast<float>(glyphs->Height());
+    RasterizedText rasterized = text->Rasterize(content, style);
+    if (!rasterized.glyphs || rasterized.glyphs->Width() <= 0 || rasterized.glyphs->Height() <= 0) return std::nullopt;
+    const auto boxWidth = static_cast<float>(rasterized.boxWidth);
+    const auto boxHeight = static_cast<float>(rasterized.boxHeight);
     float left = area.x;
-    if (alignment == TextAlignment::Center) left += (area.width - glyphWidth) * 0.5f;
-    if (alignment == TextAlignment::Right) left += area.width - glyphWidth;
-    const float top = area.y + (area.height - glyphHeight) * (1.0f - verticalFraction);
-    // Whole pixels keep the glyphs crisp.
-    device.DrawTexture(glyphs, {std::round(left), std::round(top), glyphWidth, glyphHeight}, tint);
+    if (alignment == TextAlignment::Center) left += (area.width - boxWidth) * 0.5f;
+    if (alignment == TextAlignment::Right) left += area.width - boxWidth;
+    const float top = area.y + (area.height - boxHeight) * (1.0f - verticalFraction);
+    // The box lands on whole pixels, which keeps the glyphs crisp.
+    const ScreenRect destination{std::round(left) + static_cast<float>(rasterized.left),
+                                 std::round(top) + static_cast<float>(rasterized.top),
+                                 static_cast<float>(rasterized.glyphs->Width()),
+                                 static_cast<float>(rasterized.glyphs->Height())};
+    return PlacedText{std::move(rasterized.glyphs), destination};
 }
+
+void ScenePainter::DrawText(const PlacedText& placed, const Color& tint) { device.DrawTexture(placed.glyphs, placed.destination, tint); }
 
 void ScenePainter::PushClip(float x, float y, float width, float height) {
     device.PushClip({x, static_cast<float>(device.OutputHeight()) - (y + height), width, height});

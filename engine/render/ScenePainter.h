@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Vector.h"
@@ -16,6 +17,11 @@
 namespace pelmora {
 
 class Camera;
+
+struct PlacedText {
+    std::shared_ptr<Texture> glyphs;
+    ScreenRect destination;
+};
 
 class ScenePainter {
 public:
@@ -32,9 +38,11 @@ public:
     void DrawNineSlice(const Sprite& sprite, const std::array<Vector3, 4>& corners, const Color& tint);
     void DrawTexture(const std::shared_ptr<Texture>& texture, const std::array<Vector3, 4>& corners, const Color& tint);
     void FillQuad(const std::array<Vector3, 4>& corners, const Color& color);
-    // Text laid out in the corners' screen bounds.
-    void DrawText(const std::string& text, int pixelSize, TextAlignment alignment, float verticalFraction, bool wrap,
-                  const std::array<Vector3, 4>& corners, const Color& tint);
+    // Where text laid out in the corners' screen bounds lands: its cached glyphs and their device
+    // rectangle; nullopt when there is nothing to draw (no rasterizer, blank text).
+    std::optional<PlacedText> PlaceText(const std::string& text, int pixelSize, TextAlignment alignment,
+                                        float verticalFraction, bool wrap, const std::array<Vector3, 4>& corners);
+    void DrawText(const PlacedText& text, const Color& tint);
 
     // Clip in screen pixels with the origin bottom-left (the convention of game-facing code).
     void PushClip(float x, float y, float width, float height);

@@ -97,8 +97,15 @@ void SceneRenderer::Draw(Engine& engine) {
     ScenePainter painter(*target, camera, EnsureText());
     DrawWorld(engine, painter);
     DrawCanvases(engine, painter, camera);
+    target->EndFrame();
     isFrameDrawn = true;
     ++framesDrawn;
+}
+
+std::unique_ptr<ScenePainter> SceneRenderer::MakePainter() {
+    RenderDevice* target = EnsureDevice();
+    if (!target) return nullptr;
+    return std::make_unique<ScenePainter>(*target, Camera::Main(), EnsureText());
 }
 
 void SceneRenderer::DrawWorld(Engine& engine, ScenePainter& painter) {

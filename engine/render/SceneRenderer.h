@@ -55,6 +55,10 @@ public:
     // Draws on this device from now on (the window, once it is open).
     void UseDevice(std::unique_ptr<RenderDevice> newDevice);
 
+    // A painter on this renderer's device, camera and text, laying things out as a frame does;
+    // nullptr when no device could be made.
+    std::unique_ptr<ScenePainter> MakePainter();
+
     void AddWorldPass(WorldPass pass) { worldPasses.push_back(std::move(pass)); }
     // nullptr headless until something needed drawing.
     RenderDevice* Device() const { return device.get(); }

@@ -20,6 +20,46 @@ int ToWrappedAlign(TextAlignment alignment) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// Blended output is ARGB8888 in the glyph colour; only its alpha carries the shapes.
+std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int row) {
+    const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + row * surface.pitch);
+    return static_cast<std::uint8_t>(line[x] >> 24);
+}
+
+// Empty pixels blend to nothing, so leaving them out changes no drawn pixel.
+RasterizedText CutToCoverage(const SDL_Surface& surface) {
+    int left = surface.w;
+    int right = -1;
+    int top = surface.h;
+    int bottom = -1;
+    for (int row = 0; row < surface.h; ++row) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (AlphaAt(surface, x, row) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < left) return {.glyphs = std::make_shared<Texture>(0, 0), .left = 0, .top = 0, .boxWidth = surface.w, .boxHeight = surface.h};
+    const int width = right - left + 1;
+    const int height = bottom - top + 1;
+    RasterizedText rasterized{.glyphs = std::make_shared<Texture>(width, height),
+                              .left = left,
+                              .top = top,
+                              .boxWidth = surface.w,
+                              .boxHeight = surface.h};
+    auto pixels = rasterized.glyphs->MutablePixels();
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* target = pixels.data() + static_cast<std::size_t>(height - 1 - row) * static_cast<std::size_t>(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            target[x * 4] = target[x * 4 + 1] = target[x * 4 + 2] = 255;
+            target[x * 4 + 3] = AlphaAt(surface, left + x, top + row);
+        }
+    }
+    return rasterized;
+}
+
 }  // namespace
 
 std::size_t TextRasterizer::KeyHash::operator()(const Key& key) const {
@@ -33,49 +73,39 @@ std::size_t TextRasterizer::KeyHash::operator()(const Key& key) const {
 TextRasterizer::TextRasterizer(Font& textFont, std::size_t cacheCapacity)
     : font(textFont), capacity(std::max<std::size_t>(cacheCapacity, 1)) {}
 
-std::shared_ptr<Texture> TextRasterizer::Rasterize(const std::string& text, const TextStyle& style) {
+RasterizedText TextRasterizer::Rasterize(const std::string& text, const TextStyle& style) {
     Key key{text, style};
     if (const auto found = index.find(key); found != index.end()) {
         recent.splice(recent.begin(), recent, found->second);
-        return found->second->texture;
+        return found->second->text;
     }
-    auto texture = Render(text, style);
-    recent.push_front({key, texture});
+    RasterizedText rasterized = Render(text, style);
+    recent.push_front({key, rasterized});
     index.emplace(std::move(key), recent.begin());
     if (recent.size() > capacity) {
         index.erase(recent.back().key);
         recent.pop_back();
     }
-    return texture;
+    return rasterized;
 }
 
-std::shared_ptr<Texture> TextRasterizer::Render(const std::string& text, const TextStyle& style) {
+RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& style) {
+    const RasterizedText nothing{.glyphs = std::make_shared<Texture>(0, 0), .left = 0, .top = 0, .boxWidth = 0, .boxHeight = 0};
     TTF_Font* face = font.AtPixelSize(style.pixelSize);
-    if (text.empty() || face == nullptr) return std::make_shared<Texture>(0, 0);
+    if (text.empty() || face == nullptr) return nothing;
     TTF_SetFontWrappedAlign(face, ToWrappedAlign(style.alignment));
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                            static_cast<Uint32>(std::max(style.wrapWidth, 0)));
     if (rendered == nullptr) {
         Log::Error("cannot draw text \"" + text + "\": " + TTF_GetError());
-        return std::make_shared<Texture>(0, 0);
+        return nothing;
     }
-    // Blended output is ARGB8888 in the glyph colour; only its alpha carries the shapes.
-    auto texture = std::make_shared<Texture>(rendered->w, rendered->h);
-    texture->name = text;
-    auto pixels = texture->MutablePixels();
     SDL_LockSurface(rendered);
-    for (int row = 0; row < rendered->h; ++row) {
-        const auto* source =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rendered->pixels) + row * rendered->pitch);
-        std::uint8_t* target = pixels.data() + static_cast<std::size_t>(rendered->h - 1 - row) * rendered->w * 4;
-        for (int x = 0; x < rendered->w; ++x) {
-            target[x * 4] = target[x * 4 + 1] = target[x * 4 + 2] = 255;
-            target[x * 4 + 3] = static_cast<std::uint8_t>(source[x] >> 24);
-        }
-    }
+    RasterizedText rasterized = CutToCoverage(*rendered);
     SDL_UnlockSurface(rendered);
     SDL_FreeSurface(rendered);
-    return texture;
+    rasterized.glyphs->name = text;
+    return rasterized;
 }
 
 }  // namespace pelmora

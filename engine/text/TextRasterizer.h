@@ -1,6 +1,8 @@
 #pragma once
 // Turns UTF-8 text into a texture of white glyphs whose alpha is their coverage, so the UI
-// tints it with its colour. Recently used results are kept, up to a small bound.
+// tints it with its colour. The texture holds only the pixels the glyphs cover, placed within
+// the laid-out box (a wrapped line is as wide as its wrap width, mostly empty), so drawing it
+// blends no empty pixels. Recently used results are kept, up to a small bound.
 
 #include <cstddef>
 #include <list>
@@ -25,13 +27,23 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// The glyphs cut to what they cover and where the cut sits in the laid-out box, in pixels from
+// its top-left corner.
+struct RasterizedText {
+    std::shared_ptr<Texture> glyphs;
+    int left = 0;
+    int top = 0;
+    int boxWidth = 0;
+    int boxHeight = 0;
+};
+
 class TextRasterizer {
 public:
     explicit TextRasterizer(Font& font, std::size_t capacity = 64);
 
-    // Never null: empty text, or text that cannot be drawn (logged), gives a 0 x 0 texture.
-    // The same text and style give the same texture while it stays cached.
-    std::shared_ptr<Texture> Rasterize(const std::string& text, const TextStyle& style);
+    // The glyphs are never null: empty or blank text, or text that cannot be drawn (logged),
+    // gives a 0 x 0 texture. The same text and style give the same texture while it stays cached.
+    RasterizedText Rasterize(const std::string& text, const TextStyle& style);
     std::size_t CachedCount() const { return recent.size(); }
 
 private:
@@ -45,10 +57,10 @@ private:
     };
     struct Entry {
         Key key;
-        std::shared_ptr<Texture> texture;
+        RasterizedText text;
     };
 
-    std::shared_ptr<Texture> Render(const std::string& text, const TextStyle& style);
+    RasterizedText Render(const std::string& text, const TextStyle& style);
 
     Font& font;
     std::size_t capacity;

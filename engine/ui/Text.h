@@ -3,8 +3,10 @@
 // with its colour. The font size is in canvas units; it is rasterised at the screen's scale so it
 // stays sharp, and the rasterizer keeps recent results.
 
+#include <optional>
 #include <string>
 
+#include "engine/render/ScenePainter.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,6 +25,8 @@ public:
 
     Text() { raycastTarget = false; }
 
+    // Where its glyphs land on the painter's device; nullopt when it shows nothing.
+    std::optional<PlacedText> Place(ScenePainter& painter) const;
     void Draw(ScenePainter& painter, const Color& tint) override;
 };
 

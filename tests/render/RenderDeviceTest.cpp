@@ -119,6 +119,53 @@ TEST_F(RenderDeviceTest, RotationIsCounterClockwiseAboutThePivot) {
     EXPECT_EQ(ScreenPixel(aboutCorner, 35, 50), black);
 }
 
+TEST_F(RenderDeviceTest, TurnsAndMirrorsComposeAsOnScreen) {
+    struct Case {
+        float degrees;
+        bool flipX;
+        bool flipY;
+        Rgba above;
+        Rgba below;
+    };
+    // A 40 x 40 square: the sprite's top (blue) half shows above or below the centre.
+    for (const Case& example : {Case{180, false, false, red, blue}, Case{180, false, true, blue, red},
+                                Case{180, true, false, red, blue}, Case{-180, true, true, blue, red},
+                                Case{540, false, false, red, blue}, Case{45, false, false, blue, red}}) {
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawSprite(WholeSprite(redBelowBlue), {.centerX = 50, .centerY = 50, .width = 40, .height = 40,
+                                                       .rotationDegrees = example.degrees, .flipX = example.flipX,
+                                                       .flipY = example.flipY});
+        const Texture capture = device->CaptureScreen();
+        SCOPED_TRACE(testing::Message() << example.degrees << " " << example.flipX << example.flipY);
+        EXPECT_EQ(ScreenPixel(capture, 50, 40), example.above);
+        EXPECT_EQ(ScreenPixel(capture, 50, 60), example.below);
+    }
+}
+
+TEST_F(RenderDeviceTest, ATurnedSpriteKeepsToItsClipItsRectAndItsTint) {
+    // The sprite is the left (red) half of a red | green atlas: no green may bleed in at its edge.
+    auto atlas = MakeTexture(8, 8, [](int x, int) { return x < 4 ? red : green; });
+    Sprite leftHalf;
+    leftHalf.texture = atlas;
+    leftHalf.rect = {0, 0, 4, 8};
+    device->FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
+    device->PushClip({0, 0, 50, 100});
+    device->DrawSprite(leftHalf, {.centerX = 50, .centerY = 50, .width = 20, .height = 40, .rotationDegrees = 30});
+    device->PopClip();
+    device->DrawSprite(leftHalf, {.centerX = 50, .centerY = 85, .width = 10, .height = 10, .rotationDegrees = 10,
+                                  .tint = {1, 1, 1, 0.5f}});
+    const Texture capture = device->CaptureScreen();
+    EXPECT_EQ(ScreenPixel(capture, 45, 50), red);
+    EXPECT_EQ(ScreenPixel(capture, 55, 50), blue);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) EXPECT_EQ(ScreenPixel(capture, x, y)[1], 0) << x << ", " << y;
+    }
+    // Half red over blue.
+    const Rgba mixed = ScreenPixel(capture, 50, 85);
+    EXPECT_NEAR(mixed[0], 128, 2);
+    EXPECT_NEAR(mixed[2], 127, 2);
+}
+
 TEST_F(RenderDeviceTest, TintMultipliesColourAndBlendsByItsAlpha) {
     auto white = MakeTexture(2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
     device->FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
@@ -128,6 +175,26 @@ TEST_F(RenderDeviceTest, TintMultipliesColourAndBlendsByItsAlpha) {
     EXPECT_NEAR(mixed[0], 128, 2);
     EXPECT_NEAR(mixed[1], 128, 2);
     EXPECT_NEAR(mixed[2], 127, 2);
+}
+
+TEST_F(RenderDeviceTest, ATransparentTintDrawsNothingAndLosesNoChangeToTheTexture) {
+    auto canvas = MakeTexture(2, 2, [](int, int) { return red; });
+    device->DrawTexture(canvas, {0, 0, 10, 10});
+    device->Present();
+    auto pixels = canvas->MutablePixels();
+    for (std::size_t offset = 0; offset < pixels.size(); offset += 4) pixels[offset + 1] = 255;
+    canvas->MarkAllDirty();
+    const Color hidden{1, 1, 1, 0};
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawTexture(canvas, {0, 0, 10, 10}, hidden);
+    device->DrawSprite(WholeSprite(canvas), {.centerX = 25, .centerY = 5, .width = 10, .height = 10, .tint = hidden});
+    device->DrawSpriteQuad(WholeSprite(canvas), {.corners = {{{30, 10}, {40, 10}, {40, 0}, {30, 0}}}, .tint = hidden});
+    Texture capture = device->CaptureScreen();
+    for (const int x : {5, 25, 35}) EXPECT_EQ(ScreenPixel(capture, x, 5), black) << x;
+    // The change made while hidden shows once the texture is drawn again.
+    device->DrawTexture(canvas, {0, 0, 10, 10});
+    capture = device->CaptureScreen();
+    EXPECT_EQ(ScreenPixel(capture, 5, 5), (Rgba{255, 255, 0, 255}));
 }
 
 TEST_F(RenderDeviceTest, FillKeepsTheSpritesLeftPartAndMirrorsWithIt) {
@@ -205,6 +272,49 @@ TEST_F(RenderDeviceTest, NestedClipsIntersectAndAnEmptyOneDrawsNothing) {
     EXPECT_EQ(ScreenPixel(capture, 60, 50), black);
     EXPECT_EQ(ScreenPixel(capture, 75, 75), black);
     EXPECT_EQ(ScreenPixel(capture, 2, 97), green);
+}
+
+// A full-screen opaque fill may stand in for the frame's clear; every other draw must still see
+// the clear colour wherever the fill does not reach.
+TEST_F(RenderDeviceTest, FillsOverTheClearLeaveWhatTheyDoNotCover) {
+    const Color clear{0, 0, 0, 1};
+    const Color white{1, 1, 1, 1};
+    constexpr Rgba whitePixel{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        ScreenRect fill;
+        bool isClipped;
+        bool drawsFirst;
+        Rgba atCorner;
+        Rgba atLastColumn;
+    };
+    const Case cases[] = {
+        {"whole screen", {0, 0, 100, 100}, false, false, whitePixel, whitePixel},
+        {"past every edge", {-3, -3, 110, 110}, false, false, whitePixel, whitePixel},
+        // The software renderer cuts 0.5 + 99.6 to 0 + 99 pixels: the last column stays clear.
+        {"a fraction short", {0.5f, 0, 99.6f, 100}, false, false, whitePixel, black},
+        {"under a clip", {0, 0, 100, 100}, true, false, whitePixel, black},
+        {"after a sprite", {0, 0, 100, 100}, false, true, whitePixel, whitePixel},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        device->BeginFrame(clear);
+        if (test.drawsFirst) device->DrawTexture(redBelowBlue, {0, 0, 100, 100});
+        if (test.isClipped) device->PushClip({0, 0, 90, 100});
+        device->FillRect(test.fill, white);
+        if (test.isClipped) device->PopClip();
+        device->FillRect({0, 0, 10, 10}, {0, 0, 0, 0.5f});
+        device->FillRect({20, 0, 10, 10}, {1, 0, 0, 0});
+        const Texture capture = device->CaptureScreen();
+        EXPECT_EQ(ScreenPixel(capture, 50, 50), whitePixel);
+        EXPECT_EQ(ScreenPixel(capture, 99, 99), test.atLastColumn);
+        EXPECT_EQ(ScreenPixel(capture, 25, 5), test.atCorner);
+        // Half black over white: the translucent fill blended with the fill, not the clear.
+        EXPECT_NEAR(ScreenPixel(capture, 5, 5)[0], 128, 1);
+    }
+    device->BeginFrame({0, 0, 1, 1});
+    device->EndFrame();
+    EXPECT_EQ(ScreenPixel(device->CaptureScreen(), 0, 0), blue);
 }
 
 TEST_F(RenderDeviceTest, OnlyTheDirtyAreaIsUploadedAgain) {

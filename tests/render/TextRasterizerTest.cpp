@@ -29,6 +29,23 @@ Coverage Measure(const Texture& texture) {
     return coverage;
 }
 
+std::uint8_t AlphaAt(const Texture& texture, int x, int storedRow) {
+    return texture.Pixels()[(static_cast<std::size_t>(storedRow) * texture.Width() + x) * 4 + 3];
+}
+
+// The leftmost well-covered column of the laid-out box among its rows [firstRow, endRow), counted
+// from the box's top; the box's width when none is.
+int LeftmostInRows(const RasterizedText& text, int firstRow, int endRow) {
+    int leftmost = text.boxWidth;
+    const Texture& glyphs = *text.glyphs;
+    for (int row = std::max(firstRow, text.top); row < std::min(endRow, text.top + glyphs.Height()); ++row) {
+        for (int x = 0; x < glyphs.Width(); ++x) {
+            if (AlphaAt(glyphs, x, glyphs.Height() - 1 - (row - text.top)) > 128) leftmost = std::min(leftmost, text.left + x);
+        }
+    }
+    return leftmost;
+}
+
 class TextRasterizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,10 +67,10 @@ TEST_F(TextRasterizerTest, TheChineseFaceIsTheDefault) {
 
 TEST_F(TextRasterizerTest, ChineseTextGivesWhiteGlyphsWithCoverage) {
     TextRasterizer rasterizer(*font);
-    const auto texture = rasterizer.Rasterize("您想要回到首页吗？", {.pixelSize = 40});
-    ASSERT_GT(texture->Width(), 8 * 30);
-    ASSERT_GE(texture->Height(), 40);
-    const Coverage coverage = Measure(*texture);
+    const RasterizedText text = rasterizer.Rasterize("您想要回到首页吗？", {.pixelSize = 40});
+    ASSERT_GT(text.glyphs->Width(), 8 * 30);
+    ASSERT_GE(text.boxHeight, 40);
+    const Coverage coverage = Measure(*text.glyphs);
     EXPECT_TRUE(coverage.onlyWhite);
     // Nine solid ideographs: a replacement box outline would cover far less.
     EXPECT_GT(coverage.covered, 9 * 120);
@@ -62,44 +79,67 @@ TEST_F(TextRasterizerTest, ChineseTextGivesWhiteGlyphsWithCoverage) {
 TEST_F(TextRasterizerTest, WrapWidthBreaksLinesAndAlignmentMovesThem) {
     TextRasterizer rasterizer(*font);
     const std::string text = "Do you want to save picture?";
-    const auto oneLine = rasterizer.Rasterize(text, {.pixelSize = 30});
-    const auto wrapped = rasterizer.Rasterize(text, {.pixelSize = 30, .wrapWidth = 200});
-    EXPECT_LE(wrapped->Width(), 200);
-    EXPECT_GE(wrapped->Height(), oneLine->Height() * 2);
+    const RasterizedText oneLine = rasterizer.Rasterize(text, {.pixelSize = 30});
+    const RasterizedText wrapped = rasterizer.Rasterize(text, {.pixelSize = 30, .wrapWidth = 200});
+    EXPECT_LE(wrapped.boxWidth, 200);
+    EXPECT_GE(wrapped.boxHeight, oneLine.boxHeight * 2);
 
     const std::string lines = "a\nmuch longer line";
-    const int left = Measure(*rasterizer.Rasterize(lines, {.pixelSize = 30, .wrapWidth = 400})).leftmostColumn;
-    const auto right = rasterizer.Rasterize(lines, {.pixelSize = 30, .wrapWidth = 400, .alignment = TextAlignment::Right});
-    // The short line's glyph moves toward the right edge; the lower long line starts where it did.
-    const Texture& rightTexture = *right;
-    int shortLineLeft = rightTexture.Width();
-    const int lineHeight = rightTexture.Height() / 2;
-    for (int y = lineHeight; y < rightTexture.Height(); ++y) {
-        for (int x = 0; x < rightTexture.Width(); ++x) {
-            if (rightTexture.Pixels()[(static_cast<std::size_t>(y) * rightTexture.Width() + x) * 4 + 3] > 128) {
-                shortLineLeft = std::min(shortLineLeft, x);
-            }
+    const RasterizedText left = rasterizer.Rasterize(lines, {.pixelSize = 30, .wrapWidth = 400});
+    const RasterizedText right = rasterizer.Rasterize(lines, {.pixelSize = 30, .wrapWidth = 400, .alignment = TextAlignment::Right});
+    const int lineHeight = right.boxHeight / 2;
+    // The short line's glyph moves toward the right edge.
+    EXPECT_GT(LeftmostInRows(right, 0, lineHeight), LeftmostInRows(left, 0, left.boxHeight) + 100);
+}
+
+TEST_F(TextRasterizerTest, GlyphsAreCutToTheirCoverageInsideTheBox) {
+    TextRasterizer rasterizer(*font);
+    for (const TextAlignment alignment : {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
+        const RasterizedText text = rasterizer.Rasterize("Hi", {.pixelSize = 40, .wrapWidth = 600, .alignment = alignment});
+        const Texture& glyphs = *text.glyphs;
+        ASSERT_GT(glyphs.Width(), 0);
+        EXPECT_LT(glyphs.Width(), 100);
+        EXPECT_LT(glyphs.Height(), text.boxHeight);
+        EXPECT_GE(text.left, 0);
+        EXPECT_GT(text.top, 0);
+        EXPECT_LE(text.left + glyphs.Width(), text.boxWidth);
+        EXPECT_LE(text.top + glyphs.Height(), text.boxHeight);
+        // Every edge of the cut touches a glyph: nothing empty is left around it.
+        int firstColumn = 0, lastColumn = 0, bottomRow = 0, topRow = 0;
+        for (int y = 0; y < glyphs.Height(); ++y) {
+            firstColumn = std::max<int>(firstColumn, AlphaAt(glyphs, 0, y));
+            lastColumn = std::max<int>(lastColumn, AlphaAt(glyphs, glyphs.Width() - 1, y));
         }
+        for (int x = 0; x < glyphs.Width(); ++x) {
+            bottomRow = std::max<int>(bottomRow, AlphaAt(glyphs, x, 0));
+            topRow = std::max<int>(topRow, AlphaAt(glyphs, x, glyphs.Height() - 1));
+        }
+        EXPECT_GT(firstColumn, 0);
+        EXPECT_GT(lastColumn, 0);
+        EXPECT_GT(bottomRow, 0);
+        EXPECT_GT(topRow, 0);
     }
-    EXPECT_GT(shortLineLeft, left + 100);
+    const int centred = rasterizer.Rasterize("Hi", {.pixelSize = 40, .wrapWidth = 600, .alignment = TextAlignment::Center}).left;
+    EXPECT_NEAR(centred, 300 - rasterizer.Rasterize("Hi", {.pixelSize = 40}).glyphs->Width() / 2, 8);
 }
 
 TEST_F(TextRasterizerTest, CacheReturnsTheSameTextureAndForgetsTheLeastRecent) {
     TextRasterizer rasterizer(*font, 2);
-    const auto yes = rasterizer.Rasterize("YES", {});
-    const auto no = rasterizer.Rasterize("NO", {});
-    EXPECT_EQ(rasterizer.Rasterize("YES", {}), yes);
-    EXPECT_NE(rasterizer.Rasterize("YES", {.pixelSize = 20}), yes);
+    const auto yes = rasterizer.Rasterize("YES", {}).glyphs;
+    const auto no = rasterizer.Rasterize("NO", {}).glyphs;
+    EXPECT_EQ(rasterizer.Rasterize("YES", {}).glyphs, yes);
+    EXPECT_NE(rasterizer.Rasterize("YES", {.pixelSize = 20}).glyphs, yes);
     EXPECT_EQ(rasterizer.CachedCount(), 2u);
     // "NO" was least recently used, so it was the one dropped.
-    EXPECT_EQ(rasterizer.Rasterize("YES", {}), yes);
-    EXPECT_NE(rasterizer.Rasterize("NO", {}), no);
+    EXPECT_EQ(rasterizer.Rasterize("YES", {}).glyphs, yes);
+    EXPECT_NE(rasterizer.Rasterize("NO", {}).glyphs, no);
 }
 
-TEST_F(TextRasterizerTest, EmptyTextAndABadSizeGiveAnEmptyTexture) {
+TEST_F(TextRasterizerTest, EmptyBlankTextAndABadSizeGiveAnEmptyTexture) {
     TextRasterizer rasterizer(*font);
-    EXPECT_EQ(rasterizer.Rasterize("", {})->Width(), 0);
-    EXPECT_EQ(rasterizer.Rasterize("PICTURE SAVED", {.pixelSize = 0})->Width(), 0);
+    EXPECT_EQ(rasterizer.Rasterize("", {}).glyphs->Width(), 0);
+    EXPECT_EQ(rasterizer.Rasterize("   ", {}).glyphs->Width(), 0);
+    EXPECT_EQ(rasterizer.Rasterize("PICTURE SAVED", {.pixelSize = 0}).glyphs->Width(), 0);
 }
 
 }  // namespace
