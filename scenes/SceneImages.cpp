@@ -47,49 +47,53 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 
 }  // namespace
 
-std::vector<std::string> SplashImages() { return WithCanvas({"UI/logo"}); }
+SceneImageSet SplashImages() { return {.atStart = WithCanvas({"UI/logo"})}; }
 
-std::vector<std::string> HomeScreenImages() { return WithCanvas({"UI/logo", "Characters/Face/face_0_open"}); }
+SceneImageSet HomeScreenImages() { return {.atStart = WithCanvas({"UI/logo", "Characters/Face/face_0_open"})}; }
 
-std::vector<std::string> SelectMenuImages() {
-    return WithCanvas({"UI/salons", "Particles/star", "Characters/Face/face_0_open", "Characters/Face/face_1_open",
-                       "Characters/Face/face_2_open"});
+SceneImageSet SelectMenuImages() {
+    return {.atStart = WithCanvas({"UI/salons", "Particles/star", "Characters/Face/face_0_open",
+                                   "Characters/Face/face_1_open", "Characters/Face/face_2_open"})};
 }
 
-std::vector<std::string> SpaSalonImages() {
+SceneImageSet SpaSalonImages() {
     const std::string skin = std::to_string(Skin());
-    return WithCanvas(Joined(FaceImages(Skin()),
-                             {"Spa/brow_hairs_" + skin, "Spa/pieces", "Spa/tools", "Spa/foam", "Spa/rinsed",
-                              "Spa/clay_mask", "Spa/tan_mask", "Spa/clear", "Spa/dirt", "Spa/dark_circle", "Spa/acne",
-                              "Spa/acne_steam", "Particles/water_drop", "Particles/steam_puff",
-                              "Particles/pluck_sparkle"}));
+    return {.atStart = WithCanvas(Joined(FaceImages(Skin()),
+                                         {"Spa/brow_hairs_" + skin, "Spa/pieces", "Spa/tools", "Spa/foam",
+                                          "Spa/rinsed", "Spa/clay_mask", "Spa/tan_mask", "Spa/clear", "Spa/dirt",
+                                          "Spa/dark_circle", "Spa/acne", "Spa/acne_steam", "Particles/water_drop",
+                                          "Particles/steam_puff", "Particles/pluck_sparkle"}))};
 }
 
-std::vector<std::string> FacePaintSalonImages() {
+SceneImageSet FacePaintSalonImages() {
     // The salon shows skins 0 to 2 only.
-    return WithCanvas(Joined(FaceImages(std::clamp(Skin(), 0, 2)),
-                             {"Characters/Figure/empty", "Items/Earrings/earrings", "Items/Necklaces/necklaces",
-                              "Items/Hats/hats", "Spa/tools", "Spa/pieces", "Spa/clear", "Items/Butterflies/butterfly_0",
-                              "Items/Flowers/flower_0", "Items/Hearts/heart_0", "Items/Stars/star_0"}));
+    return {.atStart = WithCanvas(Joined(FaceImages(std::clamp(Skin(), 0, 2)),
+                                         {"Characters/Figure/empty", "Items/Earrings/earrings",
+                                          "Items/Necklaces/necklaces", "Items/Hats/hats", "Spa/tools", "Spa/pieces",
+                                          "Spa/clear", "Items/Butterflies/butterfly_0", "Items/Flowers/flower_0",
+                                          "Items/Hearts/heart_0", "Items/Stars/star_0"}))};
 }
 
-std::vector<std::string> DressUpImages() {
+SceneImageSet DressUpImages() {
     // The first page's group buttons preview the first item of hair, hats, corsets and skirts;
-    // the second page's are listed too, so turning the page does not stall on decoding.
-    return WithCanvas(Joined(FigureImages(),
-                             {"Items/Earrings/earrings", "Items/Necklaces/necklaces", "Items/Hair/hairFront",
-                              "Items/Hair/hairBack", "Items/Hats/hats", "Items/Corsets/corsets", "Items/Skirts/skirts",
-                              "Items/Dresses/dresses", "Items/Socks/socks", "Items/Shoes/shoes",
-                              "Items/Bracelets/bracelets", "Items/Bags/bags"}));
+    // the second page's sheets come later, when it is turned to.
+    return {.atStart = WithCanvas(Joined(FigureImages(), {"Items/Earrings/earrings", "Items/Necklaces/necklaces",
+                                                          "Items/Hair/hairFront", "Items/Hair/hairBack",
+                                                          "Items/Hats/hats", "Items/Corsets/corsets",
+                                                          "Items/Skirts/skirts"})),
+            .later = {"Items/Dresses/dresses", "Items/Socks/socks", "Items/Shoes/shoes", "Items/Bracelets/bracelets",
+                      "Items/Bags/bags"}};
 }
 
-std::vector<std::string> FinalScreenImages() {
-    // Every background, so a tap on the background button shows the next one at once.
-    std::vector<std::string> images = FigureImages();
-    for (const std::string& background : FinalScreenBackgrounds()) {
-        images.push_back(FinalScreenController::backgroundsFolder + background);
+SceneImageSet FinalScreenImages() {
+    const std::vector<std::string>& backgrounds = FinalScreenBackgrounds();
+    SceneImageSet images{.atStart = WithCanvas(FigureImages())};
+    for (std::size_t index = 0; index < backgrounds.size(); ++index) {
+        // The first shows at once; the others when the background button is tapped.
+        (index == 0 ? images.atStart : images.later)
+            .push_back(FinalScreenController::backgroundsFolder + backgrounds[index]);
     }
-    return WithCanvas(std::move(images));
+    return images;
 }
 
 }  // namespace pelmora

@@ -4,17 +4,16 @@
 // loading screen starts: the girl's skin, what she wears. A list that misses an image costs
 // only speed; the scene tests check that none is missed.
 
-#include <string>
-#include <vector>
+#include "engine/core/SceneRegistry.h"
 
 namespace pelmora {
 
-std::vector<std::string> SplashImages();
-std::vector<std::string> HomeScreenImages();
-std::vector<std::string> SelectMenuImages();
-std::vector<std::string> SpaSalonImages();
-std::vector<std::string> FacePaintSalonImages();
-std::vector<std::string> DressUpImages();
-std::vector<std::string> FinalScreenImages();
+SceneImageSet SplashImages();
+SceneImageSet HomeScreenImages();
+SceneImageSet SelectMenuImages();
+SceneImageSet SpaSalonImages();
+SceneImageSet FacePaintSalonImages();
+SceneImageSet DressUpImages();
+SceneImageSet FinalScreenImages();
 
 }  // namespace pelmora

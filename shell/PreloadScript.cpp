@@ -6,15 +6,20 @@ namespace pelmora {
 
 void PreloadScript::Start() {
     if (!nextScene) nextScene = "Splash";
-    prefetch = std::make_shared<ImagePrefetch>(GetEngine().Registry().ImagesOf(*nextScene));
+    SceneImageSet images = GetEngine().Registry().ImagesOf(*nextScene);
+    startImages = std::make_unique<ImagePrefetch>(std::move(images.atStart));
+    laterImages = std::make_shared<ImagePrefetch>(std::move(images.later));
     Invoke(&PreloadScript::LoadLevel, loadDelaySeconds);
 }
 
 void PreloadScript::LoadLevel() {
     // Built from decoded images rather than stalling the first frame on them.
-    if (prefetch) {
-        prefetch->WaitUntilFinished();
-        GetEngine().HoldForNextScene(prefetch);
+    // Those for the start are only cached: the release after the build frees what it left
+    // unused (whole sheets it cut cells from).
+    if (startImages) startImages->WaitUntilFinished();
+    if (laterImages) {
+        laterImages->WaitUntilFinished();
+        GetEngine().HoldForNextScene(laterImages);
     }
     GetEngine().LoadScene(*nextScene);
 }

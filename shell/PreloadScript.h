@@ -1,8 +1,8 @@
 #pragma once
 // The loading scene's script: waits 2.5 s, then loads the scene named by nextScene. Almost
 // every change of scene goes through it (LoadThroughLoadingScene). The wait is used: the next
-// scene's images decode meanwhile on another thread, and that scene holds them while it lives
-// (those it shows only later, a second page of items, stay decoded).
+// scene's images decode meanwhile on another thread, and the scene keeps those it shows only
+// later (a second page of items) decoded while it lives.
 
 #include <memory>
 #include <optional>
@@ -30,7 +30,8 @@ public:
     static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
 
 private:
-    std::shared_ptr<ImagePrefetch> prefetch;
+    std::unique_ptr<ImagePrefetch> startImages;
+    std::shared_ptr<ImagePrefetch> laterImages;
 };
 
 }  // namespace pelmora

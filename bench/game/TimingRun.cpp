@@ -2,13 +2,17 @@
 // markdown table (bench/TIMING.md is this program's output).
 //
 //   bench_game [--out FILE] [--soak LOOPS]
+//   bench_game --alone      (the autoplay without probes, for the memory figure; no output)
 //
 // The accelerated renderer is timed when a window can be opened (run under xvfb-run for one).
 // --soak plays the salon line LOOPS times after the first run and reports the peak memory
 // after loop 20 and after the last loop.
 
 #include <SDL.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,7 +60,49 @@ std::unique_ptr<SceneRenderer> OpenAcceleratedRenderer() {
     return std::make_unique<SceneRenderer>(std::move(window));
 }
 
-int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_point processStart) {
+// The autoplay's own peak: this program again with --alone, in a process of its own, so the
+// probes' draws and the renderer copies they make do not count. The child reports its own
+// high-water mark (the resource usage of a spawned child starts from the parent's). Nothing
+// when it fails.
+std::optional<double> AlonePeakMegabytes() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char self[] = "/proc/self/exe";
+    char alone[] = "--alone";
+    char* arguments[] = {self, alone, nullptr};
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t count = 0; spawned && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t at = report.rfind("peak kB ");
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(report.c_str() + at + 8, nullptr) / 1024.0;
+}
+
+// The high-water mark of this process's resident memory since it started, in kilobytes.
+long ResidentHighWaterKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_point processStart, bool alone) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetStandardErrorEnabled(false);
     ErrorTally errors;
@@ -82,6 +128,16 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
     std::vector<AutoplayStep> steps = GameScript::WholeGame();
     for (int loop = 0; loop < soakLoops; ++loop) GameScript::AddSalonLoop(steps);
     auto& driver = engine.AddSystem<AutoplayDriver>(std::move(steps), sceneLines);
+    if (alone) {
+        engine.LoadScene("PreloadScene");
+        while (!engine.IsQuitRequested()) engine.Step();
+        const bool played = driver.IsFinished() && engine.CaughtFailures() == 0;
+        std::cout << "peak kB " << ResidentHighWaterKilobytes() << "\n";
+        std::error_code ignored;
+        std::filesystem::remove_all(*dataFolder, ignored);
+        std::filesystem::remove_all(*scratchFolder, ignored);
+        return played ? 0 : 2;
+    }
     auto& timer = engine.AddSystem<FrameTimer>();
     auto& probe = engine.AddSystem<DrawProbe>(timer, renderer, *scratchFolder);
 
@@ -104,6 +160,7 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
                   .frames = engine.FrameCount(),
                   .firstFrameMilliseconds = firstFrameMilliseconds,
                   .peakMegabytes = FrameTimer::PeakMegabytes(),
+                  .alonePeakMegabytes = AlonePeakMegabytes().value_or(-1.0),
                   .caughtFailures = engine.CaughtFailures(),
                   .errorLines = errors.Counts(),
                   .pictureSaved = !driver.Pictures().empty(),
@@ -130,16 +187,19 @@ int main(int argc, char** argv) {
     const auto processStart = pelmora::WallClock::now();
     std::filesystem::path output;
     int soakLoops = 0;
+    bool alone = false;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
-        if (option == "--out" && index + 1 < argc) {
+        if (option == "--alone") {
+            alone = true;
+        } else if (option == "--out" && index + 1 < argc) {
             output = argv[++index];
         } else if (option == "--soak" && index + 1 < argc) {
             soakLoops = std::atoi(argv[++index]);
         } else {
-            std::cerr << "usage: bench_game [--out FILE] [--soak LOOPS]\n";
+            std::cerr << "usage: bench_game [--out FILE] [--soak LOOPS] | --alone\n";
             return 1;
         }
     }
-    return pelmora::Run(output, soakLoops, processStart);
+    return pelmora::Run(output, soakLoops, processStart, alone);
 }

@@ -71,7 +71,10 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| Wall time, the probes' draws left out | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f")
         << "x real time) |\n"
         << "| Process start to first drawn frame | " << Number(run.firstFrameMilliseconds, "%.1f") << " ms |\n"
-        << "| Peak memory | " << Number(run.peakMegabytes, "%.1f") << " MB |\n"
+        << "| Peak memory of the autoplay alone (a process of its own, no probe draws) | "
+        << Number(run.alonePeakMegabytes, "%.1f") << " MB |\n"
+        << "| Peak memory of this run, the probes' draws and their renderer copies included | "
+        << Number(run.peakMegabytes, "%.1f") << " MB |\n"
         << "| Picture: capture, PNG and file | " << Number(run.pictureSave.captureToFileMilliseconds) << " ms |\n"
         << "| Raw write of the same pixels | " << Number(run.pictureSave.rawWriteMilliseconds) << " ms ("
         << Number(saveRatio) << "x) |\n"
@@ -97,7 +100,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| Our drawing within 1.2x of the raw SDL floor | " << Verdict(drawMet) << " |\n"
         << "| Every scene start under 50 ms | " << Verdict(startsMet) << " |\n"
         << "| Process start to first drawn frame under 100 ms headless | " << Verdict(firstFrameMet) << " |\n"
-        << "| Peak memory under 150 MB | " << Verdict(run.peakMegabytes < 150.0) << " |\n"
+        << "| Peak memory of the headless autoplay under 150 MB | "
+        << Verdict(run.alonePeakMegabytes >= 0.0 && run.alonePeakMegabytes < 150.0) << " |\n"
         << "| Headless autoplay faster than 10x real time | " << Verdict(speed > 10.0) << " |\n"
         << "| Picture save within 8x of the raw write | " << Verdict(saveRatio >= 0.0 && saveRatio <= 8.0) << " |\n";
     out << "\n## The autoplay's lines\n\n```\n" << autoplayLines << "```\n";

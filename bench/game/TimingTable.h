@@ -19,6 +19,8 @@ struct RunFigures {
     int frames = 0;
     double firstFrameMilliseconds = 0.0;
     double peakMegabytes = 0.0;
+    // The same autoplay in a process of its own without the probes; below zero when it failed.
+    double alonePeakMegabytes = -1.0;
     int caughtFailures = 0;
     std::map<std::string, int> errorLines;
     bool pictureSaved = false;

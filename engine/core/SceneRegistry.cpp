@@ -22,7 +22,7 @@ const SceneBuilder* SceneRegistry::Find(std::string_view name) const {
     return found == scenes.end() ? nullptr : &found->second.builder;
 }
 
-std::vector<std::string> SceneRegistry::ImagesOf(std::string_view name) const {
+SceneImageSet SceneRegistry::ImagesOf(std::string_view name) const {
     const auto found = scenes.find(name);
     if (found == scenes.end() || !found->second.images) return {};
     return found->second.images();

@@ -13,9 +13,14 @@ namespace pelmora {
 class Scene;
 
 using SceneBuilder = std::function<void(Scene& scene)>;
-// The images a scene's build and start will load, worked out from the game's state before the
-// scene is built, so a loading screen can decode them ahead (ImagePrefetch).
-using SceneImageList = std::function<std::vector<std::string>()>;
+// The images a scene will load, worked out from the game's state before the scene is built, so
+// a loading screen can decode them ahead (ImagePrefetch): those its build and start load, and
+// those it shows only later, which it keeps decoded while it lives.
+struct SceneImageSet {
+    std::vector<std::string> atStart{};
+    std::vector<std::string> later{};
+};
+using SceneImageList = std::function<SceneImageSet()>;
 
 class SceneRegistry {
 public:
@@ -25,7 +30,7 @@ public:
     // nullptr when no scene has that name.
     const SceneBuilder* Find(std::string_view name) const;
     // Empty for an unknown scene or one registered without a list.
-    std::vector<std::string> ImagesOf(std::string_view name) const;
+    SceneImageSet ImagesOf(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     // In name order.
     std::vector<std::string> Names() const;

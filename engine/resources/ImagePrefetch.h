@@ -5,7 +5,7 @@
 // next release. Paths that name no image are skipped without a word: the load that needs one
 // says why.
 //
-//   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp"));
+//   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp").atStart);
 
 #include <atomic>
 #include <memory>

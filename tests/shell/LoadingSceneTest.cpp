@@ -35,7 +35,7 @@ TEST(LoadingSceneTest, LoadsTheNamedTargetAfterTwoAndAHalfSecondsEveryVisit) {
     EXPECT_EQ(PreloadScript::nextScene, "TestTarget");
 }
 
-// The scene holds them, so those it shows only later (the dress-up salon's second page) are
+// The scene holds those it shows only later (the dress-up salon's second page), so they are
 // still decoded when the player gets there.
 TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuiltAndKeptWhileItLives) {
     Harness harness;
@@ -44,10 +44,9 @@ TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuiltAndKeptWhileI
     ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "DressUp");
     harness.StepFrames(2);
     const std::vector<std::string> cached = Resources::CachedImagePaths();
-    for (const std::string& image : harness.Registry().ImagesOf("DressUp")) {
-        EXPECT_TRUE(std::ranges::binary_search(cached, image)) << image;
-    }
-    EXPECT_TRUE(std::ranges::binary_search(cached, std::string("Items/Bags/bags")));
+    const std::vector<std::string> later = harness.Registry().ImagesOf("DressUp").later;
+    for (const std::string& image : later) EXPECT_TRUE(std::ranges::binary_search(cached, image)) << image;
+    EXPECT_NE(std::ranges::find(later, "Items/Bags/bags"), later.end());
 
     ASSERT_TRUE(harness.LoadScene("HomeScreen"));
     EXPECT_FALSE(std::ranges::binary_search(Resources::CachedImagePaths(), std::string("Items/Bags/bags")));
@@ -66,7 +65,7 @@ TEST(LoadingSceneTest, EverySceneListsTheImagesItsBuildAndStartLoad) {
     for (const char* scene :
          {"Splash", "HomeScreen", "SelectMenu", "SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
         Resources::ClearCache();
-        std::vector<std::string> listed = harness.Registry().ImagesOf(scene);
+        std::vector<std::string> listed = harness.Registry().ImagesOf(scene).atStart;
         ImagePrefetch prefetch(listed);
         prefetch.WaitUntilFinished();
         const std::uint64_t decodedBefore = Resources::DecodesOnThisThread();
