@@ -4,6 +4,7 @@
 // at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
 // larger; SUB made a file a third larger in the same time (bench/render).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +14,8 @@
 #include "engine/resources/Texture.h"
 
 namespace pelmora {
+
+inline constexpr std::array<std::uint8_t, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 enum class PngChannels { Rgb, Rgba };
 // The values are PNG's filter type numbers.
@@ -30,6 +33,13 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
 
 // Any PNG as RGBA8, bottom row first; nothing (logged) for damaged or oversized data.
 std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes);
+
+struct PngDecoding {
+    std::optional<Texture> texture;
+    std::string failure;  // why there is no texture
+};
+// DecodePng without its log line, for callers that name the file in their own.
+PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes);
 
 struct FileWriteResult {
     bool succeeded = false;
