@@ -1,5 +1,5 @@
 #pragma once
-// PNG saving and reading for captured pictures. The encoder filters rows itself and
+// PNG saving and reading, for captured pictures and the game's art. The encoder filters rows itself and
 // compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the UP filter
 // at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
 // larger; SUB made a file a third larger in the same time (bench/render).
@@ -40,6 +40,9 @@ struct PngDecoding {
 };
 // DecodePng without its log line, for callers that name the file in their own.
 PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes);
+// libspng's reading of the same file: the path for 16-bit, low-depth and interlaced images,
+// and the reference the faster reader is checked against.
+PngDecoding DecodePngWithLibspng(std::span<const std::uint8_t> bytes);
 
 struct FileWriteResult {
     bool succeeded = false;

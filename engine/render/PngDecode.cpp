@@ -77,7 +77,7 @@ public:
             throw DecodeFailure{"damaged chunk type at byte " + std::to_string(offset)};
         }
         if (length > largestChunkLength) throw DecodeFailure{std::string(type) + " chunk length is out of range"};
-        if (bytes.size() - offset - 12 < length) throw DecodeFailure{"file is truncated inside a " + std::string(type) + " chunk"};
+        if (bytes.size() - offset - 12 < length) throw DecodeFailure{"file is truncated inside chunk " + std::string(type)};
         const std::uint32_t storedCrc = ReadBigEndian(start + 8 + length);
         if (libdeflate_crc32(0, start + 4, 4 + static_cast<std::size_t>(length)) != storedCrc) {
             throw DecodeFailure{std::string(type) + " chunk fails its CRC check"};
@@ -199,6 +199,19 @@ RowShape ShapeOf(const Header& header) {
     return {count, static_cast<std::size_t>(header.width) * static_cast<std::size_t>(count)};
 }
 
+// Refuses data too short to inflate to the image's samples, before anything is allocated for them.
+void RequirePlausibleSize(const Layout& layout) {
+    const Header& header = layout.header;
+    const std::uint64_t sampleBits = static_cast<std::uint64_t>(header.width) * header.height *
+                                     static_cast<std::uint64_t>(ShapeOf(header).channels) * header.bitDepth;
+    std::uint64_t compressed = 0;
+    for (const auto& part : layout.imageData) compressed += part.size();
+    if (compressed * largestInflateRatio < sampleBits / 8) {
+        throw DecodeFailure{"image data of " + std::to_string(compressed) + " bytes cannot hold a " + Size(header) +
+                            " image"};
+    }
+}
+
 // The image data as one stream: a view of the file when it is one chunk, else a copy.
 std::span<const std::uint8_t> JoinedImageData(const Layout& layout, std::vector<std::uint8_t>& storage) {
     if (layout.imageData.size() == 1) return layout.imageData.front();
@@ -295,10 +308,6 @@ Texture DecodeLayout(const Layout& layout) {
     const std::size_t inflatedSize = filteredRowBytes * header.height;
     std::vector<std::uint8_t> joined;
     const std::span<const std::uint8_t> compressed = JoinedImageData(layout, joined);
-    if (compressed.size() * largestInflateRatio < inflatedSize) {
-        throw DecodeFailure{"image data of " + std::to_string(compressed.size()) + " bytes cannot hold a " +
-                            Size(header) + " image"};
-    }
     const std::unique_ptr<std::uint8_t[]> inflated = Inflate(compressed, inflatedSize);
     std::vector<std::uint8_t>().swap(joined);
 
@@ -326,7 +335,28 @@ Texture DecodeLayout(const Layout& layout) {
     return texture;
 }
 
-PngDecoding DecodeWithSpng(std::span<const std::uint8_t> bytes) {
+}  // namespace
+
+PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes) {
+    std::optional<Header> header;
+    try {
+        if (bytes.size() < pngSignature.size() || !std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin())) {
+            throw DecodeFailure{"not a PNG file"};
+        }
+        ChunkReader reader(bytes);
+        header = ReadHeader(reader.Next());
+        const Layout layout = ReadLayout(reader, *header);
+        RequirePlausibleSize(layout);
+        if (header->bitDepth != 8 || header->interlace != 0) return DecodePngWithLibspng(bytes);
+        return {DecodeLayout(layout), {}};
+    } catch (const DecodeFailure& failure) {
+        return {std::nullopt, failure.reason};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "not enough memory" + (header ? " for a " + Size(*header) + " image" : std::string())};
+    }
+}
+
+PngDecoding DecodePngWithLibspng(std::span<const std::uint8_t> bytes) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), &spng_ctx_free);
     if (!context) throw std::bad_alloc();
     spng_set_image_limits(context.get(), largestDecodedSide, largestDecodedSide);
@@ -352,25 +382,6 @@ PngDecoding DecodeWithSpng(std::span<const std::uint8_t> bytes) {
                     topDown.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     }
     return {std::move(texture), {}};
-}
-
-}  // namespace
-
-PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes) {
-    std::optional<Header> header;
-    try {
-        if (bytes.size() < pngSignature.size() || !std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin())) {
-            throw DecodeFailure{"not a PNG file"};
-        }
-        ChunkReader reader(bytes);
-        header = ReadHeader(reader.Next());
-        if (header->bitDepth != 8 || header->interlace != 0) return DecodeWithSpng(bytes);
-        return {DecodeLayout(ReadLayout(reader, *header)), {}};
-    } catch (const DecodeFailure& failure) {
-        return {std::nullopt, failure.reason};
-    } catch (const std::bad_alloc&) {
-        return {std::nullopt, "not enough memory" + (header ? " for a " + Size(*header) + " image" : std::string())};
-    }
 }
 
 std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
