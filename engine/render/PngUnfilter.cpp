@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pelmora {
 namespace {
 
@@ -48,6 +52,84 @@ void Unfilter(std::uint8_t filter, const std::uint8_t* filtered, const std::uint
     }
 }
 
+#if defined(__SSE2__)
+// RGBA rows, the art's format: each pixel depends on the one to its left, so they are rebuilt
+// one at a time, with the four samples of a pixel in one register. Sub, Average and Paeth
+// rows otherwise cost a step per sample, and Paeth's branches mispredict on real images.
+
+__m128i LoadPixel(const std::uint8_t* bytes) {
+    std::int32_t pixel = 0;
+    std::memcpy(&pixel, bytes, 4);
+    return _mm_cvtsi32_si128(pixel);
+}
+
+void StorePixel(std::uint8_t* bytes, __m128i pixel) {
+    const std::int32_t value = _mm_cvtsi128_si32(pixel);
+    std::memcpy(bytes, &value, 4);
+}
+
+void UnfilterSubRgba(const std::uint8_t* filtered, std::uint8_t* out, std::size_t rowBytes) {
+    __m128i left = _mm_setzero_si128();
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        left = _mm_add_epi8(LoadPixel(filtered + i), left);
+        StorePixel(out + i, left);
+    }
+}
+
+void UnfilterAverageRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
+                         std::size_t rowBytes) {
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i left = _mm_setzero_si128();
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        const __m128i above = LoadPixel(prior + i);
+        // The instruction rounds halves up; the filter rounds them down.
+        const __m128i average = _mm_sub_epi8(_mm_avg_epu8(left, above), _mm_and_si128(_mm_xor_si128(left, above), one));
+        left = _mm_add_epi8(LoadPixel(filtered + i), average);
+        StorePixel(out + i, left);
+    }
+}
+
+__m128i Absolute(__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value)); }
+
+__m128i Select(__m128i mask, __m128i ifSet, __m128i otherwise) {
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
+}
+
+void UnfilterPaethRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
+                       std::size_t rowBytes) {
+    // Samples widened to 16 bits, where the predictor's differences fit. Starting from zero
+    // on the left makes the first pixel predict from above, as it must.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i left = zero;
+    __m128i upperLeft = zero;
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+        const __m128i above = _mm_unpacklo_epi8(LoadPixel(prior + i), zero);
+        const __m128i aboveChange = _mm_sub_epi16(above, upperLeft);
+        const __m128i leftChange = _mm_sub_epi16(left, upperLeft);
+        const __m128i toLeft = Absolute(aboveChange);
+        const __m128i toAbove = Absolute(leftChange);
+        const __m128i toUpperLeft = Absolute(_mm_add_epi16(aboveChange, leftChange));
+        const __m128i nearest = _mm_min_epi16(_mm_min_epi16(toLeft, toAbove), toUpperLeft);
+        const __m128i prediction = Select(_mm_cmpeq_epi16(nearest, toLeft), left,
+                                          Select(_mm_cmpeq_epi16(nearest, toAbove), above, upperLeft));
+        const __m128i pixel = _mm_add_epi8(LoadPixel(filtered + i), _mm_packus_epi16(prediction, prediction));
+        StorePixel(out + i, pixel);
+        left = _mm_unpacklo_epi8(pixel, zero);
+        upperLeft = above;
+    }
+}
+
+bool UnfilterRgba(std::uint8_t filter, const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
+                  std::size_t rowBytes) {
+    switch (filter) {
+    case 1: UnfilterSubRgba(filtered, out, rowBytes); return true;
+    case 3: UnfilterAverageRgba(filtered, prior, out, rowBytes); return true;
+    case 4: UnfilterPaethRgba(filtered, prior, out, rowBytes); return true;
+    default: return false;
+    }
+}
+#endif
+
 }  // namespace
 
 void UnfilterRow(std::uint8_t filter, int bytesPerPixel, const std::uint8_t* filtered, const std::uint8_t* prior,
@@ -56,7 +138,11 @@ void UnfilterRow(std::uint8_t filter, int bytesPerPixel, const std::uint8_t* fil
     case 1: return Unfilter<1>(filter, filtered, prior, out, rowBytes);
     case 2: return Unfilter<2>(filter, filtered, prior, out, rowBytes);
     case 3: return Unfilter<3>(filter, filtered, prior, out, rowBytes);
-    default: return Unfilter<4>(filter, filtered, prior, out, rowBytes);
+    default:
+#if defined(__SSE2__)
+        if (UnfilterRgba(filter, filtered, prior, out, rowBytes)) return;
+#endif
+        return Unfilter<4>(filter, filtered, prior, out, rowBytes);
     }
 }
 
