@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/Png.h"
+#include "engine/render/PngUnfilter.h"
 #include "engine/resources/Texture.h"
 
 namespace pelmora {
@@ -77,6 +78,24 @@ void DecodeWithSdlImageAndRowCopy(benchmark::State& state, const char* name) {
         benchmark::DoNotOptimize(texture.Pixels().data());
     }
 }
+
+// One 2208-pixel RGBA row, the hair sheet's width, per filter type.
+void UnfilterRgbaRow(benchmark::State& state) {
+    constexpr std::size_t rowBytes = 2208 * 4;
+    std::vector<std::uint8_t> filtered(rowBytes);
+    std::vector<std::uint8_t> prior(rowBytes);
+    std::vector<std::uint8_t> out(rowBytes);
+    for (std::size_t i = 0; i < rowBytes; ++i) {
+        filtered[i] = static_cast<std::uint8_t>(i * 7 % 13);
+        prior[i] = static_cast<std::uint8_t>(i * 11 % 251);
+    }
+    const auto filter = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) {
+        UnfilterRow(filter, 4, filtered.data(), prior.data(), out.data(), rowBytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(UnfilterRgbaRow)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 #define PELMORA_DECODE_BENCHMARKS(label, file)                                                       \
     BENCHMARK_CAPTURE(DecodeWithOurReader, label, file)->Unit(benchmark::kMillisecond);               \

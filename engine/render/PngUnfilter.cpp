@@ -91,30 +91,43 @@ void UnfilterAverageRgba(const std::uint8_t* filtered, const std::uint8_t* prior
 
 __m128i Absolute(__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value)); }
 
-__m128i Select(__m128i mask, __m128i ifSet, __m128i otherwise) {
-    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
-}
-
 void UnfilterPaethRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
                        std::size_t rowBytes) {
-    // Samples widened to 16 bits, where the predictor's differences fit. Starting from zero
-    // on the left makes the first pixel predict from above, as it must.
+    // Samples widened to 16 bits. With d = above - upperLeft and e = left - upperLeft, the
+    // predictor picks left when e >= max(|d|, -2d) or e <= min(-|d|, -2d), else above when
+    // e >= -(d / 2) for d > 0 (e <= |d| / 2 for d < 0), else upperLeft. Every bound comes from
+    // the row above, so only e waits on the pixel just rebuilt: a few steps a pixel rather
+    // than the predictor's three distances. Zeros on the left make the first pixel predict
+    // from above, as it must.
     const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    // Beyond any e, so an unused bound always holds.
+    const __m128i far = _mm_set1_epi16(0x4000);
     __m128i left = zero;
     __m128i upperLeft = zero;
     for (std::size_t i = 0; i < rowBytes; i += 4) {
         const __m128i above = _mm_unpacklo_epi8(LoadPixel(prior + i), zero);
         const __m128i aboveChange = _mm_sub_epi16(above, upperLeft);
+        const __m128i changeSize = Absolute(aboveChange);
+        const __m128i minusTwice = _mm_sub_epi16(zero, _mm_add_epi16(aboveChange, aboveChange));
+        const __m128i leftFrom = _mm_sub_epi16(_mm_max_epi16(changeSize, minusTwice), one);
+        const __m128i leftUpTo = _mm_add_epi16(_mm_min_epi16(_mm_sub_epi16(zero, changeSize), minusTwice), one);
+        const __m128i isFalling = _mm_cmpgt_epi16(zero, aboveChange);
+        const __m128i half = _mm_srli_epi16(changeSize, 1);
+        const __m128i aboveFrom = _mm_sub_epi16(_mm_sub_epi16(zero, _mm_add_epi16(half, one)), _mm_and_si128(isFalling, far));
+        const __m128i aboveUpTo = _mm_add_epi16(_mm_add_epi16(half, one), _mm_andnot_si128(isFalling, far));
+        const __m128i base = _mm_add_epi16(_mm_unpacklo_epi8(LoadPixel(filtered + i), zero), upperLeft);
+
         const __m128i leftChange = _mm_sub_epi16(left, upperLeft);
-        const __m128i toLeft = Absolute(aboveChange);
-        const __m128i toAbove = Absolute(leftChange);
-        const __m128i toUpperLeft = Absolute(_mm_add_epi16(aboveChange, leftChange));
-        const __m128i nearest = _mm_min_epi16(_mm_min_epi16(toLeft, toAbove), toUpperLeft);
-        const __m128i prediction = Select(_mm_cmpeq_epi16(nearest, toLeft), left,
-                                          Select(_mm_cmpeq_epi16(nearest, toAbove), above, upperLeft));
-        const __m128i pixel = _mm_add_epi8(LoadPixel(filtered + i), _mm_packus_epi16(prediction, prediction));
-        StorePixel(out + i, pixel);
-        left = _mm_unpacklo_epi8(pixel, zero);
+        const __m128i picksLeft =
+            _mm_or_si128(_mm_cmpgt_epi16(leftChange, leftFrom), _mm_cmpgt_epi16(leftUpTo, leftChange));
+        const __m128i picksAbove = _mm_andnot_si128(
+            picksLeft, _mm_and_si128(_mm_cmpgt_epi16(leftChange, aboveFrom), _mm_cmpgt_epi16(aboveUpTo, leftChange)));
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(base, _mm_and_si128(leftChange, picksLeft)),
+                                          _mm_and_si128(aboveChange, picksAbove));
+        left = _mm_and_si128(sum, lowByte);
+        StorePixel(out + i, _mm_packus_epi16(left, left));
         upperLeft = above;
     }
 }
