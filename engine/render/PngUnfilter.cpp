@@ -91,7 +91,7 @@ void UnfilterAverageRgba(const std::uint8_t* filtered, const std::uint8_t* prior
 
 __m128i Absolute(__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value)); }
 
-void UnfilterPaethRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
+__attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
                        std::size_t rowBytes) {
     // Samples widened to 16 bits. With d = above - upperLeft and e = left - upperLeft, the
     // predictor picks left when e >= max(|d|, -2d) or e <= min(-|d|, -2d), else above when
