@@ -79,23 +79,28 @@ void DecodeWithSdlImageAndRowCopy(benchmark::State& state, const char* name) {
     }
 }
 
-// One 2208-pixel RGBA row, the hair sheet's width, per filter type.
-void UnfilterRgbaRow(benchmark::State& state) {
-    constexpr std::size_t rowBytes = 2208 * 4;
-    std::vector<std::uint8_t> filtered(rowBytes);
-    std::vector<std::uint8_t> prior(rowBytes);
-    std::vector<std::uint8_t> out(rowBytes);
-    for (std::size_t i = 0; i < rowBytes; ++i) {
-        filtered[i] = static_cast<std::uint8_t>(i * 7 % 13);
-        prior[i] = static_cast<std::uint8_t>(i * 11 % 251);
-    }
+// One filter type over a whole 2208 x 1570 RGBA image (the hair sheet's size), laid out as the
+// reader has it: filtered rows in one buffer, rebuilt rows bottom-up in another, each row's
+// prior the one rebuilt before it.
+void UnfilterRgbaImage(benchmark::State& state) {
+    constexpr std::size_t width = 2208;
+    constexpr std::size_t height = 1570;
+    constexpr std::size_t rowBytes = width * 4;
+    std::vector<std::uint8_t> filtered((rowBytes + 1) * height);
+    for (std::size_t i = 0; i < filtered.size(); ++i) filtered[i] = static_cast<std::uint8_t>(i * 7 % 13);
+    std::vector<std::uint8_t> pixels(rowBytes * height);
+    const std::vector<std::uint8_t> zeroRow(rowBytes);
     const auto filter = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) {
-        UnfilterRow(filter, 4, filtered.data(), prior.data(), out.data(), rowBytes);
+        for (std::size_t row = 0; row < height; ++row) {
+            std::uint8_t* out = pixels.data() + (height - 1 - row) * rowBytes;
+            UnfilterRow(filter, 4, filtered.data() + row * (rowBytes + 1) + 1, row == 0 ? zeroRow.data() : out + rowBytes,
+                        out, rowBytes);
+        }
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(UnfilterRgbaRow)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnfilterRgbaImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 #define PELMORA_DECODE_BENCHMARKS(label, file)                                                       \
     BENCHMARK_CAPTURE(DecodeWithOurReader, label, file)->Unit(benchmark::kMillisecond);               \
