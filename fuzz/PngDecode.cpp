@@ -62,8 +62,8 @@ Bytes Wrapped(std::span<const std::uint8_t> header, std::span<const std::uint8_t
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
     Bytes compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-    compressed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(),
-                                               compressed.size()));
+    compressed.resize(
+        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
     AppendChunk(png, "IDAT", compressed);
     AppendChunk(png, "IEND", {});
     return png;
@@ -81,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     Bytes png;
     switch (data[0] % 3) {
-    case 0: png.assign(rest.begin(), rest.end()); break;
+    case 0:
+        png.assign(rest.begin(), rest.end());
+        break;
     case 1:
         png.assign(rest.begin(), rest.end());
         WithCrcsSetRight(png);

@@ -70,7 +70,8 @@ void DecodeWithSdlImageAndRowCopy(benchmark::State& state, const char* name) {
         pixels.reserve(rowBytes * static_cast<std::size_t>(surface->h));
         const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
         for (int row = surface->h - 1; row >= 0; --row) {
-            const std::uint8_t* sourceRow = source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
+            const std::uint8_t* sourceRow =
+                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
             pixels.insert(pixels.end(), sourceRow, sourceRow + rowBytes);
         }
         const Texture texture(surface->w, surface->h, std::move(pixels));
@@ -94,17 +95,17 @@ void UnfilterRgbaImage(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t row = 0; row < height; ++row) {
             std::uint8_t* out = pixels.data() + (height - 1 - row) * rowBytes;
-            UnfilterRow(filter, 4, filtered.data() + row * (rowBytes + 1) + 1, row == 0 ? zeroRow.data() : out + rowBytes,
-                        out, rowBytes);
+            UnfilterRow(filter, 4, filtered.data() + row * (rowBytes + 1) + 1,
+                        row == 0 ? zeroRow.data() : out + rowBytes, out, rowBytes);
         }
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(UnfilterRgbaImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-#define PELMORA_DECODE_BENCHMARKS(label, file)                                                       \
-    BENCHMARK_CAPTURE(DecodeWithOurReader, label, file)->Unit(benchmark::kMillisecond);               \
-    BENCHMARK_CAPTURE(DecodeWithSdlImageAndRowCopy, label, file)->Unit(benchmark::kMillisecond);      \
+#define PELMORA_DECODE_BENCHMARKS(label, file)                                                   \
+    BENCHMARK_CAPTURE(DecodeWithOurReader, label, file)->Unit(benchmark::kMillisecond);          \
+    BENCHMARK_CAPTURE(DecodeWithSdlImageAndRowCopy, label, file)->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(DecodeWithLibspng, label, file)->Unit(benchmark::kMillisecond)
 
 PELMORA_DECODE_BENCHMARKS(hairBack_2208x1570_rgba, "Items/Hair/hairBack.png");

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -77,7 +76,9 @@ public:
             throw DecodeFailure{"damaged chunk type at byte " + std::to_string(offset)};
         }
         if (length > largestChunkLength) throw DecodeFailure{std::string(type) + " chunk length is out of range"};
-        if (bytes.size() - offset - 12 < length) throw DecodeFailure{"file is truncated inside chunk " + std::string(type)};
+        if (bytes.size() - offset - 12 < length) {
+            throw DecodeFailure{"file is truncated inside chunk " + std::string(type)};
+        }
         const std::uint32_t storedCrc = ReadBigEndian(start + 8 + length);
         if (libdeflate_crc32(0, start + 4, 4 + static_cast<std::size_t>(length)) != storedCrc) {
             throw DecodeFailure{std::string(type) + " chunk fails its CRC check"};
@@ -95,27 +96,40 @@ private:
 
 Header ReadHeader(const Chunk& chunk) {
     if (chunk.type != "IHDR") throw DecodeFailure{"first chunk is " + std::string(chunk.type) + ", not IHDR"};
-    if (chunk.data.size() != 13) throw DecodeFailure{"IHDR chunk has " + std::to_string(chunk.data.size()) + " bytes, not 13"};
+    if (chunk.data.size() != 13) {
+        throw DecodeFailure{"IHDR chunk has " + std::to_string(chunk.data.size()) + " bytes, not 13"};
+    }
     const Header header{.width = ReadBigEndian(chunk.data.data()),
                         .height = ReadBigEndian(chunk.data.data() + 4),
                         .bitDepth = chunk.data[8],
                         .colourType = chunk.data[9],
                         .interlace = chunk.data[12]};
-    if (header.width == 0 || header.height == 0 || header.width > largestChunkLength || header.height > largestChunkLength) {
+    if (header.width == 0 || header.height == 0 || header.width > largestChunkLength ||
+        header.height > largestChunkLength) {
         throw DecodeFailure{"image size " + Size(header) + " is invalid"};
     }
     if (header.width > largestDecodedSide || header.height > largestDecodedSide) {
-        throw DecodeFailure{"image is " + Size(header) + ", more than " + std::to_string(largestDecodedSide) + " per side"};
+        throw DecodeFailure{"image is " + Size(header) + ", more than " + std::to_string(largestDecodedSide) +
+                            " per side"};
     }
-    const auto depthIs = [&](std::initializer_list<int> allowed) { return std::ranges::count(allowed, header.bitDepth) > 0; };
+    const auto depthIs = [&](std::initializer_list<int> allowed) {
+        return std::ranges::count(allowed, header.bitDepth) > 0;
+    };
     bool isValidDepth = false;
     switch (header.colourType) {
-    case Grey: isValidDepth = depthIs({1, 2, 4, 8, 16}); break;
-    case Indexed: isValidDepth = depthIs({1, 2, 4, 8}); break;
+    case Grey:
+        isValidDepth = depthIs({1, 2, 4, 8, 16});
+        break;
+    case Indexed:
+        isValidDepth = depthIs({1, 2, 4, 8});
+        break;
     case Truecolour:
     case GreyAlpha:
-    case TruecolourAlpha: isValidDepth = depthIs({8, 16}); break;
-    default: throw DecodeFailure{"colour type " + std::to_string(header.colourType) + " is invalid"};
+    case TruecolourAlpha:
+        isValidDepth = depthIs({8, 16});
+        break;
+    default:
+        throw DecodeFailure{"colour type " + std::to_string(header.colourType) + " is invalid"};
     }
     if (!isValidDepth) {
         throw DecodeFailure{"bit depth " + std::to_string(header.bitDepth) + " is invalid for colour type " +
@@ -143,16 +157,23 @@ void ReadTransparency(Layout& layout, const Chunk& chunk) {
     if (!layout.transparency.empty()) throw DecodeFailure{"second tRNS chunk"};
     std::size_t expected = 0;
     switch (layout.header.colourType) {
-    case Grey: expected = 2; break;
-    case Truecolour: expected = 6; break;
+    case Grey:
+        expected = 2;
+        break;
+    case Truecolour:
+        expected = 6;
+        break;
     case Indexed:
         if (layout.palette.empty()) throw DecodeFailure{"tRNS chunk before PLTE"};
         if (chunk.data.size() > layout.palette.size() / 3) throw DecodeFailure{"tRNS chunk has more entries than PLTE"};
         expected = chunk.data.size();
         break;
-    default: throw DecodeFailure{"tRNS chunk in an image with an alpha channel"};
+    default:
+        throw DecodeFailure{"tRNS chunk in an image with an alpha channel"};
     }
-    if (chunk.data.size() != expected) throw DecodeFailure{"tRNS chunk has " + std::to_string(chunk.data.size()) + " bytes"};
+    if (chunk.data.size() != expected) {
+        throw DecodeFailure{"tRNS chunk has " + std::to_string(chunk.data.size()) + " bytes"};
+    }
     // An empty chunk makes nothing transparent; the span stays empty.
     layout.transparency = chunk.data;
 }
@@ -167,7 +188,9 @@ Layout ReadLayout(ChunkReader& reader, const Header& header) {
         if (!layout.imageData.empty() && !isImageData) imageDataEnded = true;
         if (isImageData) {
             if (imageDataEnded) throw DecodeFailure{"IDAT chunks are not consecutive"};
-            if (header.colourType == Indexed && layout.palette.empty()) throw DecodeFailure{"palette image without PLTE"};
+            if (header.colourType == Indexed && layout.palette.empty()) {
+                throw DecodeFailure{"palette image without PLTE"};
+            }
             layout.imageData.push_back(chunk.data);
         } else if (chunk.type == "IEND") {
             break;
@@ -231,10 +254,14 @@ std::unique_ptr<std::uint8_t[]> Inflate(std::span<const std::uint8_t> compressed
     // Without a place for the actual size, libdeflate wants exactly inflatedSize bytes.
     switch (libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), inflated.get(),
                                        inflatedSize, nullptr)) {
-    case LIBDEFLATE_SUCCESS: return inflated;
-    case LIBDEFLATE_SHORT_OUTPUT: throw DecodeFailure{"image data is shorter than the image size needs"};
-    case LIBDEFLATE_INSUFFICIENT_SPACE: throw DecodeFailure{"image data is longer than the image size needs"};
-    default: throw DecodeFailure{"image data is damaged"};
+    case LIBDEFLATE_SUCCESS:
+        return inflated;
+    case LIBDEFLATE_SHORT_OUTPUT:
+        throw DecodeFailure{"image data is shorter than the image size needs"};
+    case LIBDEFLATE_INSUFFICIENT_SPACE:
+        throw DecodeFailure{"image data is longer than the image size needs"};
+    default:
+        throw DecodeFailure{"image data is damaged"};
     }
 }
 
@@ -256,7 +283,8 @@ public:
             // only a value below 256.
             hasTransparentColour = true;
             for (std::size_t sample = 0; sample * 2 < transparency.size(); ++sample) {
-                transparentColour[sample] = static_cast<std::uint16_t>(transparency[sample * 2] << 8 | transparency[sample * 2 + 1]);
+                transparentColour[sample] =
+                    static_cast<std::uint16_t>(transparency[sample * 2] << 8 | transparency[sample * 2 + 1]);
             }
         }
     }
@@ -281,16 +309,16 @@ public:
                 out[0] = row[0];
                 out[1] = row[1];
                 out[2] = row[2];
-                out[3] = hasTransparentColour && row[0] == transparentColour[0] && row[1] == transparentColour[1] &&
-                                 row[2] == transparentColour[2]
-                             ? 0
-                             : 255;
+                const bool isTransparent = hasTransparentColour && row[0] == transparentColour[0] &&
+                                           row[1] == transparentColour[1] && row[2] == transparentColour[2];
+                out[3] = isTransparent ? 0 : 255;
             }
             break;
         case Indexed:
             for (std::uint32_t x = 0; x < width; ++x, out += 4) std::memcpy(out, palette[row[x]].data(), 4);
             break;
-        default: std::memcpy(out, row, static_cast<std::size_t>(width) * 4);
+        default:
+            std::memcpy(out, row, static_cast<std::size_t>(width) * 4);
         }
     }
 
@@ -319,7 +347,9 @@ Texture DecodeLayout(const Layout& layout) {
     for (std::uint32_t fileRow = 0; fileRow < header.height; ++fileRow) {
         std::uint8_t* filtered = inflated.get() + fileRow * filteredRowBytes;
         const std::uint8_t filter = filtered[0];
-        if (filter > 4) throw DecodeFailure{"row " + std::to_string(fileRow) + " has unknown filter " + std::to_string(filter)};
+        if (filter > 4) {
+            throw DecodeFailure{"row " + std::to_string(fileRow) + " has unknown filter " + std::to_string(filter)};
+        }
         // PNG rows run top-down; Texture rows run bottom-up.
         std::uint8_t* out = pixels + (header.height - 1 - fileRow) * textureRowBytes;
         if (row.channels == 4) {
@@ -340,7 +370,8 @@ Texture DecodeLayout(const Layout& layout) {
 PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes) {
     std::optional<Header> header;
     try {
-        if (bytes.size() < pngSignature.size() || !std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin())) {
+        if (bytes.size() < pngSignature.size() ||
+            !std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin())) {
             throw DecodeFailure{"not a PNG file"};
         }
         ChunkReader reader(bytes);

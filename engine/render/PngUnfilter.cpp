@@ -48,7 +48,8 @@ void Unfilter(std::uint8_t filter, const std::uint8_t* filtered, const std::uint
             out[i] = static_cast<std::uint8_t>(filtered[i] + PaethPredictor(out[i - step], prior[i], prior[i - step]));
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -91,8 +92,10 @@ void UnfilterAverageRgba(const std::uint8_t* filtered, const std::uint8_t* prior
 
 __m128i Absolute(__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value)); }
 
-__attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
-                       std::size_t rowBytes) {
+// Built twice and picked when the program loads: the AVX2 encoding, where the processor has
+// it, saves the register copies of SSE2's two-operand form, a quarter of the time.
+__attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(
+    const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out, std::size_t rowBytes) {
     // Samples widened to 16 bits. With d = above - upperLeft and e = left - upperLeft, the
     // predictor picks left when e >= max(|d|, -2d) or e <= min(-|d|, -2d), else above when
     // e >= -(d / 2) for d > 0 (e <= |d| / 2 for d < 0), else upperLeft. Every bound comes from
@@ -115,7 +118,8 @@ __attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(const s
         const __m128i leftUpTo = _mm_add_epi16(_mm_min_epi16(_mm_sub_epi16(zero, changeSize), minusTwice), one);
         const __m128i isFalling = _mm_cmpgt_epi16(zero, aboveChange);
         const __m128i half = _mm_srli_epi16(changeSize, 1);
-        const __m128i aboveFrom = _mm_sub_epi16(_mm_sub_epi16(zero, _mm_add_epi16(half, one)), _mm_and_si128(isFalling, far));
+        const __m128i aboveFrom =
+            _mm_sub_epi16(_mm_sub_epi16(zero, _mm_add_epi16(half, one)), _mm_and_si128(isFalling, far));
         const __m128i aboveUpTo = _mm_add_epi16(_mm_add_epi16(half, one), _mm_andnot_si128(isFalling, far));
         const __m128i base = _mm_add_epi16(_mm_unpacklo_epi8(LoadPixel(filtered + i), zero), upperLeft);
 
@@ -135,10 +139,17 @@ __attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(const s
 bool UnfilterRgba(std::uint8_t filter, const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
                   std::size_t rowBytes) {
     switch (filter) {
-    case 1: UnfilterSubRgba(filtered, out, rowBytes); return true;
-    case 3: UnfilterAverageRgba(filtered, prior, out, rowBytes); return true;
-    case 4: UnfilterPaethRgba(filtered, prior, out, rowBytes); return true;
-    default: return false;
+    case 1:
+        UnfilterSubRgba(filtered, out, rowBytes);
+        return true;
+    case 3:
+        UnfilterAverageRgba(filtered, prior, out, rowBytes);
+        return true;
+    case 4:
+        UnfilterPaethRgba(filtered, prior, out, rowBytes);
+        return true;
+    default:
+        return false;
     }
 }
 #endif
@@ -148,9 +159,12 @@ bool UnfilterRgba(std::uint8_t filter, const std::uint8_t* filtered, const std::
 void UnfilterRow(std::uint8_t filter, int bytesPerPixel, const std::uint8_t* filtered, const std::uint8_t* prior,
                  std::uint8_t* out, std::size_t rowBytes) {
     switch (bytesPerPixel) {
-    case 1: return Unfilter<1>(filter, filtered, prior, out, rowBytes);
-    case 2: return Unfilter<2>(filter, filtered, prior, out, rowBytes);
-    case 3: return Unfilter<3>(filter, filtered, prior, out, rowBytes);
+    case 1:
+        return Unfilter<1>(filter, filtered, prior, out, rowBytes);
+    case 2:
+        return Unfilter<2>(filter, filtered, prior, out, rowBytes);
+    case 3:
+        return Unfilter<3>(filter, filtered, prior, out, rowBytes);
     default:
 #if defined(__SSE2__)
         if (UnfilterRgba(filter, filtered, prior, out, rowBytes)) return;

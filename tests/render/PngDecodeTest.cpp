@@ -51,10 +51,14 @@ struct PngFixture {
 
 int Channels(std::uint8_t colourType) {
     switch (colourType) {
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 1;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -107,7 +111,9 @@ void AppendChunk(Bytes& out, std::string_view type, const std::uint8_t* data, st
     AppendBigEndian(out, static_cast<std::uint32_t>(crc32(0, out.data() + typeStart, static_cast<uInt>(size + 4))));
 }
 
-void AppendChunk(Bytes& out, const ExtraChunk& chunk) { AppendChunk(out, chunk.type, chunk.data.data(), chunk.data.size()); }
+void AppendChunk(Bytes& out, const ExtraChunk& chunk) {
+    AppendChunk(out, chunk.type, chunk.data.data(), chunk.data.size());
+}
 
 Bytes Build(const PngFixture& png) {
     Bytes out(pngSignature.begin(), pngSignature.end());
@@ -180,7 +186,8 @@ TEST_F(PngDecodeTest, EveryColourTypeAndFilterDecodesAsLibspngDoes) {
         {"palette index past the palette's end", {.colourType = 3, .palette = Palette(7), .sampleRange = 9}},
         {"one pixel", {.width = 1, .height = 1, .imageDataChunks = 1}},
         {"16-bit rgba", {.bitDepth = 16}},
-        {"16-bit grey with a transparent grey", {.bitDepth = 16, .colourType = 0, .transparency = {0, 1}, .filters = {0}, .sampleRange = 2}},
+        {"16-bit grey with a transparent grey",
+         {.bitDepth = 16, .colourType = 0, .transparency = {0, 1}, .filters = {0}, .sampleRange = 2}},
         {"2-bit grey", {.bitDepth = 2, .colourType = 0}},
         {"4-bit palette", {.bitDepth = 4, .colourType = 3, .palette = Palette(16), .sampleRange = 256}},
         {"interlaced rgb", {.colourType = 2, .interlace = 1}},
@@ -190,7 +197,8 @@ TEST_F(PngDecodeTest, EveryColourTypeAndFilterDecodesAsLibspngDoes) {
         // Each filter in turn comes first, where the row above counts as zeros.
         for (std::size_t rotation = 0; rotation < format.png.filters.size(); ++rotation) {
             PngFixture png = format.png;
-            std::rotate(png.filters.begin(), png.filters.begin() + static_cast<std::ptrdiff_t>(rotation), png.filters.end());
+            std::rotate(png.filters.begin(), png.filters.begin() + static_cast<std::ptrdiff_t>(rotation),
+                        png.filters.end());
             const Bytes file = Build(png);
             const PngDecoding expected = DecodePngWithLibspng(file);
             ASSERT_TRUE(expected.texture.has_value()) << format.name << ": " << expected.failure;
@@ -206,8 +214,15 @@ TEST_F(PngDecodeTest, EveryColourTypeAndFilterDecodesAsLibspngDoes) {
 
 TEST_F(PngDecodeTest, TransparentColourAndPaletteAlphaReachThePixels) {
     // Samples of 0 and 1 only: grey 1 is the transparent one, palette entry 0 has alpha 0.
-    const PngFixture grey{.width = 16, .height = 2, .colourType = 0, .transparency = {0, 1}, .filters = {0}, .sampleRange = 2};
-    const PngFixture palette{.width = 16, .height = 2, .colourType = 3, .palette = Palette(2), .transparency = {0}, .filters = {0}, .sampleRange = 2};
+    const PngFixture grey{
+        .width = 16, .height = 2, .colourType = 0, .transparency = {0, 1}, .filters = {0}, .sampleRange = 2};
+    const PngFixture palette{.width = 16,
+                             .height = 2,
+                             .colourType = 3,
+                             .palette = Palette(2),
+                             .transparency = {0},
+                             .filters = {0},
+                             .sampleRange = 2};
     for (const PngFixture& png : {grey, palette}) {
         const PngDecoding decoded = DecodePngQuietly(Build(png));
         ASSERT_TRUE(decoded.texture.has_value()) << decoded.failure;
@@ -272,8 +287,10 @@ TEST_F(PngDecodeTest, DamagedTruncatedAndOversizedFilesAreRefusedWithTheReason) 
         {"stream one byte long", Build({.streamLengthChange = 1}), "longer than the image size needs"},
         {"stream checksum", Build({.damageStream = true}), "image data is damaged"},
         {"side over the limit", Build({.width = 16385, .height = 1}), "16385x1, more than 16384 per side"},
-        {"huge size from little data", Build({.width = 16384, .height = 16384, .stream = Bytes(1000, 0)}), "cannot hold a 16384x16384 image"},
-        {"huge 16-bit size from little data", Build({.width = 16384, .height = 16384, .bitDepth = 16, .interlace = 1, .stream = Bytes(1000, 0)}),
+        {"huge size from little data", Build({.width = 16384, .height = 16384, .stream = Bytes(1000, 0)}),
+         "cannot hold a 16384x16384 image"},
+        {"huge 16-bit size from little data",
+         Build({.width = 16384, .height = 16384, .bitDepth = 16, .interlace = 1, .stream = Bytes(1000, 0)}),
          "cannot hold a 16384x16384 image"},
         {"zero width", Build({.width = 0}), "image size 0x9 is invalid"},
         {"4-bit rgb", Build({.bitDepth = 4, .colourType = 2}), "bit depth 4 is invalid for colour type 2"},
