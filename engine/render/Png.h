@@ -1,8 +1,10 @@
 #pragma once
-// PNG saving and reading, for captured pictures and the game's art. The encoder filters rows itself and
-// compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the UP filter
-// at level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
-// larger; SUB made a file a third larger in the same time (bench/render).
+// PNG saving and reading, for captured pictures and the game's art. The encoder filters rows
+// itself and compresses the image data with libdeflate. On a game-like 1080 x 1920 frame, the
+// UP filter at level 1 encodes over ten times faster than libspng's defaults for a file about a
+// seventh larger; SUB made a file a third larger in the same time (bench/render). The reader
+// is ours for 8-bit images (PngDecode.cpp); the largest sheet decodes over twice as fast as
+// through SDL2_image (bench/resources).
 
 #include <array>
 #include <cstdint>
