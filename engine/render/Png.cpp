@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <libdeflate.h>
-#include <spng.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,15 +12,10 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/render/RowDeflater.h"
 
 namespace pelmora {
 namespace {
-
-constexpr std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Larger images are refused on reading rather than allocated.
-constexpr std::uint32_t largestDecodedSide = 16384;
 
 void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value >> 24));
@@ -121,7 +115,7 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
     AppendBigEndian(header, static_cast<std::uint32_t>(texture.Height()));
     header.insert(header.end(), {8, static_cast<std::uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
 
-    std::vector<std::uint8_t> png(signature.begin(), signature.end());
+    std::vector<std::uint8_t> png(pngSignature.begin(), pngSignature.end());
     AppendChunk(png, "IHDR", header);
     // The image data is compressed straight into its chunk, so the file is never copied.
     const std::size_t lengthAt = png.size();
@@ -144,35 +138,6 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
     AppendBigEndian(png, libdeflate_crc32(0, png.data() + lengthAt + 4, 4 + compressedSize));
     AppendChunk(png, "IEND", {});
     return png;
-}
-
-std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
-    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), &spng_ctx_free);
-    if (!context) return std::nullopt;
-    spng_set_image_limits(context.get(), largestDecodedSide, largestDecodedSide);
-    spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
-    spng_ihdr header{};
-    std::size_t decodedSize = 0;
-    int error = spng_get_ihdr(context.get(), &header);
-    if (error == 0) error = spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &decodedSize);
-    std::vector<std::uint8_t> topDown;
-    if (error == 0) {
-        topDown.resize(decodedSize);
-        error = spng_decode_image(context.get(), topDown.data(), topDown.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    }
-    if (error != 0) {
-        Log::Error(std::string("PNG decoding failed: ") + spng_strerror(error));
-        return std::nullopt;
-    }
-    const int width = static_cast<int>(header.width);
-    const int height = static_cast<int>(header.height);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> bottomUp(topDown.size());
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(bottomUp.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes,
-                    topDown.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
-    }
-    return Texture(width, height, std::move(bottomUp));
 }
 
 FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -1,11 +1,13 @@
 #pragma once
-// PNG saving and reading for captured pictures. The encoder filters rows itself and
-// compresses the image data with our own row deflater (several threads, runs and row repeats
-// only) or with libdeflate. On a game-like 1080 x 1920 frame, the UP filter with libdeflate at
-// level 1 encodes over ten times faster than libspng's defaults for a file about a seventh
-// larger; SUB made a file a third larger in the same time (bench/render). The row deflater is
-// faster again (bench/final).
+// PNG saving and reading, for captured pictures and the game's art. The encoder filters rows
+// itself and compresses the image data with our own row deflater (several threads, runs and
+// row repeats only) or with libdeflate. On a game-like 1080 x 1920 frame, the UP filter with
+// libdeflate at level 1 encodes over ten times faster than libspng's defaults for a file about
+// a seventh larger; SUB made a file a third larger in the same time (bench/render). The row
+// deflater is faster again (bench/final). The reader is ours for 8-bit images (PngDecode.cpp);
+// the largest sheet decodes over twice as fast as through SDL2_image (bench/resources).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +17,8 @@
 #include "engine/resources/Texture.h"
 
 namespace pelmora {
+
+inline constexpr std::array<std::uint8_t, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 enum class PngChannels { Rgb, Rgba };
 // The values are PNG's filter type numbers.
@@ -41,6 +45,16 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
 
 // Any PNG as RGBA8, bottom row first; nothing (logged) for damaged or oversized data.
 std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes);
+
+struct PngDecoding {
+    std::optional<Texture> texture;
+    std::string failure;  // why there is no texture
+};
+// DecodePng without its log line, for callers that name the file in their own.
+PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes);
+// libspng's reading of the same file: the path for 16-bit, low-depth and interlaced images,
+// and the reference the faster reader is checked against.
+PngDecoding DecodePngWithLibspng(std::span<const std::uint8_t> bytes);
 
 struct FileWriteResult {
     bool succeeded = false;

@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Png.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SpriteSheet.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr std::uintmax_t MaximumTextBytes = 16 * 1024 * 1024;
 // Larger than any sheet we make, small enough that width * height * 4 cannot overflow.
 constexpr int MaximumImageSide = 16384;
+// The largest sheet's file is a few megabytes; a file this size is a mistake, not art.
+constexpr std::uintmax_t MaximumPngBytes = 256 * 1024 * 1024;
 
 struct Cache {
     std::mutex mutex;
@@ -127,7 +130,7 @@ std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::stri
     return std::nullopt;
 }
 
-std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_view path) {
+std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, std::string_view path) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {
         Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
@@ -167,6 +170,24 @@ std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_v
     auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
     texture->name = std::string(path);
     return texture;
+}
+
+std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string_view path) {
+    const auto bytes = ReadWholeFile(file, MaximumPngBytes, path);
+    if (!bytes) return nullptr;
+    PngDecoding decoding = DecodePngQuietly({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+    if (!decoding.texture) {
+        Log::Error("cannot decode image " + Printable(path) + ": " + decoding.failure);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(std::move(*decoding.texture));
+    texture->name = std::string(path);
+    return texture;
+}
+
+std::shared_ptr<Texture> Decode(const std::filesystem::path& file, std::string_view path) {
+    if (file.extension() == ".png") return DecodePngFile(file, path);
+    return DecodeWithSdlImage(file, path);
 }
 
 // Ends a decode begun outside the lock, even when decoding throws.

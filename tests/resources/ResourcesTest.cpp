@@ -227,7 +227,7 @@ TEST_F(ResourcesTest, FailedLoadsSayWhatAndWhy) {
     Resources::SetRoot({});
     EXPECT_EQ(Resources::LoadText("Items/hat"), std::nullopt);
     ASSERT_EQ(log.Count(LogLevel::Error), 3) << [&] { std::string all; for (const auto& line : log.Lines()) all += line.text + "\n"; return all; }();
-    EXPECT_TRUE(log.Contains("cannot decode image Items/broken"));
+    EXPECT_TRUE(log.Contains("cannot decode image Items/broken: not a PNG file"));
     EXPECT_TRUE(log.Contains("resource not found: Items/Hats/none (tried .png, .svg)"));
     EXPECT_TRUE(log.Contains("no assets root set: cannot load Items/hat"));
 }
