@@ -176,13 +176,21 @@ bool PaintCanvas::CreateAreaLock(int x, int y) {
                      ": area lock read on the canvas");
     }
     if (reference == nullptr) reference = &canvas;
-    std::optional<AreaLock> lock = AreaLock::Create(*reference, x, y, useThreshold ? colorThreshold : 0);
+    const int threshold = useThreshold ? colorThreshold : 0;
+    // The mask is never written, only replaced (with a new id): the same seed and threshold on it
+    // give the lock already held. Selecting a spa tool asks for it three times over.
+    const bool isSameMaskLock = reference != &canvas && areaLock && areaLock->SeedX() == x && areaLock->SeedY() == y &&
+                                lockedMaskId == reference->Id() && lockedThreshold == threshold;
+    if (isSameMaskLock) return true;
+    std::optional<AreaLock> lock = AreaLock::Create(*reference, x, y, threshold);
     if (!lock) {
         Log::Error("area lock seed (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
                    SizeText(canvas) + " canvas: lock kept");
         return false;
     }
     areaLock = std::move(lock);
+    lockedMaskId = reference != &canvas ? std::optional<std::uint64_t>(reference->Id()) : std::nullopt;
+    lockedThreshold = threshold;
     return true;
 }
 

@@ -139,6 +139,10 @@ private:
     // both plain copies from a source row.
     std::optional<Texture> colorRow;
     std::optional<AreaLock> areaLock;
+    // What the lock held was read from: the mask's id (none when read on the canvas) and the
+    // threshold it used.
+    std::optional<std::uint64_t> lockedMaskId;
+    int lockedThreshold = 0;
 
     int radius = 0;
     // Half the width of the disc's row at each distance from its centre row.

@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -55,25 +57,35 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     if (const auto cached = decodedClips.find(path); cached != decodedClips.end()) {
         if (std::shared_ptr<AudioClip> clip = cached->second.lock()) return clip;
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        Log::Error("cannot load sound " + path + ": no such file");
+    // Read now, so a missing or unreadable file is reported at once and the decoding never
+    // depends on the file still being there.
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.is_open() || file.bad() || bytes.empty()) {
+        Log::Error("cannot load sound " + path + ": the file is missing, empty or unreadable");
         return nullptr;
     }
     auto session = MixerSession::Acquire();
     if (!session) return nullptr;
     // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
-    std::shared_future<Samples> samples = std::async(std::launch::async, [path, mixer = session.get()] {
-        // One file at a time: the game's first frames need the cores more than the sounds do.
-        static std::mutex oneAtATime;
-        const std::lock_guard decoding(oneAtATime);
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (chunk == nullptr) {
-            Log::Error("cannot load sound " + path + ": " + Mix_GetError());
-            return Samples{};
-        }
-        return Samples{chunk, mixer->SecondsOf(chunk->alen)};
-    });
+    std::shared_future<Samples> samples =
+        std::async(std::launch::async, [path, encoded = std::move(bytes), mixer = session.get()] {
+            // One file at a time: the game's first frames need the cores more than the sounds do.
+            static std::mutex oneAtATime;
+            const std::lock_guard decoding(oneAtATime);
+            Mix_Chunk* chunk =
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
+            Samples decoded{};
+            if (chunk == nullptr) {
+                Log::Error("cannot load sound " + path + ": " + Mix_GetError());
+            } else {
+                decoded = {chunk, mixer->SecondsOf(chunk->alen)};
+            }
+            // SDL keeps per-thread state (its error text) that only this frees on a thread it
+            // did not start.
+            SDL_TLSCleanup();
+            return decoded;
+        });
     auto clip = std::shared_ptr<AudioClip>(
         new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), std::move(samples)));
     std::erase_if(decodedClips, [](const auto& entry) { return entry.second.expired(); });

@@ -1,5 +1,7 @@
 #include "engine/resources/ImagePrefetch.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/resources/Resources.h"
@@ -36,6 +38,9 @@ void ImagePrefetch::DecodeAll() {
         if (!Resources::HasImage(path)) continue;
         if (std::shared_ptr<Texture> texture = Resources::LoadTexture(path)) decoded.push_back(std::move(texture));
     }
+    // Images that are not PNG decode through SDL, which keeps per-thread state only this frees
+    // on a thread it did not start.
+    SDL_TLSCleanup();
     finished.store(true);
 }
 

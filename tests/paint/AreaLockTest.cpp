@@ -120,6 +120,23 @@ TEST_F(CanvasAreaLockTest, ThresholdJoinsNearColoursWhicheverIsSetFirst) {
     EXPECT_EQ(canvas.GetAreaLock()->PixelCount(), 20 * 64);
 }
 
+// A lock asked for again on the same mask is kept; a new mask, or the canvas, is read afresh.
+TEST_F(CanvasAreaLockTest, ALockIsReadAgainOnlyWhenItsMaskOrThresholdChanged) {
+    canvas.SetDrawingMask(MakePicture(64, 64, [](int x, int) { return x < 20 ? skin : white; }));
+    ASSERT_TRUE(canvas.CreateAreaLock(5, 5));
+    ASSERT_TRUE(canvas.CreateAreaLock(5, 5));
+    EXPECT_EQ(canvas.GetAreaLock()->PixelCount(), 20 * 64);
+
+    canvas.SetDrawingMask(MakePicture(64, 64, [](int x, int) { return x < 30 ? skin : white; }));
+    ASSERT_TRUE(canvas.CreateAreaLock(5, 5));
+    EXPECT_EQ(canvas.GetAreaLock()->PixelCount(), 30 * 64);
+
+    canvas.ClearDrawingMask();
+    ASSERT_TRUE(canvas.SetDrawingTexture(MakePicture(64, 64, [](int x, int) { return x < 10 ? skin : white; })));
+    ASSERT_TRUE(canvas.CreateAreaLock(5, 5));
+    EXPECT_EQ(canvas.GetAreaLock()->PixelCount(), 10 * 64);
+}
+
 TEST_F(CanvasAreaLockTest, WithoutAMaskTheLockIsReadOnTheCanvas) {
     ASSERT_TRUE(canvas.SetDrawingTexture(MakePicture(64, 64, [](int x, int) { return x < 10 ? skin : white; })));
     ASSERT_TRUE(canvas.CreateAreaLock(3, 3));
