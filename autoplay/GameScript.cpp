@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "final/PictureWriter.h"
 
 namespace pelmora {
 namespace {
@@ -218,6 +219,9 @@ void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::Tap("Canvas/MenuHolder/CameraButton"));
     steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/SaveButton"));
     steps.push_back(Do::WaitUntil("the picture saved", [](Engine& engine) {
+        // The save is written on another thread in wall time, which the simulated clock of a
+        // headless run outruns: the step lets it finish rather than count it late.
+        PictureWriter::Shared().WaitUntilIdle();
         return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
     }));
     // The outcome pop-up, as the child reads it.

@@ -146,16 +146,27 @@ bool PaintCanvas::SetDrawingTexture(const Texture& texture) {
 }
 
 void PaintCanvas::SetDrawingMask(const Texture& newMask) {
-    mask = newMask;
-    std::vector<std::uint8_t> isNotBlack(static_cast<std::size_t>(newMask.Width()) * newMask.Height());
-    for (std::size_t index = 0; index < isNotBlack.size(); ++index) {
-        isNotBlack[index] = IsBlack(newMask.Pixels().data() + index * 4) ? 0 : 1;
+    // The same pictures again (a tool wipes its layer twice on selection) keep the mask, its
+    // runs and the lock read on it.
+    const bool isSameMask = mask && mask->Width() == newMask.Width() && mask->Height() == newMask.Height() &&
+                            std::ranges::equal(mask->Pixels(), newMask.Pixels());
+    if (!isSameMask) {
+        mask = newMask;
+        RebuildMaskRuns();
     }
-    maskNotBlack = PixelRuns(newMask.Width(), newMask.Height(), isNotBlack.data());
     if (canvas.Width() > 0 && ActiveMask() == nullptr) {
         Log::Warning("drawing mask is " + SizeText(newMask) + " but the canvas is " + SizeText(canvas) +
                      ": unused until they match");
     }
+}
+
+void PaintCanvas::RebuildMaskRuns() {
+    const Texture& picture = *mask;
+    std::vector<std::uint8_t> isNotBlack(static_cast<std::size_t>(picture.Width()) * picture.Height());
+    for (std::size_t index = 0; index < isNotBlack.size(); ++index) {
+        isNotBlack[index] = IsBlack(picture.Pixels().data() + index * 4) ? 0 : 1;
+    }
+    maskNotBlack = PixelRuns(picture.Width(), picture.Height(), isNotBlack.data());
 }
 
 void PaintCanvas::ClearDrawingMask() {

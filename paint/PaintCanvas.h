@@ -127,6 +127,7 @@ private:
     void StampAlongSegment(int fromX, int fromY, int toX, int toY);
     void RebuildColorRow();
     const Texture* ActiveMask() const;
+    void RebuildMaskRuns();
     bool IsPaintingPattern() const;
     void RecomputeAreaLock();
 
