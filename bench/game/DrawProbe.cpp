@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -28,6 +30,10 @@ struct SpriteCopy {
     std::shared_ptr<Texture> texture;
     SDL_Rect source{};
     SDL_FRect destination{};
+    // Clockwise on the device, about the destination's centre; turned or mirrored copies go
+    // through SDL_RenderCopyExF, as the frame draws them so too.
+    double degrees = 0.0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
 SDL_FRect DeviceRect(const Rect& screen, int outputHeight) {
@@ -39,6 +45,29 @@ void AddCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Texture>& te
     const std::optional<Rect> area = ScreenArea::Of(object);
     if (!texture || !area) return;
     copies.push_back({texture, {source.x, source.y, source.width, source.height}, DeviceRect(*area, outputHeight)});
+}
+
+// A canvas graphic as the frame places it: its own size and turn, not the upright box around it.
+void AddGraphicCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Texture>& texture, const PixelRect& source,
+                    const Graphic& graphic, int outputHeight) {
+    const RectTransform* rectangle = graphic.GetRectTransform();
+    if (!texture || !rectangle) return;
+    // Bottom-left, top-left, top-right, bottom-right, in screen points (y up).
+    std::array<Vector2, 4> corners;
+    const std::array<Vector3, 4> world = rectangle->GetWorldCorners();
+    for (std::size_t index = 0; index < 4; ++index) corners[index] = CanvasWalker::WorldToScreen(Camera::Main(), world[index]).XY();
+    const Vector2 across = corners[2] - corners[1];
+    const Vector2 up = corners[1] - corners[0];
+    const float width = std::sqrt(across.x * across.x + across.y * across.y);
+    const float height = std::sqrt(up.x * up.x + up.y * up.y);
+    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    const bool isMirrored = across.x * up.y - across.y * up.x < 0.0f;
+    const Vector2 reading = isMirrored ? across * -1.0f : across;
+    const double degrees = -std::atan2(reading.y, reading.x) * 180.0 / 3.14159265358979323846;
+    const SDL_FRect destination{centre.x - width / 2.0f, static_cast<float>(outputHeight) - centre.y - height / 2.0f,
+                                width, height};
+    copies.push_back({texture, {source.x, source.y, source.width, source.height}, destination,
+                      std::abs(degrees) < 0.01 ? 0.0 : degrees, isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
 }
 
 // What the frame draws from textures, in drawing order: world sprites, then every canvas's
@@ -59,10 +88,9 @@ std::vector<SpriteCopy> FrameSprites(Engine& engine, ScenePainter& painter, int 
                                   {area.x, area.y, area.width, area.height}});
             }
         } else if (auto* image = dynamic_cast<Image*>(&graphic); image && image->sprite) {
-            AddCopy(copies, image->sprite->texture, image->sprite->rect, image->GetSceneObject(), outputHeight);
+            AddGraphicCopy(copies, image->sprite->texture, image->sprite->rect, *image, outputHeight);
         } else if (auto* raw = dynamic_cast<RawImage*>(&graphic); raw && raw->texture) {
-            AddCopy(copies, raw->texture, {0, 0, raw->texture->Width(), raw->texture->Height()}, raw->GetSceneObject(),
-                    outputHeight);
+            AddGraphicCopy(copies, raw->texture, {0, 0, raw->texture->Width(), raw->texture->Height()}, *raw, outputHeight);
         }
     });
     return copies;
@@ -124,7 +152,13 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
         SDL_SetRenderDrawColor(native, 255, 230, 235, 255);
         SDL_RenderClear(native);
         for (std::size_t index = 0; index < copies.size(); ++index) {
-            SDL_RenderCopyF(native, uploaded[index], &copies[index].source, &copies[index].destination);
+            const SpriteCopy& copy = copies[index];
+            if (copy.degrees == 0.0 && copy.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(native, uploaded[index], &copy.source, &copy.destination);
+            } else {
+                SDL_RenderCopyExF(native, uploaded[index], &copy.source, &copy.destination, copy.degrees, nullptr,
+                                  copy.flip);
+            }
         }
     });
     if (engine.ActiveSceneName() == "FinalScreen") TimePictureSave(engine);
