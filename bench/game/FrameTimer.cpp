@@ -1,8 +1,9 @@
 #include "bench/game/FrameTimer.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/resources/ImagePrefetch.h"
@@ -53,10 +54,14 @@ void FrameTimer::OnSceneLoaded(Engine& engine, Scene&) {
 SceneFigures& FrameTimer::Current() { return scenes[current]; }
 
 double FrameTimer::PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Kilobytes on Linux.
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // The process's own high-water mark: getrusage's carries over from the parent across exec,
+    // which a spawned run (bench_game --alone) must not report.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        // Kilobytes.
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    }
+    return -1.0;
 }
 
 }  // namespace pelmora

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,8 +63,9 @@ std::unique_ptr<SceneRenderer> OpenAcceleratedRenderer() {
 
 // The autoplay's own peak: this program again with --alone, in a process of its own, so the
 // probes' draws and the renderer copies they make do not count. The child reports its own
-// high-water mark (the resource usage of a spawned child starts from the parent's). Nothing
-// when it fails.
+// high-water mark on its standard output. Nothing when it fails.
+constexpr const char* alonePeakLabel = "peak MB ";
+
 std::optional<double> AlonePeakMegabytes() {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
@@ -88,18 +90,10 @@ std::optional<double> AlonePeakMegabytes() {
     if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
-    const std::size_t at = report.rfind("peak kB ");
+    const std::size_t at = report.rfind(alonePeakLabel);
     if (at == std::string::npos) return std::nullopt;
-    return std::strtod(report.c_str() + at + 8, nullptr) / 1024.0;
-}
-
-// The high-water mark of this process's resident memory since it started, in kilobytes.
-long ResidentHighWaterKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
+    const double megabytes = std::strtod(report.c_str() + at + std::strlen(alonePeakLabel), nullptr);
+    return megabytes >= 0.0 ? std::optional<double>(megabytes) : std::nullopt;
 }
 
 int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_point processStart, bool alone) {
@@ -114,6 +108,11 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
         std::cerr << "bench_game: no temporary folder\n";
         return 1;
     }
+    const auto removeFolders = [&dataFolder, &scratchFolder] {
+        std::error_code ignored;
+        std::filesystem::remove_all(*dataFolder, ignored);
+        std::filesystem::remove_all(*scratchFolder, ignored);
+    };
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     DataServices dataServices(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets", *dataFolder);
     Engine engine(std::make_unique<SimulatedClock>());
@@ -132,10 +131,8 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
         engine.LoadScene("PreloadScene");
         while (!engine.IsQuitRequested()) engine.Step();
         const bool played = driver.IsFinished() && engine.CaughtFailures() == 0;
-        std::cout << "peak kB " << ResidentHighWaterKilobytes() << "\n";
-        std::error_code ignored;
-        std::filesystem::remove_all(*dataFolder, ignored);
-        std::filesystem::remove_all(*scratchFolder, ignored);
+        std::cout << alonePeakLabel << FrameTimer::PeakMegabytes() << "\n";
+        removeFolders();
         return played ? 0 : 2;
     }
     auto& timer = engine.AddSystem<FrameTimer>();
@@ -174,9 +171,7 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
         std::ofstream(output) << markdown;
         std::cout << "timing table written to " << output.string() << "\n";
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(*dataFolder, ignored);
-    std::filesystem::remove_all(*scratchFolder, ignored);
+    removeFolders();
     return driver.IsFinished() && engine.CaughtFailures() == 0 ? 0 : 2;
 }
 

@@ -78,10 +78,6 @@ std::string Printable(std::string_view path) {
     return text;
 }
 
-void LogRefused(std::string_view path, std::string_view reason) {
-    Log::Error("resource path escapes assets/: " + Printable(path) + " (refused: " + std::string(reason) + ")");
-}
-
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t limit,
                                          std::string_view path) {
     std::error_code error;
@@ -106,28 +102,37 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 }
 
 // Checks the text and finds its file; logs why when there is none. Caller holds the lock.
-std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::string_view path, ResourceKind kind) {
-    if (cache.root.empty()) {
-        Log::Error("no assets root set: cannot load " + Printable(path));
-        return std::nullopt;
-    }
-    if (const auto problem = ResourcePath::Problem(path)) {
-        LogRefused(path, *problem);
-        return std::nullopt;
-    }
+std::string RefusalText(std::string_view path, std::string_view reason) {
+    return "resource path escapes assets/: " + Printable(path) + " (refused: " + std::string(reason) + ")";
+}
+
+// The file a path names, or the line that says why there is none. Caller holds the lock.
+struct Resolution {
+    std::optional<std::filesystem::path> file;
+    std::string failure;
+};
+
+Resolution TryResolveLocked(const Cache& cache, std::string_view path, ResourceKind kind) {
+    if (cache.root.empty()) return {std::nullopt, "no assets root set: cannot load " + Printable(path)};
+    if (const auto problem = ResourcePath::Problem(path)) return {std::nullopt, RefusalText(path, *problem)};
     std::string tried;
     for (const std::string_view extension : Extensions(kind)) {
         const auto lookup = ResourcePath::Find(cache.root, std::string(path) + std::string(extension));
         if (lookup.outcome == ResourcePath::Lookup::Outcome::Escapes) {
-            LogRefused(path, "resolves outside the assets root");
-            return std::nullopt;
+            return {std::nullopt, RefusalText(path, "resolves outside the assets root")};
         }
-        if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return lookup.file;
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return {lookup.file, {}};
         tried += tried.empty() ? "" : ", ";
         tried += extension;
     }
-    Log::Error("resource not found: " + Printable(path) + " (tried " + tried + ")");
-    return std::nullopt;
+    return {std::nullopt, "resource not found: " + Printable(path) + " (tried " + tried + ")"};
+}
+
+// TryResolveLocked that logs why there is no file.
+std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::string_view path, ResourceKind kind) {
+    Resolution resolution = TryResolveLocked(cache, path, kind);
+    if (!resolution.file) Log::Error(resolution.failure);
+    return std::move(resolution.file);
 }
 
 std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, std::string_view path) {
@@ -272,14 +277,7 @@ std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view pat
 bool Resources::HasImage(std::string_view path) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
-    if (cache.root.empty() || ResourcePath::Problem(path)) return false;
-    if (cache.textures.contains(path)) return true;
-    for (const std::string_view extension : Extensions(ResourceKind::Image)) {
-        const auto lookup = ResourcePath::Find(cache.root, std::string(path) + std::string(extension));
-        if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return true;
-        if (lookup.outcome == ResourcePath::Lookup::Outcome::Escapes) return false;
-    }
-    return false;
+    return cache.textures.contains(path) || TryResolveLocked(cache, path, ResourceKind::Image).file.has_value();
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
@@ -316,7 +314,7 @@ std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
     std::vector<Sprite> sprites;
     switch (lookup.outcome) {
         case ResourcePath::Lookup::Outcome::Escapes:
-            LogRefused(metadataPath, "resolves outside the assets root");
+            Log::Error(RefusalText(metadataPath, "resolves outside the assets root"));
             return {};
         case ResourcePath::Lookup::Outcome::Missing:
             sprites.emplace_back();
