@@ -13,9 +13,9 @@ void PreloadScript::Start() {
 }
 
 void PreloadScript::LoadLevel() {
-    // Built from decoded images rather than stalling the first frame on them.
-    // Those for the start are only cached: the release after the build frees what it left
-    // unused (whole sheets it cut cells from).
+    // The scene is built from decoded images rather than stalling on them. Those for its start
+    // are only cached, so the release after the build frees what it left unused (whole sheets
+    // it cut cells from); those for later it holds.
     if (startImages) startImages->WaitUntilFinished();
     if (laterImages) {
         laterImages->WaitUntilFinished();
