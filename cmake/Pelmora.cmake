@@ -1,5 +1,13 @@
 # Shared build rules. Sources are globbed per folder so that adding a file needs no edit here.
 
+# Rebuilds after a branch switch or a fresh clone cost seconds instead of minutes where ccache is
+# installed; the build is the same without it.
+find_program(PELMORA_CCACHE ccache)
+if(PELMORA_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${PELMORA_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PELMORA_CCACHE})
+endif()
+
 function(pelmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
