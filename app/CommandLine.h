@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Letterbox.h"
+
 namespace pelmora {
 
 struct CommandLine {
@@ -17,6 +19,8 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // The window's size, or the headless screen's; the scene is letterboxed into it.
+    std::optional<PixelSize> size;
 
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

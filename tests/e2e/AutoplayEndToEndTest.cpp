@@ -1,6 +1,6 @@
 // The game played whole by its own autoplay, as a separate process on a fresh data folder, and
-// the picture it saved: a real PNG of the screen's size with the girl in it and none of the
-// final screen's controls.
+// the picture it saved: a real PNG of the scene's size with the whole girl in it and none of the
+// final screen's controls, whatever the shape of the screen it was played on.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -87,7 +87,16 @@ FinalScreenShots DrawFinalScreen() {
     return {std::move(withControls), std::move(bare), Shot(harness)};
 }
 
-TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
+// The window's shape must not matter: a wide window letterboxes the scene and the picture is
+// still the whole 9:16 scene.
+class AutoplayEndToEnd : public ::testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, AutoplayEndToEnd, ::testing::Values("", " --size 1920x1080"),
+                         [](const ::testing::TestParamInfo<std::string>& shape) {
+                             return shape.param.empty() ? std::string("Portrait") : std::string("Wide");
+                         });
+
+TEST_P(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     const std::filesystem::path home = folder / "home";
     std::filesystem::create_directories(home);
@@ -95,7 +104,8 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
     const ProcessResult run = RunCommand("HOME=" + Quoted(home.string()) + " " +
                                          Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
-                                         " --headless --autoplay --data-dir " + Quoted((folder / "data").string()) +
+                                         " --headless --autoplay" + GetParam() +
+                                         " --data-dir " + Quoted((folder / "data").string()) +
                                          " 2>" + Quoted(errors.string()));
     ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << std::string(ReadFile(errors).begin(), ReadFile(errors).end());
 
