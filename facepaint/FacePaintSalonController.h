@@ -30,10 +30,6 @@ public:
     static constexpr const char* objectName = "FacePaintSalon";
     static constexpr const char* dialogText = "您想要回到首页吗？";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
-    // Groups 0-7 are designs, 8 earrings, 9 necklaces; 10 has a button but nothing to apply.
-    static constexpr unsigned lastDesignGroup = 7;
-    static constexpr int earringGroup = 8;
-    static constexpr int necklaceGroup = 9;
     // Half of one list entry's height: the list moves by this for every entry it holds.
     static constexpr float listOffsetPerEntry = -210.0f * 0.5f;
     // The brush's radius in canvas pixels while it carries a design.
