@@ -4,7 +4,7 @@
 
 #include "dressup/GirlSkinController.h"
 #include "final/FinalScreenController.h"
-#include "scenes/FinalScreen.h"
+#include "scenes/final/FinalScreen.h"
 #include "shell/GlobalVariables.h"
 
 namespace pelmora {

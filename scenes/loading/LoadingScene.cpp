@@ -1,4 +1,4 @@
-#include "scenes/LoadingScene.h"
+#include "scenes/loading/LoadingScene.h"
 
 #include "engine/core/Scene.h"
 #include "scenes/common/PanelAnimations.h"

@@ -1,4 +1,4 @@
-#include "scenes/DressUpScene.h"
+#include "scenes/dressup/DressUpScene.h"
 
 #include "dressup/CategoryMappings.h"
 #include "dressup/DressUpSalonConroller.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "scenes/GirlFigure.h"
-#include "scenes/ItemButton.h"
+#include "scenes/common/GirlFigure.h"
+#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"

@@ -1,4 +1,4 @@
-#include "scenes/FacePaintSalon.h"
+#include "scenes/facepaint/FacePaintSalon.h"
 
 #include "dressup/CategoryMappings.h"
 #include "engine/anim/Animator.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
-#include "scenes/FacePaintGirl.h"
-#include "scenes/FacePaintItemList.h"
-#include "scenes/ItemButton.h"
+#include "scenes/facepaint/FacePaintGirl.h"
+#include "scenes/facepaint/FacePaintItemList.h"
+#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
