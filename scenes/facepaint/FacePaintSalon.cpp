@@ -24,6 +24,7 @@
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
 
@@ -281,6 +282,7 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
 
     salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
+    salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
     CatalogueMappings mappings = LoadCatalogueMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
