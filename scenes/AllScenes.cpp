@@ -22,7 +22,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("Splash", BuildSplashScreen, SplashImages);
     registry.Register("HomeScreen", BuildHomeScreen, HomeScreenImages);
     registry.Register("SelectMenu", BuildSelectMenu, SelectMenuImages);
-    registry.Register("Loading", BuildLoadingScene);
+    registry.Register("Loading", BuildIntroLoadingScene);
     registry.Register("FinalScreen", BuildFinalScreen, FinalScreenImages);
     registry.Register("SpaSalon", BuildSpaSalon, SpaSalonImages);
     registry.Register("FacePaintSalon", BuildFacePaintSalon, FacePaintSalonImages);

@@ -26,6 +26,7 @@
 #include "scenes/common/UiArt.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 
 #include <string>
@@ -224,6 +225,7 @@ void BuildDressUpScene(Scene& scene) {
 
     controller.dressUpHolder = &girl.logic;
     controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
+    controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
     controller.menuButtons = &menuButtons;

@@ -25,6 +25,7 @@
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
 
@@ -284,6 +285,7 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
 
     salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
+    salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
     CatalogueMappings mappings = LoadCatalogueMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
