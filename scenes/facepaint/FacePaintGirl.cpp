@@ -1,4 +1,4 @@
-#include "scenes/FacePaintGirl.h"
+#include "scenes/facepaint/FacePaintGirl.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "scenes/GirlFigure.h"
+#include "scenes/common/GirlFigure.h"
 
 #include "dressup/DressUpLogic.h"
 #include "dressup/GirlSkinController.h"

@@ -1,4 +1,4 @@
-#include "scenes/UiDemo.h"
+#include "examples/UiDemo.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "scenes/HomeScreen.h"
+#include "scenes/home/HomeScreen.h"
 
 #include "ads/AgreementPanel.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "scenes/SplashScreen.h"
+#include "scenes/splash/SplashScreen.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
-#include "scenes/EngineDemo.h"
+#include "examples/EngineDemo.h"
 
 #include "engine/core/Scene.h"
-#include "scenes/EngineDemoPulse.h"
+#include "examples/EngineDemoPulse.h"
 
 namespace pelmora {
 

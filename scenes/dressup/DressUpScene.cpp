@@ -1,4 +1,4 @@
-#include "scenes/DressUpScene.h"
+#include "scenes/dressup/DressUpScene.h"
 
 #include "dressup/CategoryMappings.h"
 #include "dressup/DressUpSalonConroller.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "scenes/GirlFigure.h"
-#include "scenes/ItemButton.h"
+#include "scenes/common/GirlFigure.h"
+#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -24,6 +24,7 @@
 #include "scenes/common/UiArt.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
 #include "shell/SoundManager.h"
 
 #include <string>
@@ -222,6 +223,7 @@ void BuildDressUpScene(Scene& scene) {
 
     controller.dressUpHolder = &girl.logic;
     controller.itemsDeffinitions = Resources::LoadText("Catalogue/dressUpItems");
+    controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
     controller.menuButtons = &menuButtons;

@@ -1,4 +1,4 @@
-#include "scenes/ItemButton.h"
+#include "scenes/common/ItemButton.h"
 
 #include "dressup/ItemController.h"
 #include "engine/core/Scene.h"

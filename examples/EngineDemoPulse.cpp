@@ -1,4 +1,4 @@
-#include "scenes/EngineDemoPulse.h"
+#include "examples/EngineDemoPulse.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/PaintDemo.h"
+#include "examples/PaintDemo.h"
 
 #include "engine/core/Scene.h"
 #include "engine/physics/QuadCollider.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "paint/PaintSurface.h"
-#include "scenes/PaintDemoFinger.h"
+#include "examples/PaintDemoFinger.h"
 
 namespace pelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/FacePaintSalon.h"
+#include "scenes/facepaint/FacePaintSalon.h"
 
 #include "dressup/CategoryMappings.h"
 #include "engine/anim/Animator.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
-#include "scenes/FacePaintGirl.h"
-#include "scenes/FacePaintItemList.h"
-#include "scenes/ItemButton.h"
+#include "scenes/facepaint/FacePaintGirl.h"
+#include "scenes/facepaint/FacePaintItemList.h"
+#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -24,6 +24,7 @@
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
 
@@ -281,6 +282,7 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
 
     salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
+    salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
     CatalogueMappings mappings = LoadCatalogueMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);

@@ -1,4 +1,4 @@
-#include "scenes/PaintDemoFinger.h"
+#include "examples/PaintDemoFinger.h"
 
 #include <algorithm>
 

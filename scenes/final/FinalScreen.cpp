@@ -1,4 +1,4 @@
-#include "scenes/FinalScreen.h"
+#include "scenes/final/FinalScreen.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -8,7 +8,7 @@
 #include "final/DialogBackPressResult.h"
 #include "final/DialogSavePictureManager.h"
 #include "final/FinalScreenController.h"
-#include "scenes/GirlFigure.h"
+#include "scenes/common/GirlFigure.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"

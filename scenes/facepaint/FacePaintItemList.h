@@ -1,7 +1,7 @@
 #pragma once
 // The face-paint salon's item list: a panel over the screen with a scrolling grid of item
 // buttons (child 0 the scroll view, its child 0 the content that holds the entries) and a close
-// button. The entries are the salons' shared item buttons (scenes/ItemButton.h).
+// button. The entries are the salons' shared item buttons (scenes/common/ItemButton.h).
 
 namespace pelmora {
 

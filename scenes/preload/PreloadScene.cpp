@@ -1,7 +1,7 @@
-#include "scenes/PreloadScene.h"
+#include "scenes/preload/PreloadScene.h"
 
 #include "engine/core/Scene.h"
-#include "scenes/LoadingScene.h"
+#include "scenes/loading/LoadingScene.h"
 #include "shell/PreloadScript.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "scenes/SelectMenu.h"
+#include "scenes/selectmenu/SelectMenu.h"
 
 #include <array>
 #include <string>

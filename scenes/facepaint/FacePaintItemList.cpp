@@ -1,4 +1,4 @@
-#include "scenes/FacePaintItemList.h"
+#include "scenes/facepaint/FacePaintItemList.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
