@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
