@@ -34,12 +34,14 @@ def glitter(points_list, colour="#ffffff"):
     return "".join(polygon(star_points(x, y, r, r * 0.35, 4), colour, outline=False) for x, y, r in points_list)
 
 
-def around_eyes(svg, content):
-    """Paint that covers the eye area leaves the eyes themselves clear, so she still looks out."""
-    mask = svg.identifier("m")
-    holes = "".join(ellipse(x, y, 46, 36, "#000", outline=False) for x, y in (LEFT_EYE, RIGHT_EYE))
-    svg.definitions.append(f'<mask id="{mask}"><rect x="0" y="0" width="512" height="512" fill="#fff"/>{holes}</mask>')
-    return f'<g mask="url(#{mask})">{content}</g>'
+def on_face(svg, content):
+    """Paint stays on the skin: clipped just inside the face's outline, so it never lies over
+    the hair or the outline. It covers the eyelids too; the eye pictures are drawn above the
+    paint, so a blink shows the design on the closed lid instead of a bare patch."""
+    oval = F["faceOval"]
+    inset = style.OUTLINE_WIDTH + 1
+    clip = svg.clip(ellipse(oval.centre[0], oval.centre[1], oval.w / 2 - inset, oval.h / 2 - inset, "#000", outline=False))
+    return f'<g clip-path="{clip}">{content}</g>'
 
 
 # --- Designs: each function (svg, i) -> SVG in face-canvas units ------------------------------
@@ -54,7 +56,7 @@ def butterfly(svg, i):
                       + circle(256 + d * 150, 200 if i % 2 else 340, 16, trim))
     body = (ellipse(256, 290, 12, 70, "#5a3a4a", outline=False)
             + curve("M 252 224 Q 236 180 220 172 M 260 224 Q 276 180 292 172", "#5a3a4a", 5))
-    return around_eyes(svg, mirrored(wing)) + body + glitter([(180, 200, 10), (330, 330, 8), (300, 190, 9)])
+    return mirrored(wing) + body + glitter([(180, 200, 10), (330, 330, 8), (300, 190, 9)])
 
 
 def flowers(svg, i):
@@ -108,7 +110,8 @@ def animal(svg, i):
               f"{nose_x + d * 170} {nose_y + k * 30}", colour, 6) for k in (-1, 0, 1)))
     if i == 0:   # cat
         return (whiskers("#3b3357") + path(heart_path(nose_x, nose_y + 6, 40), "#ff8fb8")
-                + mirrored(lambda d: polygon([(256 + d * 90, 120), (256 + d * 150, 60), (256 + d * 160, 150)], "#3b3357")))
+                + mirrored(lambda d: "".join(circle(nose_x + d * (62 + 16 * k), nose_y + 46 + 6 * (k % 2), 5, "#3b3357",
+                                                    outline=False) for k in range(3))))
     if i == 1:   # tiger stripes
         stripes = mirrored(lambda d: "".join(path(f"M {256 + d * 170} {y} Q {256 + d * 120} {y + 8} {256 + d * 100} {y + 24} "
                                                   f"Q {256 + d * 130} {y + 18} {256 + d * 170} {y + 20} Z", "#3b3357", outline=False)
@@ -118,15 +121,15 @@ def animal(svg, i):
                 + ellipse(nose_x, nose_y, 16, 11, "#3b3357", outline=False))
     if i == 2:   # puppy
         return (whiskers("#8a5a3c") + ellipse(nose_x, nose_y + 2, 24, 18, "#3b3357", outline=False)
-                + around_eyes(svg, ellipse(LEFT_EYE[0] - 6, LEFT_EYE[1] + 4, 70, 62, "#8a5a3c", 'opacity="0.85"', outline=False))
+                + ellipse(LEFT_EYE[0] - 6, LEFT_EYE[1] + 4, 70, 62, "#8a5a3c", 'opacity="0.85"', outline=False)
                 + curve(f"M {nose_x} {nose_y + 20} L {nose_x} {nose_y + 44}", "#3b3357", 6))
     if i == 3:   # bunny
         return (whiskers("#b48cff") + path(heart_path(nose_x, nose_y + 4, 36), "#ff8fb8")
                 + path(f"M {nose_x - 18} {MOUTH[1] + 4} L {nose_x + 18} {MOUTH[1] + 4} L {nose_x + 16} {MOUTH[1] + 34} "
                        f"L {nose_x - 16} {MOUTH[1] + 34} Z", "#ffffff"))
     # panda
-    return (around_eyes(svg, mirrored(lambda d: ellipse(256 + d * 74, 276, 64, 52, "#3b3357",
-                                                       f'transform="rotate({d * 20} {256 + d * 74} 276)"', outline=False)))
+    return (mirrored(lambda d: ellipse(256 + d * 74, 276, 64, 52, "#3b3357",
+                                       f'transform="rotate({d * 20} {256 + d * 74} 276)"', outline=False))
             + ellipse(nose_x, nose_y + 2, 20, 14, "#3b3357", outline=False))
 
 
@@ -270,7 +273,7 @@ def main():
         for i in range(count):
             texture = f"{stem}_{i}"
             style.single(style.assets_path("Items", category, texture + ".png"), size, size,
-                         lambda svg, i=i, draw=draw: draw(svg, i))
+                         lambda svg, i=i, draw=draw: on_face(svg, draw(svg, i)))
             lines.append(catalogue.item_line(texture, i, texture, front_mask=True))
         categories.append((category, lines))
     categories.append(("Earrings", accessory_sheet("Earrings", "earrings", "leftEarring", "earrringLeft", earring, 6)))
