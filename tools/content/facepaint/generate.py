@@ -224,35 +224,41 @@ def earring(svg, i):
 
 
 def necklace(svg, i):
-    r = F["necklace"]
+    """A chain that comes round from behind the neck at its sides and hangs over the collarbone,
+    so both ends lie on the neck and the middle on the chest."""
+    neck = F["neck"]
     base, shade, trim = colours(i, 6)
-    left, right, dip = r.x + 40, r.right - 40, r.y + 80
-    chain = f"M {left} {r.y + 10} Q {r.centre[0]} {dip + 30} {right} {r.y + 10}"
+    # Just inside the neck's outline, a third of the way down, then down onto the chest.
+    start, end = (neck.x + 9, neck.y + 76), (neck.right - 9, neck.y + 76)
+    pull = ((neck.x - 8, neck.y + 150), (neck.right + 8, neck.y + 150))
+    chain = (f"M {number(start[0])} {number(start[1])} C {number(pull[0][0])} {number(pull[0][1])} "
+             f"{number(pull[1][0])} {number(pull[1][1])} {number(end[0])} {number(end[1])}")
     kind = i % 6
 
-    def along(count):
-        pts = []
-        for k in range(count):
-            t = (k + 0.5) / count
-            x = (1 - t) ** 2 * left + 2 * (1 - t) * t * r.centre[0] + t * t * right
-            y = (1 - t) ** 2 * (r.y + 10) + 2 * (1 - t) * t * (dip + 30) + t * t * (r.y + 10)
-            pts.append((x, y))
-        return pts
+    def point(t):
+        weights = ((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3)
+        controls = (start, pull[0], pull[1], end)
+        return (sum(w * c[0] for w, c in zip(weights, controls)), sum(w * c[1] for w, c in zip(weights, controls)))
 
-    pendant_y = (r.y + 10 + dip + 30) / 2 + 16   # the lowest point of the chain
+    def along(count):
+        return [point((k + 0.5) / count) for k in range(count)]
+
+    lowest = point(0.5)[1]
+    centre_x = neck.centre[0]
     if kind == 0:   # pearls
-        return "".join(circle(x, y, 11, svg.radial(["#ffffff", "#f1e6ff", "#cbb8e6"], 40, 35, 60)) for x, y in along(13))
+        return "".join(circle(x, y, 8, svg.radial(["#ffffff", "#f1e6ff", "#cbb8e6"], 40, 35, 60)) for x, y in along(12))
     if kind == 1:   # heart locket
-        return curve(chain, "#e09a10", 5) + path(heart_path(r.centre[0], pendant_y + 8, 52), svg.radial([lighter(base, 0.4), base, shade], 40, 35, 60))
+        return curve(chain, "#e09a10", 4) + path(heart_path(centre_x, lowest + 5, 36), svg.radial([lighter(base, 0.4), base, shade], 40, 35, 60))
     if kind == 2:   # bead rainbow
-        return "".join(circle(x, y, 12, VARIANTS[k % 10][1]) for k, (x, y) in enumerate(along(11)))
+        return "".join(circle(x, y, 8, VARIANTS[k % 10][1]) for k, (x, y) in enumerate(along(11)))
     if kind == 3:   # star pendant
-        return curve(chain, "#e09a10", 5) + polygon(star_points(r.centre[0], pendant_y + 6, 32, 14), svg.linear(["#fff4a8", "#ffcf3f", "#e09a10"]))
+        return curve(chain, "#e09a10", 4) + polygon(star_points(centre_x, lowest + 16, 22, 9), svg.linear(["#fff4a8", "#ffcf3f", "#e09a10"]))
     if kind == 4:   # flower chain
-        return curve(chain, "#3cc46a", 6) + "".join(flower(x, y, 14, VARIANTS[(i + k) % 10][1]) for k, (x, y) in enumerate(along(5)))
-    return (curve(chain, "#cfd3dc", 5)   # gem drop
-            + path(f"M {r.centre[0]} {pendant_y - 20} L {r.centre[0] + 22} {pendant_y + 4} L {r.centre[0]} {pendant_y + 36} "
-                   f"L {r.centre[0] - 22} {pendant_y + 4} Z", svg.linear([lighter(base, 0.5), base, shade])))
+        return curve(chain, "#3cc46a", 5) + "".join(flower(x, y, 11, VARIANTS[(i + k) % 10][1]) for k, (x, y) in enumerate(along(5)))
+    return (curve(chain, "#cfd3dc", 4)   # gem drop
+            + path(f"M {number(centre_x)} {number(lowest - 4)} L {number(centre_x + 16)} {number(lowest + 14)} "
+                   f"L {number(centre_x)} {number(lowest + 40)} L {number(centre_x - 16)} {number(lowest + 14)} Z",
+                   svg.linear([lighter(base, 0.5), base, shade])))
 
 
 def accessory_sheet(category, texture, landmark, slot, draw, count):
