@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,8 +27,8 @@ namespace {
 
 constexpr int hairGroup = 0;
 constexpr int dressGroup = 4;
-constexpr const char* previousStepQuestion = "您要回到上一步吗？.";
-constexpr const char* goHomeQuestion = "您想要回到首页吗？";
+constexpr const char* previousStepQuestion = "dressUp.previous.question";
+constexpr const char* goHomeQuestion = "dressUp.home.question";
 
 using SlotChange = void (DressUpLogic::*)(const DressUpLogic::SlotSprite&);
 
@@ -266,12 +267,12 @@ void DressUpSalonConroller::OpenPreviousGroupContainer() {
 
 void DressUpSalonConroller::HomeButtonClick() { AskQuestion(leaveSceneDialog, goHomeQuestion); }
 
-void DressUpSalonConroller::AskQuestion(SceneObject* dialog, const std::string& question) {
-    if (!dialog) throw EngineError("DressUpSalonConroller has no pop-up for \"" + question + "\"");
+void DressUpSalonConroller::AskQuestion(SceneObject* dialog, const std::string& questionKey) {
+    if (!dialog) throw EngineError("DressUpSalonConroller has no pop-up for \"" + questionKey + "\"");
     SceneObject* textObject = ChildAtPath(*dialog, {1, 0, 1, 0, 0});
     Text* text = textObject ? textObject->GetComponent<Text>() : nullptr;
     if (!text) throw EngineError("pop-up " + dialog->Name() + " has no question text at child path 1/0/1/0/0");
-    text->text = question;
+    text->text = StringTable::Get(questionKey);
     SceneObject* canvas = GetEngine().Find("Canvas");
     MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
     if (!menus) throw EngineError("no MenuManager on \"Canvas\" to show pop-up " + dialog->Name());

@@ -122,7 +122,7 @@ private:
     void ShowAndScrollList();
     void PutOn(int categoryPosition, int index);
     void TakeOff();
-    void AskQuestion(SceneObject* dialog, const std::string& question);
+    void AskQuestion(SceneObject* dialog, const std::string& questionKey);
 
     ItemSpriteLoader sprites{categories};
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -195,7 +196,7 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
     if (currentGroupHolder <= 0) {
-        ShowDialog(goToPreviosSalonDialog);
+        ShowDialog(goToPreviosSalonDialog, previousSalonQuestion);
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);
@@ -204,12 +205,12 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SetGroup(currentGroupHolder);
 }
 
-void FacePaintSalonController::HomeButtonClick() { ShowDialog(leaveSceneDialog); }
+void FacePaintSalonController::HomeButtonClick() { ShowDialog(leaveSceneDialog, homeQuestion); }
 
-void FacePaintSalonController::ShowDialog(SceneObject* dialog) {
+void FacePaintSalonController::ShowDialog(SceneObject* dialog, const char* questionKey) {
     if (!dialog) return;
     if (SceneObject* textObject = ChildAtPath(*dialog, {1, 0, 1, 0, 0})) {
-        if (Text* text = textObject->GetComponent<Text>()) text->text = dialogText;
+        if (Text* text = textObject->GetComponent<Text>()) text->text = StringTable::Get(questionKey);
     } else {
         Log::Error("FacePaintSalon: dialog " + dialog->Name() + " has no text at child path 1/0/1/0/0");
     }

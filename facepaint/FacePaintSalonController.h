@@ -28,7 +28,9 @@ class PaintSurface;
 class FacePaintSalonController : public Component {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
-    static constexpr const char* dialogText = "您想要回到首页吗？";
+    // String-table keys of the two leave questions: each says where its Yes leads.
+    static constexpr const char* homeQuestion = "facePaint.home.question";
+    static constexpr const char* previousSalonQuestion = "facePaint.previous.question";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
     // Groups 0-7 are designs, 8 earrings, 9 necklaces; 10 has a button but nothing to apply.
     static constexpr unsigned lastDesignGroup = 7;
@@ -141,7 +143,7 @@ private:
     bool IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const;
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
-    void ShowDialog(SceneObject* dialog);
+    void ShowDialog(SceneObject* dialog, const char* questionKey);
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
     void ShowEyes(bool isOpen);

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "shell/AppConfiguration.h"
 #include "shell/GlobalVariables.h"
+#include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 
 namespace pelmora {
@@ -89,6 +90,7 @@ void AddSoundManager(Scene& scene) {
 void AddPersistentObjects(Scene& scene) {
     AddGlobalVariables(scene);
     AddSoundManager(scene);
+    scene.CreateObject("LanguageManager").AddComponent<LanguageManager>();
     AddAdManager(scene);
 }
 

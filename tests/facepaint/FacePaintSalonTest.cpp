@@ -319,7 +319,7 @@ TEST_F(FacePaintSalonTest, PreviousOnTheFirstPageAsksBeforeLeavingAndKeepsThePag
     EXPECT_TRUE(salon->goToPreviosSalonDialog->ActiveSelf());
     const Text* text = salon->goToPreviosSalonDialog->GetChild(1)->GetChild(0)->GetChild(1)->GetChild(0)->GetChild(0)->GetComponent<Text>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, "您想要回到首页吗？");
+    EXPECT_EQ(text->text, "Do you want to go back to the spa?") << "the question says where Yes leads";
 }
 
 TEST_F(FacePaintSalonTest, RestartWipesTheFaceAndOutfitButKeepsTheSavedMaskAndTheOpenList) {

@@ -133,7 +133,7 @@ TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurns
         EXPECT_FALSE(sound.idleSound->IsPlaying());
         ASSERT_TRUE(harness.Tap("MenuButton"));
         harness.StepFrames(1);
-        SceneObject* icon = harness.GetEngine().ActiveScene().Find("Canvas/HomeHolder/MenuHolder/SoundButton/SoundOffIcon");
+        SceneObject* icon = harness.GetEngine().ActiveScene().Find("Canvas/HomeHolder/MenuButtons/SoundHolder/SoundButton/SoundOffIcon");
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->ActiveSelf());
 

@@ -14,6 +14,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Screen.h"
@@ -35,6 +36,10 @@ Harness::Harness(HarnessOptions options)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
+    // Every test starts in English whatever this machine's locale; a test of the choice sets
+    // its own list of preferred locales.
+    Languages::SetPreferredLocalesSource([] { return std::vector<std::string>{}; });
+    StringTable::SetCurrent(Language::English);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     renderer = &InstallEngineLayers(*engine, std::make_unique<SilentAudioDevice>());
@@ -49,6 +54,7 @@ Harness::~Harness() {
     engine.reset();
     dataServices.reset();
     MainThreadQueue::Shared().Clear();
+    Languages::SetPreferredLocalesSource({});
     if (ownsDataFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder, ignored);
