@@ -1,6 +1,7 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/core/SceneRegistry.h"
+#include "scenes/dressup/DressUpImages.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/final/FinalScreen.h"
 #include "scenes/facepaint/FacePaintSalon.h"
@@ -10,6 +11,7 @@
 #include "scenes/SceneImages.h"
 #include "scenes/selectmenu/SelectMenu.h"
 #include "scenes/splash/SplashScreen.h"
+#include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaSalonScene.h"
 
 namespace pelmora {
@@ -20,7 +22,7 @@ void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("Splash", BuildSplashScreen, SplashImages);
     registry.Register("HomeScreen", BuildHomeScreen, HomeScreenImages);
     registry.Register("SelectMenu", BuildSelectMenu, SelectMenuImages);
-    registry.Register("Loading", BuildLoadingScene);
+    registry.Register("Loading", BuildIntroLoadingScene);
     registry.Register("FinalScreen", BuildFinalScreen, FinalScreenImages);
     registry.Register("SpaSalon", BuildSpaSalon, SpaSalonImages);
     registry.Register("FacePaintSalon", BuildFacePaintSalon, FacePaintSalonImages);

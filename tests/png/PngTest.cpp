@@ -1,4 +1,4 @@
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 #include <gtest/gtest.h>
 

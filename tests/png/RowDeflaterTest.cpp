@@ -1,7 +1,7 @@
 // The screen picture encoder's output read back by two independent decoders: libspng for the
 // pixels, libdeflate for the zlib stream against the filtered bytes libdeflate itself packed.
 
-#include "engine/render/RowDeflater.h"
+#include "engine/png/internal/RowDeflater.h"
 
 #include <gtest/gtest.h>
 #include <libdeflate.h>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "tests/support/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/HuffmanCode.h"
+#include "engine/png/internal/HuffmanCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/RowDeflater.h"
+#include "engine/png/internal/RowDeflater.h"
 
 #include <libdeflate.h>
 
@@ -12,8 +12,8 @@
 #include <span>
 #include <thread>
 
-#include "engine/render/BitWriter.h"
-#include "engine/render/HuffmanCode.h"
+#include "engine/png/internal/BitWriter.h"
+#include "engine/png/internal/HuffmanCode.h"
 
 namespace pelmora {
 namespace {

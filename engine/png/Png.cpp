@@ -1,4 +1,4 @@
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 #include <fcntl.h>
 #include <libdeflate.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/render/RowDeflater.h"
+#include "engine/png/internal/RowDeflater.h"
 
 namespace pelmora {
 namespace {
