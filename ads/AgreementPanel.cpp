@@ -27,12 +27,6 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", stretchAll).GetSceneObject();
     ShowUrl& agreement = holder.AddComponent<ShowUrl>();
 
-    Button& privacy = AddButton(holder, "PrivacyButton",
-                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {150, 80}, .sizeDelta = {240, 90}},
-                                white, "", 44, "group_button");
-    Localize(LabelOf(privacy), "agreement.privacy");
-    privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
-
     // The backdrop takes the taps meant for the screen below until the player has chosen.
     SceneObject& panel = AddPanel(holder, "urlBg", stretchAll, backdrop).GetSceneObject();
     SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {980, 1460}}, white, "agreement_frame").GetSceneObject();
@@ -55,6 +49,13 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     Button& refuse = AddButton(body, "TouchNo", refusePlace, decline, "", buttonFontSize, "group_button");
     Localize(LabelOf(refuse), "agreement.decline");
     refuse.onClick.AddListener([&agreement] { agreement.touchNo(); });
+
+    // After the panel, so the dimmer never dulls it: 130 canvas pixels are about 50 dp on a phone.
+    Button& privacy = AddButton(holder, "PrivacyButton",
+                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {190, 105}, .sizeDelta = {320, 130}},
+                                white, "", 48, "group_button");
+    Localize(LabelOf(privacy), "agreement.privacy");
+    privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
 
     // Shown at start only while the agreement is not yet accepted.
     panel.SetActive(false);
