@@ -4,8 +4,10 @@
 #include "dressup/ChildPath.h"
 #include "dressup/ItemController.h"
 #include "dressup/ItemReference.h"
+#include "dressup/ItemSpriteLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/StringTable.h"
@@ -73,6 +75,7 @@ void FacePaintSalonController::Start() {
     PrefetchItemPictures();
     SetFaceTexture(currentFaceMask);
     SetGroup(0);
+    ShowWornAccessories();
     Invoke(&FacePaintSalonController::Blink, 2.0f);
     Invoke(&FacePaintSalonController::ChangeAnchor, 0.1f);
 }
@@ -366,6 +369,28 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
         ShowSprite(necklaceHolder, current);
     }
     HideToolHints();
+}
+
+void FacePaintSalonController::ShowWornAccessories() {
+    const GlobalVariables* state = GameState();
+    if (!state) return;
+    const auto worn = [](const std::string& reference) -> std::optional<Sprite> {
+        try {
+            return ItemSpriteLoader::LoadReferencedSprite(reference);
+        } catch (const EngineError& error) {
+            Log::Error("FacePaintSalon: the worn " + reference + " cannot be shown: " + error.what());
+            return std::nullopt;
+        }
+    };
+    if (!state->earrring.empty()) {
+        currentEarring = worn(state->earrring);
+        ShowSprite(leftEarring, currentEarring);
+        ShowSprite(rightEarring, currentEarring);
+    }
+    if (!state->necklace.empty()) {
+        currentNecklace = worn(state->necklace);
+        ShowSprite(necklaceHolder, currentNecklace);
+    }
 }
 
 void FacePaintSalonController::HideToolHints() {

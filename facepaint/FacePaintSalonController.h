@@ -138,6 +138,8 @@ private:
     bool IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const;
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
+    // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.
+    void ShowWornAccessories();
     void ShowDialog(SceneObject* dialog, const char* questionKey);
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
