@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintSurface.h"
+#include "shell/MenuManager.h"
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
@@ -156,8 +157,7 @@ void SpaSalonController::StopTutorial() {
 }
 
 void SpaSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
+    MenuManager::ToggleMenuButtons(menuButtons);
     StopTutorial();
 }
 
