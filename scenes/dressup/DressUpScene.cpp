@@ -2,6 +2,7 @@
 
 #include "dressup/CategoryMappings.h"
 #include "dressup/DressUpSalonConroller.h"
+#include "dressup/DressUpStructure.h"
 #include "dressup/GirlSkinController.h"
 #include "dressup/ItemSelectScrollCustomLayout.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/common/GirlFigure.h"
+#include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
@@ -41,11 +43,11 @@ constexpr float groupBarHeight = 250.0f;
 constexpr float figureScale = 0.78f;
 
 std::vector<CategoryIndex> LoadMappings() {
-    const std::optional<std::string> text = Resources::LoadText("Catalogue/dressUpMappings");
+    const std::optional<std::string> text = Resources::LoadText(DressUpTexts::mappings);
     if (!text) return {};
     ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error("Catalogue/dressUpMappings cannot be read; the salon offers no groups: " + mappings.error);
+        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -68,13 +70,13 @@ void AddGroupButton(SceneObject& container, int group, float x, bool hasFrontLay
     }
 }
 
-SceneObject& AddGroupContainer(SceneObject& bar, const std::string& name, int firstGroup, int lastGroup,
-                               DressUpSalonConroller& controller) {
-    SceneObject& container = RectTransform::Create(bar, name, FullRect()).GetSceneObject();
-    const float middle = static_cast<float>(lastGroup - firstGroup) * 0.5f;
-    for (int group = firstGroup; group <= lastGroup; ++group) {
+SceneObject& AddGroupContainer(SceneObject& bar, const DressUpContainer& groups, DressUpSalonConroller& controller) {
+    SceneObject& container = RectTransform::Create(bar, groups.name, FullRect()).GetSceneObject();
+    const int firstGroup = GroupNumber(groups.firstGroup);
+    const float middle = static_cast<float>(GroupNumber(groups.lastGroup) - firstGroup) * 0.5f;
+    for (int group = firstGroup; groups.Holds(group); ++group) {
         const float x = (static_cast<float>(group - firstGroup) - middle) * (groupButtonSize + groupButtonSpacing);
-        AddGroupButton(container, group, x, group == 0, controller);
+        AddGroupButton(container, group, x, group == GroupNumber(DressUpGroup::Hair), controller);
     }
     return container;
 }
@@ -177,8 +179,8 @@ void BuildDressUpScene(Scene& scene) {
                                  .anchoredPosition = {0.0f, 20.0f}, .sizeDelta = {-20.0f, groupBarHeight}},
                                 UiSprite("UI/frames", "banner_strip"))
                            .GetSceneObject();
-    controller.group1 = &AddGroupContainer(bar, "Group1", 0, 3, controller);
-    controller.group2 = &AddGroupContainer(bar, "Group2", 4, 8, controller);
+    controller.group1 = &AddGroupContainer(bar, dressUpContainers[0], controller);
+    controller.group2 = &AddGroupContainer(bar, dressUpContainers[1], controller);
     controller.group2->SetActive(false);
 
     AddButton(mainMenu, {.name = "PreviousButton",
@@ -222,7 +224,7 @@ void BuildDressUpScene(Scene& scene) {
     SceneObject& list = AddItemList(listParent, controller);
 
     controller.dressUpHolder = &girl.logic;
-    controller.itemsDeffinitions = Resources::LoadText("Catalogue/dressUpItems");
+    controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
     controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;

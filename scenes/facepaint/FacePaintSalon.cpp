@@ -12,6 +12,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
+#include "facepaint/FacePaintStructure.h"
 #include "scenes/facepaint/FacePaintGirl.h"
 #include "scenes/facepaint/FacePaintItemList.h"
 #include "scenes/common/ItemButton.h"
@@ -128,11 +129,12 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
 
 SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController& salon) {
     SceneObject& pageObject = RectTransform::Create(strip, "Group" + std::to_string(page + 1), FullRect()).GetSceneObject();
-    const int first = page * 4;
-    const int count = page == 2 ? 3 : 4;
-    for (int slot = 0; slot < count; ++slot) {
-        const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
-        AddGroupButton(pageObject, first + slot, x, salon);
+    const FacePaintPage& groups = facePaintPages[static_cast<std::size_t>(page)];
+    const int count = groups.lastGroup - groups.firstGroup + 1;
+    for (int group = groups.firstGroup; groups.Holds(group); ++group) {
+        const float slot = static_cast<float>(groups.ButtonOf(group));
+        const float x = (slot - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
+        AddGroupButton(pageObject, group, x, salon);
     }
     pageObject.SetActive(page == 0);
     return pageObject;
@@ -232,6 +234,7 @@ void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {
                                    .sizeDelta = {800.0f, 240.0f}},
                                   UiSprite("UI/frames", "banner_strip"))
                              .GetSceneObject();
+    static_assert(facePaintPages.size() == 3, "the salon holds its pages in group1, group2 and group3");
     salon.group1 = &AddGroupPage(strip, 0, salon);
     salon.group2 = &AddGroupPage(strip, 1, salon);
     salon.group3 = &AddGroupPage(strip, 2, salon);
