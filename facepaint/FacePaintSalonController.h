@@ -27,10 +27,10 @@ class PaintSurface;
 class FacePaintSalonController : public Component {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
-    static constexpr const char* dialogText = "您想要回到首页吗？";
+    // String-table keys of the two leave questions: each says where its Yes leads.
+    static constexpr const char* homeQuestion = "facePaint.home.question";
+    static constexpr const char* previousSalonQuestion = "facePaint.previous.question";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
-    // Half of one list entry's height: the list moves by this for every entry it holds.
-    static constexpr float listOffsetPerEntry = -210.0f * 0.5f;
     // The brush's radius in canvas pixels while it carries a design.
     static constexpr int designBrushSize = 32;
 
@@ -131,12 +131,11 @@ public:
 
 private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
-    SceneObject* ListContent() const;
-    SceneObject& AddListEntry(SceneObject& content, int index, const std::optional<Sprite>& icon, bool isLocked);
-    bool IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const;
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
-    void ShowDialog(SceneObject* dialog);
+    // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.
+    void ShowWornAccessories();
+    PaintSurface& PaintedFace() const;
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
     void ShowEyes(bool isOpen);

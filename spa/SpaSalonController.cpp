@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintSurface.h"
+#include "shell/MenuManager.h"
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
@@ -111,9 +112,9 @@ void SpaSalonController::OnToolSelection(int toolIndexInContainer) {
         SetLayerColliders(eyeCircle1, true);
         SetLayerColliders(eyeCircle2, true);
         // Ends a tanning pass that is still open; harmless when it has ended already.
-        if (activeTool) {
-            SendMessage(*activeTool, "OnStartedPainting");
-            SendMessage(*activeTool, "OnDeselected");
+        if (SceneObject* cream = activeTool.Get()) {
+            SendMessage(*cream, "OnStartedPainting");
+            SendMessage(*cream, "OnDeselected");
         }
     } else if (IsSpaTool(page, tool, SpaTool::Cucumber)) {
         ShowClosedEyes();
@@ -157,8 +158,7 @@ void SpaSalonController::StopTutorial() {
 }
 
 void SpaSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
+    MenuManager::ToggleMenuButtons(menuButtons);
     StopTutorial();
 }
 
