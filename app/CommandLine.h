@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace pelmora {
 
 struct CommandLine {
@@ -17,10 +19,14 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<LogLevel> logLevel;
 
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
+    // The level a --log-level or PELMORA_LOG value names, or the error that lists the levels.
+    static std::optional<LogLevel> ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                      std::string& error);
 };
 
 }  // namespace pelmora

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "autoplay/Autoplay.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/EngineLayers.h"
@@ -68,7 +70,22 @@ std::string RegisteredScenes(const SceneRegistry& registry) {
     return names.empty() ? "none" : names;
 }
 
+// --log-level, else PELMORA_LOG, else info headless (tests and CI read it) and warnings and
+// errors in a window, where a player's terminal is no place for the game's progress.
+std::optional<LogLevel> ChooseLogLevel(const CommandLine& options, std::string& error) {
+    if (options.logLevel) return options.logLevel;
+    if (const char* configured = std::getenv("PELMORA_LOG"); configured && *configured) {
+        return CommandLine::ParseLogLevelValue("PELMORA_LOG", configured, error);
+    }
+    return options.headless ? LogLevel::Info : LogLevel::Warning;
+}
+
 int Run(const CommandLine& options, const std::filesystem::path& executable) {
+    std::string levelError;
+    const std::optional<LogLevel> logLevel = ChooseLogLevel(options, levelError);
+    if (!logLevel) return Fail(levelError);
+    Log::SetOutputLevel(*logLevel);
+
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
@@ -90,6 +107,7 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     }
     const std::optional<std::filesystem::path> assetsFolder = LocateAssetsFolder(executable);
     if (!assetsFolder) return Fail("the assets folder was not found (set PELMORA_ASSETS to the game's assets folder)");
+    Log::Debug("assets folder: " + assetsFolder->string() + ", data folder: " + dataFolder.string());
     DataServices dataServices(*assetsFolder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);

@@ -3,9 +3,7 @@
 // final screen's controls.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,28 +14,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ProcessRun.h"
 
 namespace pelmora {
 namespace {
-
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Runs the command with a shell, standard output captured; standard error goes to the file.
-ProcessResult RunCommand(const std::string& command) {
-    ProcessResult result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -91,13 +71,11 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
     const std::filesystem::path folder = Harness::MakeDataFolder();
     const std::filesystem::path home = folder / "home";
     std::filesystem::create_directories(home);
-    const std::filesystem::path errors = folder / "stderr.txt";
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
     const ProcessResult run = RunCommand("HOME=" + Quoted(home.string()) + " " +
                                          Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
-                                         " --headless --autoplay --data-dir " + Quoted((folder / "data").string()) +
-                                         " 2>" + Quoted(errors.string()));
-    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << std::string(ReadFile(errors).begin(), ReadFile(errors).end());
+                                         " --headless --autoplay --data-dir " + Quoted((folder / "data").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << run.errors;
 
     // One line per scene of the line, in the order played.
     std::size_t searchFrom = 0;
