@@ -53,6 +53,7 @@ void AdManager::Awake() {
     GetSceneObject().SetName("AdManager");
     // Installed now, while no system phase is running, rather than on the first ad call.
     Advertising();
+    nativeAdListener = std::make_shared<NativeAdLoadListener>(link);
     if (Instance() && instance != this) return;
     instance = this;
     GetEngine().DontDestroyOnLoad(GetSceneObject());
@@ -60,6 +61,7 @@ void AdManager::Awake() {
 
 void AdManager::OnDestroy() {
     link->manager = nullptr;
+    ReleaseNativeAd();
     if (instance == this) instance = nullptr;
 }
 
@@ -184,7 +186,7 @@ void AdManager::LoadFullScreenVideoAd() {
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
                       .orientation = AdOrientation::Vertical};
-    GetAdNative().LoadFullScreenVideoAd(slot, std::make_shared<FullScreenLoadListener>(link, false));
+    GetAdNative().LoadFullScreenVideoAd(slot, std::make_shared<FullScreenLoadListener>(link));
 }
 
 void AdManager::LoadExpressFullScreenVideoAd() {
@@ -192,13 +194,13 @@ void AdManager::LoadExpressFullScreenVideoAd() {
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
                       .orientation = AdOrientation::Horizontal};
-    GetAdNative().LoadExpressFullScreenVideoAd(slot, std::make_shared<FullScreenLoadListener>(link, true));
+    GetAdNative().LoadExpressFullScreenVideoAd(slot, std::make_shared<FullScreenLoadListener>(link));
 }
 
 void AdManager::OnFullScreenVideoLoaded(std::shared_ptr<FullScreenVideoAd> ad) {
     Log::Info("OnFullScreenAdLoad");
     if (!ad) return;
-    // The express load keeps a held video until its own arrives; then the old one goes.
+    // Two loads in flight must not leave the first video unreleased.
     if (fullScreenVideoAd && fullScreenVideoAd != ad) fullScreenVideoAd->Dispose();
     ad->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenPlaybackListener>(link));
     ad->SetDownloadListener(std::make_shared<DownloadListener>());
@@ -217,10 +219,19 @@ void AdManager::ShowExpressFullScreenVideoAd() { ShowFullScreenVideoAd(); }
 
 // Express banner
 
+void AdManager::KeepNativeAd(std::shared_ptr<NativeAd> ad) {
+    if (mBannerAd && mBannerAd != ad) mBannerAd->Dispose();
+    mBannerAd = std::move(ad);
+}
+
+void AdManager::ReleaseNativeAd() {
+    if (!mBannerAd) return;
+    mBannerAd->Dispose();
+    mBannerAd.reset();
+}
+
 void AdManager::LoadNativeBannerAd() {
-    // The banner on screen goes first: the new one takes its handle, and a strip left up without
-    // a handle could never be taken down again.
-    DestroyExpressBanner();
+    ReleaseNativeAd();
     const AdSlot slot{.codeId = Advertising().Settings().expressBannerSlotId,
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
@@ -231,6 +242,9 @@ void AdManager::LoadNativeBannerAd() {
 }
 
 void AdManager::OnExpressBannerLoaded(std::shared_ptr<ExpressAd> ad) {
+    // The banner on screen stays until its successor arrives, then goes: the new one takes the
+    // handle, and a strip left up without one could never be taken down again.
+    if (mExpressBannerAd != ad) DestroyExpressBanner();
     mExpressBannerAd = std::move(ad);
     ShowExpressBannerAd();
 }

@@ -62,6 +62,9 @@ public:
     const std::shared_ptr<FullScreenVideoAd>& HeldFullScreenVideoAd() const { return fullScreenVideoAd; }
     const std::shared_ptr<SplashAd>& HeldSplashAd() const { return splashAd; }
     const std::shared_ptr<ExpressAd>& HeldExpressBannerAd() const { return mExpressBannerAd; }
+    const std::shared_ptr<NativeAd>& HeldNativeAd() const { return mBannerAd; }
+    // The native-ad load listener the manager holds for a native placement.
+    std::shared_ptr<NativeAdListener> NativeAdLoadListenerOf() const { return nativeAdListener; }
 
     PELMORA_MESSAGES(AdManager, Component,
                      {"LoadRewardAd", &AdManager::LoadRewardAd},
@@ -92,6 +95,7 @@ private:
     class FullScreenPlaybackListener;
     class SplashLoadListener;
     class SplashInteractionListener;
+    class NativeAdLoadListener;
     class ExpressBannerListener;
     class ExpressInteractionListener;
     class DislikeListener;
@@ -105,6 +109,8 @@ private:
     void OnFullScreenVideoLoaded(std::shared_ptr<FullScreenVideoAd> ad);
     void OnSplashAdLoaded(std::shared_ptr<SplashAd> ad);
     void RemoveSplashView();
+    void KeepNativeAd(std::shared_ptr<NativeAd> ad);
+    void ReleaseNativeAd();
     void OnExpressBannerLoaded(std::shared_ptr<ExpressAd> ad);
     void DestroyExpressBanner();
 
@@ -118,6 +124,8 @@ private:
     HostActivity* activity = nullptr;
     SplashAdManager* mSplashAdManager = nullptr;
     NativeAdManager* mNativeAdManager = nullptr;
+    std::shared_ptr<NativeAd> mBannerAd;
+    std::shared_ptr<NativeAdListener> nativeAdListener;
     std::shared_ptr<ExpressAd> mExpressBannerAd;
     bool isSdkStartRequested = false;
 };

@@ -67,14 +67,11 @@ void AdManager::FullScreenLoadListener::OnError(int, const std::string& message)
 }
 
 void AdManager::FullScreenLoadListener::OnFullScreenVideoAdLoad(std::shared_ptr<FullScreenVideoAd> ad) {
-    if (takesExpress) return;
     if (AdManager* manager = Manager()) manager->OnFullScreenVideoLoaded(std::move(ad));
 }
 
-void AdManager::FullScreenLoadListener::OnExpressFullScreenVideoAdLoad(std::shared_ptr<FullScreenVideoAd> ad) {
-    if (!takesExpress) return;
-    if (AdManager* manager = Manager()) manager->OnFullScreenVideoLoaded(std::move(ad));
-}
+// The express placement shows the plain video the manager holds; an express result has no place.
+void AdManager::FullScreenLoadListener::OnExpressFullScreenVideoAdLoad(std::shared_ptr<FullScreenVideoAd>) {}
 
 void AdManager::FullScreenLoadListener::OnFullScreenVideoCached() { Log::Info("OnFullScreenVideoCached"); }
 
@@ -139,6 +136,22 @@ void AdManager::SplashInteractionListener::OnAdClose() { RemoveSplashView(); }
 
 void AdManager::SplashInteractionListener::RemoveSplashView() const {
     if (AdManager* manager = Manager()) manager->RemoveSplashView();
+}
+
+// Native ads
+
+void AdManager::NativeAdLoadListener::OnError(int, const std::string& message) {
+    Log::Error("OnNativeAdError: " + message);
+}
+
+void AdManager::NativeAdLoadListener::OnNativeAdLoad(std::vector<std::shared_ptr<NativeAd>> ads) {
+    Log::Info("OnNativeAdLoad");
+    if (ads.empty() || !ads.front()) return;
+    Log::Error("OnNativeAdLoad1111");
+    AdManager* manager = Manager();
+    if (!manager) return;
+    manager->KeepNativeAd(std::move(ads.front()));
+    Log::Error("OnNativeAdLoad22222");
 }
 
 // Express banner

@@ -59,17 +59,11 @@ public:
 
 class AdManager::FullScreenLoadListener : public FullScreenVideoAdListener, ManagerListener {
 public:
-    // The express load hands its video over in the express format; only that load takes it, since
-    // dropping that format would leave the express placement with nothing it could ever show.
-    FullScreenLoadListener(std::shared_ptr<Link> managerLink, bool takesExpressFormat)
-        : ManagerListener(std::move(managerLink)), takesExpress(takesExpressFormat) {}
+    using ManagerListener::ManagerListener;
     void OnError(int code, const std::string& message) override;
     void OnFullScreenVideoAdLoad(std::shared_ptr<FullScreenVideoAd> ad) override;
     void OnExpressFullScreenVideoAdLoad(std::shared_ptr<FullScreenVideoAd> ad) override;
     void OnFullScreenVideoCached() override;
-
-private:
-    bool takesExpress;
 };
 
 class AdManager::FullScreenPlaybackListener : public FullScreenAdInteractionListener, ManagerListener {
@@ -106,6 +100,14 @@ public:
 
 private:
     void RemoveSplashView() const;
+};
+
+// Would keep the first native ad of a loaded list; the manager holds it, no request uses it yet.
+class AdManager::NativeAdLoadListener : public NativeAdListener, ManagerListener {
+public:
+    using ManagerListener::ManagerListener;
+    void OnError(int code, const std::string& message) override;
+    void OnNativeAdLoad(std::vector<std::shared_ptr<NativeAd>> ads) override;
 };
 
 class AdManager::ExpressBannerListener : public ExpressAdListener, ManagerListener {

@@ -3,6 +3,7 @@
 // SDK (on later launches the splash does), declining quits the game.
 
 #include "engine/core/Component.h"
+#include "shell/Menu.h"
 
 namespace pelmora {
 
@@ -12,6 +13,8 @@ public:
     static constexpr std::string_view agreementKey = "showUrl";
 
     SceneObject* urlBg = nullptr;
+    // A pop-up the scene may link to the panel; the panel shows and hides itself without it.
+    Menu* currentPopUpMenu = nullptr;
 
     void Start() override;
 

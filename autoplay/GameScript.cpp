@@ -2,10 +2,13 @@
 
 #include "autoplay/AutoplayDriver.h"
 #include "autoplay/AutoplaySteps.h"
+#include "dressup/DressUpStructure.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "facepaint/FacePaintStructure.h"
 #include "final/PictureWriter.h"
+#include "spa/SpaStructure.h"
 
 namespace pelmora {
 namespace {
@@ -116,38 +119,64 @@ void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpDialogSavePicture"));
 }
 
+namespace {
+
+// How a child uses each spa tool; the walk over pages and tools comes from the salon's structure.
+void AddSpaTool(std::vector<AutoplayStep>& steps, SpaTool tool) {
+    using Do = AutoplaySteps;
+    const SpaToolDeclaration& declared = Declaration(tool);
+    const std::string name(declared.name);
+    switch (tool) {
+        case SpaTool::Sponge:
+        case SpaTool::Shower:
+        case SpaTool::Towel:
+        case SpaTool::MaskBrush:
+            steps.push_back(ToolOver(name, declared.hasTip, Scrub(face)));
+            break;
+        case SpaTool::Steam:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"DirtTarget/*"}}, 4));
+            break;
+        case SpaTool::PimpleRemover:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"DirtTarget/*"}}, 3));
+            steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
+            break;
+        case SpaTool::Cucumber:
+            steps.push_back(CarryOnto(name, {{"TargetEye1"}}));
+            steps.push_back(CarryOnto(name, {{"TargetEye2"}}));
+            steps.push_back(Do::Wait(1.0));
+            break;
+        case SpaTool::Tweezers:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
+            break;
+        case SpaTool::Bandage:
+            steps.push_back(CarryOnto(name, {{"BandagePatch"}}));
+            // Stuck on: a second press pulls it off.
+            steps.push_back(Do::TapPivot(name));
+            break;
+        case SpaTool::DarkCircleRemover:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
+                                                             {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
+            break;
+        case SpaTool::TanningCream:
+            steps.push_back(Do::TapPivot(name));
+            steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
+            steps.push_back(Do::Wait(0.5));
+            break;
+    }
+}
+
+}  // namespace
+
 void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
-    // Washing: the first visit's tutorial asks for exactly this order.
-    steps.push_back(ToolOver("Sponge", false, Scrub(face)));
-    steps.push_back(ToolOver("Shower", true, Scrub(face)));
-    steps.push_back(ToolOver("Towel", false, Scrub(face)));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("Steam", true, {{"DirtTarget/*"}}, 4));
-    steps.push_back(ToolOver("PimpleRemover", true, {{"DirtTarget/*"}}, 3));
-    steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("MaskBrush", true, Scrub(face)));
-    steps.push_back(CarryOnto("Cucumber", {{"TargetEye1"}}));
-    steps.push_back(CarryOnto("Cucumber", {{"TargetEye2"}}));
-    steps.push_back(Do::Wait(1.0));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("Tweezers", true, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
-    steps.push_back(CarryOnto("BandageTool", {{"BandagePatch"}}));
-    // Stuck on: a second press pulls it off.
-    steps.push_back(Do::TapPivot("BandageTool"));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("DarkCircleRemover", true, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
-                                                          {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
-    steps.push_back(Do::TapPivot("TanningCream"));
-    steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
-    steps.push_back(Do::Wait(0.5));
-    // The last page's next control goes on to the face paint.
-    steps.push_back(Do::Tap(nextPage));
+    // Page by page, each page's tools in row order: the first visit's tutorial asks for
+    // exactly the washing page's order. The last page's next control goes on to the face paint.
+    for (const SpaPageDeclaration& page : spaPages) {
+        for (const SpaToolDeclaration& tool : spaTools) {
+            if (tool.page == page.page) AddSpaTool(steps, tool.tool);
+        }
+        steps.push_back(Do::Tap(nextPage));
+    }
     steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
 }
 
@@ -157,10 +186,12 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     const std::string list = interface + "ItemsListRoot/ItemsListHolder";
     // Entry 0 takes the item off; entry N + 1 is the group's item N.
     const auto entry = [list](int item) { return list + "/ScrollView/Content/#" + std::to_string(item + 1); };
-    const auto group = [interface](int page, int number) {
-        return interface + "GroupsHolder/Group" + std::to_string(page) + "/GroupButton" + std::to_string(number);
+    const auto group = [interface](int number) {
+        return interface + "GroupsHolder/Group" + std::to_string(FacePaintPageHolding(number) + 1) + "/GroupButton" +
+               std::to_string(number);
     };
-    steps.push_back(Do::Tap(group(1, 0)));
+    constexpr int butterflies = 0;
+    steps.push_back(Do::Tap(group(butterflies)));
     steps.push_back(Do::Tap(entry(0)));
     steps.push_back(Do::WaitUntilHidden(list));
     // The butterfly painted with the brush on the cheek and across the forehead.
@@ -171,10 +202,10 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::Tap(interface + "NextButton"));
     steps.push_back(Do::Tap(interface + "NextButton"));
     // Earrings, then a necklace.
-    steps.push_back(Do::Tap(group(3, 8)));
+    steps.push_back(Do::Tap(group(earringGroup)));
     steps.push_back(Do::Tap(entry(3)));
     steps.push_back(Do::WaitUntilHidden(list));
-    steps.push_back(Do::Tap(group(3, 9)));
+    steps.push_back(Do::Tap(group(necklaceGroup)));
     steps.push_back(Do::Tap(entry(1)));
     steps.push_back(Do::WaitUntilHidden(list));
     // The next control after the last page keeps the painted face and goes on to the dress-up.
@@ -186,27 +217,26 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByV
     using Do = AutoplaySteps;
     const std::string list = "Canvas/ItemsListParent/ItemsList";
     const std::string items = list + "/Viewport/Content/";
-    // Hair, hats, corsets, skirts on the first container; dresses, socks, shoes, bracelets, bags
-    // on the second. The dress comes after corset and skirt and takes their place.
-    constexpr int groupCount = 9;
-    constexpr int firstGroupOfSecondContainer = 4;
-    constexpr int hatsGroup = 1;
+    // Every group in container order; the dress comes after corset and skirt and takes their place.
+    const int hatsGroup = GroupNumber(DressUpGroup::Hats);
     // Button 0 takes the item off; button 2 (the second item) is free in every group and
     // button 3 (the third) locked until a video is watched.
     const std::string freeItem = items + "#2";
     const std::string lockedItem = items + "#3";
-    for (int group = 0; group < groupCount; ++group) {
-        if (group == firstGroupOfSecondContainer) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
-        const std::string container = group < firstGroupOfSecondContainer ? "Group1" : "Group2";
-        steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + container + "/GroupButton" + std::to_string(group)));
-        if (group == hatsGroup && unlocksHatByVideo) {
-            steps.push_back(Do::Tap(lockedItem));
-            steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
-            steps.push_back(Do::Tap(lockedItem));
-        } else {
-            steps.push_back(Do::Tap(freeItem));
+    for (const DressUpContainer& container : dressUpContainers) {
+        if (&container != &dressUpContainers.front()) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+        for (int group = GroupNumber(container.firstGroup); container.Holds(group); ++group) {
+            steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + std::string(container.name) + "/GroupButton" +
+                                    std::to_string(group)));
+            if (group == hatsGroup && unlocksHatByVideo) {
+                steps.push_back(Do::Tap(lockedItem));
+                steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
+                steps.push_back(Do::Tap(lockedItem));
+            } else {
+                steps.push_back(Do::Tap(freeItem));
+            }
+            steps.push_back(Do::WaitUntilHidden(list));
         }
-        steps.push_back(Do::WaitUntilHidden(list));
     }
     // The next control on the second container goes on to the final screen.
     steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));

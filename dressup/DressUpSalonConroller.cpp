@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "dressup/ChildPath.h"
 #include "dressup/DressUpLogic.h"
+#include "dressup/DressUpStructure.h"
 #include "dressup/GirlSkinController.h"
 #include "dressup/ItemController.h"
 #include "dressup/ItemDefinitionsReader.h"
@@ -24,38 +25,10 @@
 namespace pelmora {
 namespace {
 
-constexpr int hairGroup = 0;
-constexpr int dressGroup = 4;
+constexpr int hairGroup = GroupNumber(DressUpGroup::Hair);
+constexpr int dressGroup = GroupNumber(DressUpGroup::Dresses);
 constexpr const char* previousStepQuestion = "您要回到上一步吗？.";
 constexpr const char* goHomeQuestion = "您想要回到首页吗？";
-
-using SlotChange = void (DressUpLogic::*)(const DressUpLogic::SlotSprite&);
-
-// The body slots that hold one item reference and change through one or two operations.
-struct WornSlot {
-    int group;
-    std::string GlobalVariables::*reference;
-    SlotChange change;
-    // The right-hand side of a pair; nullptr for a single item.
-    SlotChange changeRight;
-    // Corset and skirt cannot be worn with a dress.
-    bool excludesDress;
-};
-
-const std::array<WornSlot, 7> wornSlots{{
-    {1, &GlobalVariables::hat, &DressUpLogic::ChangeHat, nullptr, false},
-    {2, &GlobalVariables::corrset, &DressUpLogic::ChangeCorset, nullptr, true},
-    {3, &GlobalVariables::skirt, &DressUpLogic::ChangePants, nullptr, true},
-    {5, &GlobalVariables::sock, &DressUpLogic::ChangeSockLeft, &DressUpLogic::ChangeSockRight, false},
-    {6, &GlobalVariables::shoe, &DressUpLogic::ChangeLeftShoe, &DressUpLogic::ChangeRightShoe, false},
-    {7, &GlobalVariables::bracelet, &DressUpLogic::ChangeBracelet, nullptr, false},
-    {8, &GlobalVariables::bag, &DressUpLogic::ChangeBag, nullptr, false},
-}};
-
-const WornSlot* WornSlotOf(int group) {
-    const auto found = std::find_if(wornSlots.begin(), wornSlots.end(), [group](const WornSlot& slot) { return slot.group == group; });
-    return found == wornSlots.end() ? nullptr : &*found;
-}
 
 GlobalVariables& State() {
     if (!GlobalVariables::Instance) throw EngineError("the dress-up salon needs the game state, and there is none");
@@ -146,12 +119,13 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
 
 void DressUpSalonConroller::SetGroup(int index) {
     // Only the first container's buttons have a second preview layer for a hair style.
-    if (index == 0 && group1) SetPreviewPictures(*group1, 0, 3, true);
-    if (index == 1 && group2) SetPreviewPictures(*group2, 4, 9, false);
+    if (index == 0 && group1) SetPreviewPictures(*group1, dressUpContainers[0], true);
+    if (index == 1 && group2) SetPreviewPictures(*group2, dressUpContainers[1], false);
 }
 
-void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup, bool isHairLayered) {
-    for (int group = firstGroup; group <= lastGroup; ++group) {
+void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered) {
+    const int firstGroup = GroupNumber(groups.firstGroup);
+    for (int group = firstGroup; groups.Holds(group); ++group) {
         const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
                                           [group](const CategoryIndex& mapping) { return mapping.index == group; });
         if (!isMapped || static_cast<std::size_t>(group) >= categoriesMappings.size()) continue;
@@ -362,7 +336,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.skirt.clear();
         state.corrset.clear();
         girl.ChangeDress(dress);
-    } else if (const WornSlot* slot = WornSlotOf(currentGroup)) {
+    } else if (const OutfitSlot* slot = PlainWornSlotOf(currentGroup)) {
         const LoadedSprite left = LoadSpriteAt(categoryPosition, index);
         const LoadedSprite right = slot->changeRight ? LoadSymetricSpriteAt(categoryPosition, index) : std::nullopt;
         DressUpLogic& girl = Girl(dressUpHolder);
@@ -388,7 +362,7 @@ void DressUpSalonConroller::TakeOff() {
         dress = defaultEmptySprite;
         State().dress.clear();
         girl.ChangeDress(defaultEmptySprite);
-    } else if (const WornSlot* slot = WornSlotOf(currentGroup)) {
+    } else if (const OutfitSlot* slot = PlainWornSlotOf(currentGroup)) {
         DressUpLogic& girl = Girl(dressUpHolder);
         (State().*slot->reference).clear();
         (girl.*slot->change)(defaultEmptySprite);

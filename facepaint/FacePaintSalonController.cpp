@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintDefinitionsReader.h"
+#include "facepaint/FacePaintStructure.h"
 #include "paint/PaintSurface.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
@@ -21,13 +22,12 @@
 #include "spa/BrushController.h"
 
 #include <algorithm>
+#include <random>
 
 namespace pelmora {
 namespace {
 
-constexpr int lastPage = 2;
-constexpr int groupsPerPage = 4;
-constexpr int groupCount = 11;
+constexpr int lastPage = static_cast<int>(facePaintPages.size()) - 1;
 
 void SetShown(SceneObject* object, bool isShown) {
     if (object) object->SetActive(isShown);
@@ -104,18 +104,17 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
 
 void FacePaintSalonController::SetGroup(int page) {
     SceneObject* pageObject = PageObject(*this, page);
-    if (!pageObject) return;
+    const std::optional<FacePaintPage> groups = FacePaintPageOf(page);
+    if (!pageObject || !groups) return;
     const FacePaintCatalogue catalogue = Catalogue();
-    const int firstGroup = page * groupsPerPage;
-    const int endGroup = std::min(firstGroup + groupsPerPage, groupCount);
-    for (int group = firstGroup; group < endGroup; ++group) {
+    for (int group = groups->firstGroup; groups->Holds(group); ++group) {
         const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
                                           [group](const CategoryIndex& entry) { return entry.index == group; });
         if (!isMapped) continue;
         const std::optional<std::string> name = catalogue.CategoryNameAtPosition(group);
         const std::optional<std::size_t> categoryIndex = name ? FindCategory(categories, *name) : std::nullopt;
         if (!categoryIndex) continue;
-        SceneObject* icon = ChildAtPath(*pageObject, {group % groupsPerPage, 1});
+        SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
         if (!icon) {
             Log::Error("FacePaintSalon: group button " + std::to_string(group) + " has no icon");
             continue;
@@ -271,7 +270,7 @@ void FacePaintSalonController::Blink() {
         ShowEyes(opening);
         eyesShut = !opening;
     }
-    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(blinkTimer);
+    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
     Invoke(&FacePaintSalonController::Blink, delay);
 }
 
@@ -296,11 +295,11 @@ void FacePaintSalonController::OnItemClick(int index) {
             return;
         }
     }
-    const auto group = static_cast<unsigned>(currentGroup);
-    if (group <= lastDesignGroup) {
-        ApplyDesign(index);
-    } else if (currentGroup == earringGroup || currentGroup == necklaceGroup) {
-        ApplyAccessory(currentGroup, index);
+    switch (KindOf(currentGroup)) {
+        case FacePaintGroupKind::Design: ApplyDesign(index); break;
+        case FacePaintGroupKind::Earrings:
+        case FacePaintGroupKind::Necklaces: ApplyAccessory(currentGroup, index); break;
+        case FacePaintGroupKind::Spare: break;
     }
     CloseItemHolder();
 }
@@ -342,7 +341,7 @@ void FacePaintSalonController::ApplyDesign(int index) {
 }
 
 void FacePaintSalonController::ApplyAccessory(int group, int index) {
-    const bool isEarring = group == earringGroup;
+    const bool isEarring = KindOf(group) == FacePaintGroupKind::Earrings;
     std::optional<Sprite>& current = isEarring ? currentEarring : currentNecklace;
     GlobalVariables* state = GameState();
     std::string reference;

@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,6 @@ public:
     static constexpr const char* objectName = "FacePaintSalon";
     static constexpr const char* dialogText = "您想要回到首页吗？";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
-    // Groups 0-7 are designs, 8 earrings, 9 necklaces; 10 has a button but nothing to apply.
-    static constexpr unsigned lastDesignGroup = 7;
-    static constexpr int earringGroup = 8;
-    static constexpr int necklaceGroup = 9;
     // Half of one list entry's height: the list moves by this for every entry it holds.
     static constexpr float listOffsetPerEntry = -210.0f * 0.5f;
     // The brush's radius in canvas pixels while it carries a design.
@@ -149,7 +144,6 @@ private:
     // she plays, so opening a list does not stall on decoding.
     void PrefetchItemPictures();
 
-    std::mt19937 blinkTimer{std::random_device{}()};
     std::unique_ptr<ImagePrefetch> itemPictures;
 };
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace pelmora {

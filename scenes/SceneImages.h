@@ -11,9 +11,7 @@ namespace pelmora {
 SceneImageSet SplashImages();
 SceneImageSet HomeScreenImages();
 SceneImageSet SelectMenuImages();
-SceneImageSet SpaSalonImages();
 SceneImageSet FacePaintSalonImages();
-SceneImageSet DressUpImages();
 SceneImageSet FinalScreenImages();
 
 }  // namespace pelmora

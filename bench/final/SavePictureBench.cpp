@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SimulatedClock.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/DataServices.h"
 #include "final/PictureFiles.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "BenchScene.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 namespace pelmora::bench {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/resources/FileReader.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SpriteSheet.h"

@@ -12,6 +12,7 @@ class RewardVideoAd;
 class FullScreenVideoAd;
 class SplashAd;
 class ExpressAd;
+class NativeAd;
 
 class RewardVideoAdListener {
 public:
@@ -85,6 +86,13 @@ public:
     virtual ~ExpressAdListener() = default;
     virtual void OnError(int code, const std::string& message) = 0;
     virtual void OnExpressAdLoad(std::vector<std::shared_ptr<ExpressAd>> ads) = 0;
+};
+
+class NativeAdListener {
+public:
+    virtual ~NativeAdListener() = default;
+    virtual void OnError(int code, const std::string& message) = 0;
+    virtual void OnNativeAdLoad(std::vector<std::shared_ptr<NativeAd>> ads) = 0;
 };
 
 class ExpressAdInteractionListener {

@@ -56,6 +56,14 @@ public:
     virtual void Dispose() = 0;
 };
 
+// A native ad the game would lay out itself; the host keeps it until it is released.
+class NativeAd {
+public:
+    virtual ~NativeAd() = default;
+    virtual int GetInteractionType() const = 0;
+    virtual void Dispose() = 0;
+};
+
 class AdNative {
 public:
     virtual ~AdNative() = default;

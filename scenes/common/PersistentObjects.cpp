@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "shell/AppConfiguration.h"
+#include "shell/GameController.h"
 #include "shell/GlobalVariables.h"
 #include "shell/SoundManager.h"
 
@@ -67,6 +68,7 @@ void AddGlobalVariables(Scene& scene) {
     SceneObject& holder = scene.CreateObject(std::string(AppConfiguration::hostMessageTarget));
     auto& globals = holder.AddComponent<GlobalVariables>();
     globals.itemLockConfiguration = Resources::LoadText(AppConfiguration::itemLockConfigurationPath);
+    scene.CreateObject("GameController").AddComponent<GameController>().itemConfigurationFile = globals.itemLockConfiguration;
 }
 
 void AddSoundManager(Scene& scene) {

@@ -5,11 +5,13 @@
 #include "scenes/common/StandardButton.h"
 #include "scenes/common/UiArt.h"
 #include "shell/SoundButtonController.h"
+#include "shell/SoundSettings.h"
 
 namespace pelmora {
 
 SceneObject& AddSoundButton(SceneObject& parent, std::string name, Vector2 position) {
     SceneObject& button = AddButton(parent, {.name = std::move(name), .sprite = "sound_on", .position = position, .onClick = {}});
+    button.AddComponent<SoundSettings>();
     auto& controller = button.AddComponent<SoundButtonController>();
     Image& mark = AddImage(button, "SoundOffIcon", FullRect(), UiSprite("UI/icons", "sound_off_mark"));
     mark.raycastTarget = false;

@@ -187,18 +187,17 @@ TEST_F(PlacementTest, FullScreenVideoPlaysOnceAndIsForgottenAtCloseWithoutReload
     EXPECT_EQ(loads, 1);
 }
 
-TEST_F(PlacementTest, ExpressFullScreenVideoReplacesAndReleasesTheHeldOne) {
+TEST_F(PlacementTest, ExpressFullScreenPlacementShowsTheHeldPlainVideoAndDropsItsOwnResult) {
     world.Manager().LoadFullScreenVideoAd();
     ASSERT_TRUE(world.RunUntil([&] { return world.Manager().HeldFullScreenVideoAd() != nullptr; }, 1));
     const std::shared_ptr<FullScreenVideoAd> plain = world.Manager().HeldFullScreenVideoAd();
     world.Manager().LoadExpressFullScreenVideoAd();
-    EXPECT_EQ(world.Manager().HeldFullScreenVideoAd(), plain) << "kept until the express video arrives";
-    ASSERT_TRUE(world.RunUntil([&] { return world.Manager().HeldFullScreenVideoAd() != plain; }, 1));
-    plain->ShowFullScreenVideoAd();
-    EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "ad not shown: it was released"));
+    world.StepFrames(AdTestWorld::framesPerSecond);
+    EXPECT_EQ(world.Manager().HeldFullScreenVideoAd(), plain);
     world.Manager().ShowExpressFullScreenVideoAd();
     world.StepFrames(1);
     EXPECT_TRUE(IsShown(world, AdCardKind::FullScreenVideo));
+    EXPECT_FALSE(world.Log().Contains(LogLevel::Warning, "ad not shown: it was released"));
 }
 
 TEST_F(PlacementTest, FullScreenLoadErrorIsLogged) {
@@ -229,17 +228,52 @@ TEST_F(PlacementTest, BannerShowsAfterItsLoadAndADislikeReasonTakesItDown) {
     EXPECT_EQ(world.Manager().HeldExpressBannerAd(), nullptr);
 }
 
-TEST_F(PlacementTest, LoadingABannerAgainTakesTheShownOneDownFirst) {
+TEST_F(PlacementTest, ABannerLoadedAgainReplacesTheShownOneWhenItArrives) {
     world.Manager().LoadNativeBannerAd();
     ASSERT_TRUE(world.RunUntil([&] { return IsShown(world, AdCardKind::Banner); }, 1));
     const std::shared_ptr<ExpressAd> first = world.Manager().HeldExpressBannerAd();
     world.Manager().LoadNativeBannerAd();
-    EXPECT_EQ(world.Manager().HeldExpressBannerAd(), nullptr);
-    ASSERT_TRUE(world.RunUntil([&] { return world.Manager().HeldExpressBannerAd() != nullptr; }, 1));
+    EXPECT_EQ(world.Manager().HeldExpressBannerAd(), first) << "up until its successor arrives";
+    ASSERT_TRUE(world.RunUntil([&] { return world.Manager().HeldExpressBannerAd() != first; }, 1));
     world.StepFrames(2);
-    EXPECT_NE(world.Manager().HeldExpressBannerAd(), first);
+    EXPECT_NE(world.Manager().HeldExpressBannerAd(), nullptr);
     EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "express onAdRemoved,type:1"));
     EXPECT_TRUE(IsShown(world, AdCardKind::Banner));
+}
+
+class CountedNativeAd : public NativeAd {
+public:
+    int GetInteractionType() const override { return 2; }
+    void Dispose() override { ++disposals; }
+    int disposals = 0;
+};
+
+TEST_F(PlacementTest, NativeAdListenerKeepsTheFirstAdOfALoadAndTheBannerLoadReleasesIt) {
+    const std::shared_ptr<NativeAdListener> listener = world.Manager().NativeAdLoadListenerOf();
+    ASSERT_NE(listener, nullptr);
+
+    listener->OnNativeAdLoad({});
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Info, "OnNativeAdLoad"));
+    EXPECT_FALSE(world.Log().Contains("OnNativeAdLoad1111"));
+    EXPECT_EQ(world.Manager().HeldNativeAd(), nullptr);
+
+    auto first = std::make_shared<CountedNativeAd>();
+    auto second = std::make_shared<CountedNativeAd>();
+    listener->OnNativeAdLoad({first, second});
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "OnNativeAdLoad1111"));
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "OnNativeAdLoad22222"));
+    EXPECT_EQ(world.Manager().HeldNativeAd(), first);
+
+    listener->OnError(40001, "no ad to fill");
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "OnNativeAdError: no ad to fill"));
+    EXPECT_EQ(world.Manager().HeldNativeAd(), first) << "an error keeps what was loaded";
+
+    world.Manager().LoadNativeBannerAd();
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(second->disposals, 0);
+    EXPECT_EQ(world.Manager().HeldNativeAd(), nullptr);
+    world.Manager().LoadNativeBannerAd();
+    EXPECT_EQ(first->disposals, 1) << "released once";
 }
 
 TEST_F(PlacementTest, BannerCarouselTurnsEveryThirtySeconds) {

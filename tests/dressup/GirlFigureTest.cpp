@@ -4,7 +4,7 @@
 #include "dressup/GirlSkinController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "scenes/GirlFigure.h"
+#include "scenes/common/GirlFigure.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "shell/GlobalVariables.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "examples/ExampleScenes.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -238,6 +239,7 @@ TEST_F(SceneFlowTest, LoadAskedForDuringALoadWaitsForTheNextFrame) {
 }
 
 TEST_F(SceneFlowTest, EngineDemoRunsCleanly) {
+    RegisterExampleScenes(harness.Registry());
     harness.LoadScene("EngineDemo");
     SceneObject* spinner = harness.Find("Spinner");
     ASSERT_NE(spinner, nullptr);

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "paint/PaintSurface.h"
-#include "scenes/FacePaintSalon.h"
+#include "scenes/facepaint/FacePaintSalon.h"
 #include "shell/GlobalVariables.h"
 #include "shell/PreloadScript.h"
 #include "shell/SoundManager.h"

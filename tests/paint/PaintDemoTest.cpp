@@ -5,11 +5,12 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "paint/PaintSurface.h"
-#include "scenes/PaintDemo.h"
+#include "examples/ExampleScenes.h"
+#include "examples/PaintDemo.h"
 #include "tests/paint/PaintTestPictures.h"
 #include "tests/support/Harness.h"
 
@@ -33,6 +34,7 @@ bool IsClose(const Rgba& shown, const Rgba& expected) {
 // paint the design all along its path, and the screen must show the layer over the face.
 TEST(PaintDemoTest, TheScriptedDragPaintsOneUnbrokenBandThatTheScreenShows) {
     Harness harness;
+    RegisterExampleScenes(harness.Registry());
     ASSERT_TRUE(harness.LoadScene("PaintDemo"));
     harness.StepFrames(PaintDemoDrag::frames + 3);
     EXPECT_EQ(harness.Log().Count(LogLevel::Error), 0);

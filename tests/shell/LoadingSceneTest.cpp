@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Resources.h"
+#include "scenes/loading/LoadingScene.h"
+#include "shell/AnimEvents.h"
+#include "shell/GameController.h"
 #include "shell/GlobalVariables.h"
 #include "shell/PreloadScript.h"
 #include "tests/support/Harness.h"
@@ -33,6 +37,33 @@ TEST(LoadingSceneTest, LoadsTheNamedTargetAfterTwoAndAHalfSecondsEveryVisit) {
         ASSERT_TRUE(harness.LoadScene("PreloadScene"));
     }
     EXPECT_EQ(PreloadScript::nextScene, "TestTarget");
+}
+
+// A clip event of a scene holding AnimEvents reaches "Loading", whose intro leads on to the splash;
+// the long-lived GameController made by the first scene is the one every later scene finds.
+TEST(LoadingSceneTest, AnAnimationEventReachesLoadingWhoseIntroLeadsToTheSplash) {
+    Harness harness;
+    harness.Registry().Register("TestIntro", [](Scene& scene) {
+        SceneObject& holder = scene.CreateObject("Intro");
+        holder.AddComponent<AnimEvents>();
+        AnimationClip clip;
+        clip.name = "Intro";
+        clip.duration = 0.5f;
+        clip.Event(0.5f, "LoadScene");
+        holder.AddComponent<Animator>().AddState("Intro", std::move(clip));
+    });
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    GameController* first = GameController::Instance;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->itemConfigurationFile.value_or("").find("%Hair"), std::string::npos) << "the lock configuration";
+
+    ASSERT_TRUE(harness.LoadScene("TestIntro"));
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.GetEngine().ActiveSceneName() == "Loading"; }, 1.0));
+    EXPECT_EQ(GameController::Instance, first);
+    harness.StepSeconds(introSeconds - 0.1);
+    EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "Loading");
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.GetEngine().ActiveSceneName() == "Splash"; }, 0.5));
+    EXPECT_EQ(GameController::Instance, first);
 }
 
 // The scene holds those it shows only later (the dress-up salon's second page), so they are

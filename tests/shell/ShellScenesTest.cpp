@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -20,6 +24,7 @@
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SoundManager.h"
+#include "scenes/common/PopUp.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {
@@ -116,6 +121,53 @@ TEST_F(ShellScenesTest, SwitchingSoundOffStopsEveryChildSourceAndIsRemembered) {
     EXPECT_TRUE(Sound().idleSound->IsPlaying());
 }
 
+TEST_F(ShellScenesTest, MuteAndUnmuteReachEveryChildSource) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    const std::vector<SceneObject*> children = Sound().GetSceneObject().Children();
+    ASSERT_FALSE(children.empty());
+    for (const bool muted : {true, false}) {
+        if (muted) {
+            SendMessage(Sound().GetSceneObject(), "Mute", std::string("unused"));
+        } else {
+            Sound().Unmute("");
+        }
+        for (SceneObject* child : children) {
+            AudioSource& source = Require(child->GetComponent<AudioSource>(), "an AudioSource on every child");
+            EXPECT_EQ(source.IsMuted(), muted) << child->Name();
+        }
+    }
+    EXPECT_TRUE(Sound().idleSound->IsPlaying()) << "muting is not stopping";
+}
+
+TEST_F(ShellScenesTest, FadeOutStepsDownOncePerFrameThenStopsAndRestoresTheVolume) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    AudioSource& source = *Sound().idleSound;
+    source.SetVolume(0.8f);
+    ASSERT_TRUE(source.IsPlaying());
+    Sound().FadeOut(source, 0.3f);
+    std::vector<float> volumes{source.Volume()};
+    while (source.IsPlaying() && volumes.size() < 10) {
+        harness.StepFrames(1);
+        if (source.IsPlaying()) volumes.push_back(source.Volume());
+    }
+    ASSERT_EQ(volumes.size(), 3u) << "0.5, 0.2, then 0 (never below) and stopped";
+    EXPECT_NEAR(volumes[0], 0.5f, 1e-5f);
+    EXPECT_NEAR(volumes[1], 0.2f, 1e-5f);
+    EXPECT_EQ(volumes[2], 0.0f);
+    harness.StepFrames(1);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.Volume(), 0.8f);
+
+    // A step that could never reach silence is refused, and the sound plays on.
+    source.Play();
+    for (const float step : {0.0f, -0.1f, std::numeric_limits<float>::quiet_NaN()}) {
+        Sound().FadeOut(source, step);
+        harness.StepFrames(2);
+        EXPECT_TRUE(source.IsPlaying()) << step;
+        EXPECT_EQ(source.Volume(), 0.8f) << step;
+    }
+}
+
 TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurnsItOn) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     {
@@ -201,6 +253,55 @@ TEST_F(ShellScenesTest, APopUpShownAgainWhileClosingStaysOpen) {
     harness.StepSeconds(1.0);
     EXPECT_TRUE(popUp.ActiveSelf());
     EXPECT_TRUE(menu.IsOpen());
+}
+
+TEST_F(ShellScenesTest, ShowMenuClosesTheMenuBeforeAtOnceAndCloseMenuIgnoresNothing) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    SceneObject& canvas = Menus().GetSceneObject();
+    std::optional<PopUpParts> built[2];
+    {
+        // Woken together, as a scene's build wakes them, so each Menu finds its animator.
+        const Engine::AwakeBatch batch(harness.GetEngine());
+        built[0].emplace(BuildPopUpFrame(canvas, {.name = "FirstMenu", .title = {}}));
+        built[1].emplace(BuildPopUpFrame(canvas, {.name = "SecondMenu", .title = {}}));
+    }
+    PopUpParts& first = *built[0];
+    PopUpParts& second = *built[1];
+    first.popUp.SetActive(false);
+    second.popUp.SetActive(false);
+
+    Menus().ShowMenu(first.popUp);
+    EXPECT_TRUE(first.popUp.ActiveSelf());
+    EXPECT_TRUE(first.menu.IsOpen());
+    EXPECT_EQ(Menus().currentMenu, &first.menu);
+
+    Menus().ShowMenu(second.popUp);
+    EXPECT_FALSE(first.popUp.ActiveSelf()) << "no closing animation for a full-screen menu";
+    EXPECT_FALSE(first.menu.IsOpen());
+    EXPECT_TRUE(second.popUp.ActiveSelf());
+    EXPECT_TRUE(second.menu.IsOpen());
+    EXPECT_EQ(Menus().currentMenu, &second.menu);
+
+    Menus().CloseMenu(&second.popUp);
+    EXPECT_FALSE(second.popUp.ActiveSelf());
+    EXPECT_FALSE(second.menu.IsOpen());
+    Menus().CloseMenu(nullptr);
+    harness.StepFrames(1);
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
+TEST_F(ShellScenesTest, StartLoadingShowsTheLoadingPanelArriving) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    SceneObject& loading = Require(Menus().GetSceneObject().FindChild("LoadingMenu"), "a LoadingMenu");
+    ASSERT_FALSE(loading.ActiveSelf());
+    SendMessage(Menus().GetSceneObject(), "StartLoading");
+    EXPECT_TRUE(loading.ActiveSelf());
+    SceneObject& holder = Require(loading.FindChild("AnimationHolder"), "an AnimationHolder");
+    Animator& animator = Require(holder.GetComponent<Animator>(), "an Animator on the AnimationHolder");
+    harness.StepFrames(1);
+    EXPECT_EQ(animator.CurrentStateName(), "Arriving");
 }
 
 TEST_F(ShellScenesTest, PickingASalonThenAGirlLoadsItThroughTheLoadingScene) {

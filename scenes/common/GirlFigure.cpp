@@ -1,0 +1,162 @@
+#include "scenes/common/GirlFigure.h"
+
+#include "dressup/DressUpLogic.h"
+#include "dressup/GirlSkinController.h"
+#include "engine/anim/AnimationPresets.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/EngineError.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/GlobalVariables.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+namespace {
+
+constexpr const char* figureName = "PrincessFinalDressUp";
+constexpr Vector2 figureSize{1080.0f, 1920.0f};
+
+// Rig rectangles have a top-left origin with y down, in reference pixels.
+struct Rig {
+    std::map<std::string, Rect, std::less<>> parts;
+    std::map<std::string, Rect, std::less<>> slots;
+    Rect faceMask;
+    std::vector<std::string> drawOrder;
+};
+
+Rect ReadRect(const nlohmann::json& rect) {
+    return Rect{.x = rect.at("x").get<float>(),
+                   .y = rect.at("y").get<float>(),
+                   .width = rect.at("w").get<float>(),
+                   .height = rect.at("h").get<float>()};
+}
+
+Rig LoadRig() {
+    const std::optional<std::string> text = Resources::LoadText("rig/body");
+    if (!text) throw EngineError("the girl figure needs rig/body.json, which did not load");
+    try {
+        const nlohmann::json document = nlohmann::json::parse(*text);
+        Rig rig;
+        for (const auto& [name, rect] : document.at("parts").items()) rig.parts.emplace(name, ReadRect(rect));
+        for (const auto& [name, rect] : document.at("slots").items()) rig.slots.emplace(name, ReadRect(rect));
+        rig.faceMask = ReadRect(document.at("faceMask"));
+        rig.drawOrder = document.at("drawOrder").get<std::vector<std::string>>();
+        return rig;
+    } catch (const nlohmann::json::exception& error) {
+        throw EngineError(std::string("rig/body.json cannot be read: ") + error.what());
+    }
+}
+
+// Centred pivots, so the change animation swells an item about its middle.
+RectLayout LayoutOf(const Rect& rect) {
+    return RectLayout{.anchorMin = {0.0f, 1.0f},
+                      .anchorMax = {0.0f, 1.0f},
+                      .pivot = {0.5f, 0.5f},
+                      .anchoredPosition = {rect.x + rect.width * 0.5f, -(rect.y + rect.height * 0.5f)},
+                      .sizeDelta = {rect.width, rect.height}};
+}
+
+std::vector<Sprite> FigureSprites(std::string_view name) {
+    std::vector<Sprite> sprites = Resources::LoadAllSprites("Characters/Figure/" + std::string(name));
+    if (sprites.empty()) Log::Error("girl figure: no sprites in Characters/Figure/" + std::string(name));
+    return sprites;
+}
+
+std::optional<Sprite> SkinSprite(std::string_view name, int skin) {
+    std::vector<Sprite> sprites = FigureSprites(name);
+    if (sprites.empty()) return std::nullopt;
+    const std::size_t position = skin >= 0 && static_cast<std::size_t>(skin) < sprites.size() ? static_cast<std::size_t>(skin) : 0;
+    return sprites[position];
+}
+
+// The slots whose change plays "ChangeItem"; the hair layers change without it.
+bool IsAnimatedSlot(std::string_view slot) { return slot != "frontHair" && slot != "backHair"; }
+
+void AddChangeAnimation(SceneObject& slot) {
+    Animator& animator = slot.AddComponent<Animator>();
+    animator.AddState("Idle", AnimationClip("Idle"));
+    animator.AddState("ChangeItem", AnimationPresets::Bounce("ChangeItem", "", 0.12f, 0.35f));
+}
+
+Image*& CharacterSlot(CharacterStruct& character, std::string_view slot) {
+    for (const auto& [name, member] : characterImages) {
+        if (name == slot) return character.*member;
+    }
+    throw EngineError("rig/body.json names an outfit slot the girl has no image for: " + std::string(slot));
+}
+
+}  // namespace
+
+GirlFigure BuildGirlFigure(SceneObject& parent) {
+    const Rig rig = LoadRig();
+    const GlobalVariables* state = GlobalVariables::Instance;
+    const int skinNumber = state ? state->skin : 0;
+
+    RectTransform& figureRect = RectTransform::Create(parent, figureName, {.sizeDelta = figureSize});
+    SceneObject& figure = figureRect.GetSceneObject();
+    GirlSkinController& skin = figure.AddComponent<GirlSkinController>();
+    DressUpLogic& logic = figure.AddComponent<DressUpLogic>();
+
+    skin.legs = FigureSprites("legs");
+    skin.bodies = FigureSprites("bodies");
+    skin.heads = FigureSprites("heads");
+    skin.necks = FigureSprites("necks");
+    skin.noses = FigureSprites("noses");
+    skin.eyes = FigureSprites("eyes");
+    skin.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
+    skin.defaultDress = Resources::LoadSprite("Characters/Figure/dress");
+    skin.defaultHairFront = SkinSprite("hairFront", skinNumber);
+    skin.defaultHairBack = SkinSprite("hairBack", skinNumber);
+
+    const std::array<std::pair<std::string_view, SceneObject* GirlSkinController::*>, 7> partFields{{
+        {"legs", &GirlSkinController::leg},
+        {"body", &GirlSkinController::body},
+        {"head", &GirlSkinController::head},
+        {"neck", &GirlSkinController::neck},
+        {"nose", &GirlSkinController::nose},
+        {"eyeLeft", &GirlSkinController::eyeLeft},
+        {"eyeRight", &GirlSkinController::eyeRight},
+    }};
+    for (const std::string& layer : rig.drawOrder) {
+        if (layer == "faceMask") {
+            SceneObject& mask = RectTransform::Create(figure, "FaceMask", LayoutOf(rig.faceMask)).GetSceneObject();
+            RawImage& image = mask.AddComponent<RawImage>();
+            image.raycastTarget = false;
+            // Transparent until a painted mask arrives.
+            image.texture = Resources::LoadTexture("Characters/Figure/empty");
+            skin.maskHolder = &mask;
+        } else if (const auto part = rig.parts.find(layer); part != rig.parts.end()) {
+            SceneObject& object = RectTransform::Create(figure, layer, LayoutOf(part->second)).GetSceneObject();
+            object.AddComponent<Image>().raycastTarget = false;
+            for (const auto& [name, field] : partFields) {
+                if (name == layer) skin.*field = &object;
+            }
+        } else if (const auto slot = rig.slots.find(layer); slot != rig.slots.end()) {
+            SceneObject& object = RectTransform::Create(figure, layer, LayoutOf(slot->second)).GetSceneObject();
+            Image& image = object.AddComponent<Image>();
+            image.raycastTarget = false;
+            image.sprite = skin.defaultEmptySprite;
+            if (IsAnimatedSlot(layer)) AddChangeAnimation(object);
+            CharacterSlot(logic.Character, layer) = &image;
+        } else {
+            Log::Warning("rig/body.json draws \"" + layer + "\", which is neither a body part nor a slot; skipped");
+        }
+    }
+    // Before her scene starts she shows her skin's default look; Start redraws her from the state.
+    if (logic.Character.shirt) logic.Character.shirt->sprite = Resources::LoadSprite("Characters/Figure/shirt");
+    if (logic.Character.dress) logic.Character.dress->sprite = skin.defaultDress;
+    logic.ShowSeparates(state && !state->skirt.empty());
+    return GirlFigure{.figure = figure, .skin = skin, .logic = logic};
+}
+
+}  // namespace pelmora

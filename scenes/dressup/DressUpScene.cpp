@@ -1,0 +1,239 @@
+#include "scenes/dressup/DressUpScene.h"
+
+#include "dressup/CategoryMappings.h"
+#include "dressup/DressUpSalonConroller.h"
+#include "dressup/DressUpStructure.h"
+#include "dressup/GirlSkinController.h"
+#include "dressup/ItemSelectScrollCustomLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "scenes/common/GirlFigure.h"
+#include "scenes/dressup/DressUpImages.h"
+#include "scenes/common/ItemButton.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/PopUp.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "shell/MenuManager.h"
+#include "shell/PreloadScript.h"
+#include "shell/SceneController.h"
+#include "shell/SoundManager.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelmora {
+namespace {
+
+constexpr float referenceHeight = 1920.0f;
+constexpr float groupButtonSize = 176.0f;
+constexpr float groupButtonSpacing = 12.0f;
+constexpr float groupBarHeight = 250.0f;
+constexpr float figureScale = 0.78f;
+
+std::vector<CategoryIndex> LoadMappings() {
+    const std::optional<std::string> text = Resources::LoadText(DressUpTexts::mappings);
+    if (!text) return {};
+    ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
+    if (mappings.IsError()) {
+        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
+        return {};
+    }
+    return std::move(*mappings.value);
+}
+
+// A group button: child 0 its frame, child 1 the preview picture, and for hair child 2 the
+// preview's front layer over it.
+void AddGroupButton(SceneObject& container, int group, float x, bool hasFrontLayer, DressUpSalonConroller& controller) {
+    Image& hit = AddImage(container, "GroupButton" + std::to_string(group),
+                          {.anchoredPosition = {x, 0.0f}, .sizeDelta = {groupButtonSize, groupButtonSize}}, std::nullopt,
+                          {1.0f, 1.0f, 1.0f, 0.0f});
+    SceneObject& button = hit.GetSceneObject();
+    button.AddComponent<Button>().onClick.AddListener([&controller, group] { controller.OpenGroup(group); });
+    AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button")).raycastTarget = false;
+    const int previews = hasFrontLayer ? 2 : 1;
+    for (int layer = 0; layer < previews; ++layer) {
+        Image& preview = AddImage(button, layer == 0 ? "Preview" : "PreviewFront", CentredRect({136.0f, 136.0f}), std::nullopt);
+        preview.preserveAspect = true;
+        preview.raycastTarget = false;
+    }
+}
+
+SceneObject& AddGroupContainer(SceneObject& bar, const DressUpContainer& groups, DressUpSalonConroller& controller) {
+    SceneObject& container = RectTransform::Create(bar, groups.name, FullRect()).GetSceneObject();
+    const int firstGroup = GroupNumber(groups.firstGroup);
+    const float middle = static_cast<float>(GroupNumber(groups.lastGroup) - firstGroup) * 0.5f;
+    for (int group = firstGroup; groups.Holds(group); ++group) {
+        const float x = (static_cast<float>(group - firstGroup) - middle) * (groupButtonSize + groupButtonSpacing);
+        AddGroupButton(container, group, x, group == GroupNumber(DressUpGroup::Hair), controller);
+    }
+    return container;
+}
+
+// The scrolling item list: child 0 the viewport, whose child 0 holds the item buttons.
+SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller) {
+    const float listHeight = 0.88f * referenceHeight;
+    Image& frame = AddImage(parent, "ItemsList",
+                            {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
+                             .sizeDelta = {0.0f, listHeight}},
+                            UiSprite("UI/frames", "popup_frame"));
+    SceneObject& list = frame.GetSceneObject();
+    auto& scroll = list.AddComponent<ScrollRect>();
+
+    RectTransform& viewport = RectTransform::Create(list, "Viewport",
+                                                    {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f},
+                                                     .pivot = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -40.0f},
+                                                     .sizeDelta = {980.0f, 0.89f * listHeight}});
+    viewport.GetSceneObject().AddComponent<RectMask>();
+    RectTransform& content = RectTransform::Create(viewport.GetSceneObject(), "Content",
+                                                   {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
+                                                    .pivot = {0.5f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
+    SceneObject& contentObject = content.GetSceneObject();
+    auto& grid = contentObject.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {200.0f, 200.0f};
+    grid.spacing = {36.0f, 36.0f};
+    grid.padding = {.left = 20.0f, .right = 20.0f, .top = 30.0f, .bottom = 30.0f};
+    grid.constraint = GridConstraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    grid.childAlignment = GridAlignment::UpperCenter;
+    contentObject.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    contentObject.AddComponent<ItemSelectScrollCustomLayout>();
+    scroll.content = &content;
+    scroll.viewport = &viewport;
+
+    AddButton(list, {.name = "CloseItemsButton",
+                     .sprite = "close",
+                     .anchor = {1.0f, 1.0f},
+                     .position = {-70.0f, 10.0f},
+                     .size = {130.0f, 130.0f},
+                     .onClick = [&controller] { controller.CloseItemHolder(); }});
+    list.SetActive(false);
+    return list;
+}
+
+// A yes/no question whose text sits at child path 1/0/1/0/0 of the pop-up.
+SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& title,
+                              std::string targetScene) {
+    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .title = title});
+    // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
+    Image& glow = AddImage(parts.popUp, "Glow", CentredRect({980.0f, 860.0f}), UiSprite("UI/frames", "portrait_backdrop"),
+                           {1.0f, 1.0f, 1.0f, 0.55f});
+    glow.raycastTarget = false;
+    glow.GetSceneObject().SetAsFirstSibling();
+
+    SceneObject& textBackground =
+        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
+                 UiSprite("UI/frames", "text_background"))
+            .GetSceneObject();
+    Text& question = AddText(textBackground, "TextMessage", FullRect(), "", 52);
+    question.wrap = true;
+
+    SceneObject& popUp = parts.popUp;
+    MenuManager& menus = canvas.menuManager;
+    AddButton(parts.content, {.name = "YesButton",
+                              .sprite = "yes",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {-150.0f, 90.0f},
+                              .onClick = [target = std::move(targetScene), &popUp] {
+                                  SoundManager::Play("button");
+                                  PreloadScript::LoadThroughLoadingScene(popUp.GetScene().GetEngine(), target);
+                              }});
+    AddButton(parts.content, {.name = "NoButton",
+                              .sprite = "no",
+                              .anchor = {0.5f, 0.0f},
+                              .position = {150.0f, 90.0f},
+                              .onClick = [&popUp, &menus] { menus.ClosePopUpMenu(popUp); }});
+    return popUp;
+}
+
+}  // namespace
+
+void BuildDressUpScene(Scene& scene) {
+    AddPersistentObjects(scene);
+    AddMainCamera(scene, {0.99f, 0.9f, 0.95f, 1.0f});
+    SceneCanvas canvas = BuildSceneCanvas(scene);
+
+    SceneObject& controllerObject = scene.CreateObject("DressUpSalonController");
+    auto& controller = controllerObject.AddComponent<DressUpSalonConroller>();
+
+    SceneObject& mainMenu = canvas.AddContent("MainMenu");
+    AddImage(mainMenu, "Backdrop", FullRect(), std::nullopt, {0.96f, 0.88f, 0.98f, 1.0f}).raycastTarget = false;
+    SceneObject& animationHolder = RectTransform::Create(mainMenu, "AnimationHolder", FullRect()).GetSceneObject();
+    GirlFigure girl = BuildGirlFigure(animationHolder);
+    girl.figure.GetTransform().SetLocalScale({figureScale, figureScale, 1.0f});
+    girl.figure.GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 120.0f});
+
+    SceneObject& bar = AddImage(mainMenu, "GroupsBar",
+                                {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
+                                 .anchoredPosition = {0.0f, 20.0f}, .sizeDelta = {-20.0f, groupBarHeight}},
+                                UiSprite("UI/frames", "banner_strip"))
+                           .GetSceneObject();
+    controller.group1 = &AddGroupContainer(bar, dressUpContainers[0], controller);
+    controller.group2 = &AddGroupContainer(bar, dressUpContainers[1], controller);
+    controller.group2->SetActive(false);
+
+    AddButton(mainMenu, {.name = "PreviousButton",
+                         .sprite = "previous",
+                         .anchor = {0.0f, 0.0f},
+                         .position = {110.0f, groupBarHeight + 110.0f},
+                         .size = {150.0f, 150.0f},
+                         .onClick = [&controller] { controller.OpenPreviousGroupContainer(); }});
+    AddButton(mainMenu, {.name = "NextButton",
+                         .sprite = "next",
+                         .anchor = {1.0f, 0.0f},
+                         .position = {-110.0f, groupBarHeight + 110.0f},
+                         .size = {150.0f, 150.0f},
+                         .onClick = [&controller] { controller.OpenNextGroupContainer(); }});
+
+    AddButton(mainMenu, {.name = "MenuButton",
+                         .sprite = "menu",
+                         .anchor = {0.0f, 1.0f},
+                         .position = {110.0f, -110.0f},
+                         .size = {150.0f, 150.0f},
+                         .onClick = [&controller] { controller.ToggleMenuButtons(); }});
+    SceneObject& menuButtons = RectTransform::Create(mainMenu, "MenuButtons",
+                                                     {.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f},
+                                                      .anchoredPosition = {110.0f, -380.0f}, .sizeDelta = {150.0f, 340.0f}})
+                                   .GetSceneObject();
+    AddButton(menuButtons, {.name = "HomeButton",
+                            .sprite = "home",
+                            .anchor = {0.5f, 1.0f},
+                            .position = {0.0f, -75.0f},
+                            .size = {150.0f, 150.0f},
+                            .onClick = [&controller] { controller.HomeButtonClick(); }});
+    AddButton(menuButtons, {.name = "ResetButton",
+                            .sprite = "restart",
+                            .anchor = {0.5f, 0.0f},
+                            .position = {0.0f, 75.0f},
+                            .size = {150.0f, 150.0f},
+                            .onClick = [&controller] { controller.Reset(); }});
+    menuButtons.SetActive(false);
+
+    SceneObject& listParent = canvas.AddContent("ItemsListParent");
+    SceneObject& list = AddItemList(listParent, controller);
+
+    controller.dressUpHolder = &girl.logic;
+    controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
+    controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
+    controller.categoriesMappings = LoadMappings();
+    controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
+    controller.menuButtons = &menuButtons;
+    controller.itemsListHolder = &list;
+    controller.itemTemplate = BuildItemButton;
+    controller.noItemSprite = UiSprite("UI/icons", "no_item");
+    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "首页", "HomeScreen");
+    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "上一步", "FacePaintSalon");
+}
+
+}  // namespace pelmora

@@ -1,0 +1,61 @@
+#include "scenes/home/HomeScreen.h"
+
+#include "ads/AgreementPanel.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/SoundButton.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "shell/MenuController.h"
+
+namespace pelmora {
+
+void BuildHomeScreen(Scene& scene) {
+    AddPersistentObjects(scene);
+    AddMainCamera(scene);
+    SceneCanvas canvas = BuildSceneCanvas(scene, {.canExit = true});
+    auto& controller = canvas.canvas.AddComponent<MenuController>();
+
+    SceneObject& holder = canvas.AddContent("HomeHolder");
+    AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
+    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite("UI/logo")).preserveAspect = true;
+    AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite("Characters/Face/face_0_open"))
+        .preserveAspect = true;
+    AddButton(holder, {.name = "PlayButton",
+                       .sprite = "play",
+                       .anchor = {0.5f, 0.0f},
+                       .position = {0.0f, 300.0f},
+                       .size = {300.0f, 300.0f},
+                       .onClick = [&controller] { controller.LoadSelectMenu(); }});
+
+    SceneObject& menuHolder = RectTransform::Create(holder, "MenuHolder",
+                                                    {.anchorMin = {1.0f, 1.0f},
+                                                     .anchorMax = {1.0f, 1.0f},
+                                                     .anchoredPosition = {-120.0f, -300.0f},
+                                                     .sizeDelta = {160.0f, 160.0f}})
+                                  .GetSceneObject();
+    AddSoundButton(menuHolder, "SoundButton", {0.0f, 0.0f});
+    menuHolder.SetActive(false);
+
+    SceneObject& menuButton = AddButton(holder, {.name = "MenuButton",
+                                                 .sprite = "menu",
+                                                 .anchor = {1.0f, 1.0f},
+                                                 .position = {-120.0f, -120.0f},
+                                                 .onClick = [&controller, &menuHolder] {
+                                                     controller.ToogleMenuButtonIcon();
+                                                     menuHolder.SetActive(controller.menuOpen);
+                                                 }});
+    // The button's own picture is drawn by its two icons.
+    menuButton.GetComponent<Image>()->color.a = 0.0f;
+    AddImage(menuButton, "ClosedIcon", FullRect(), UiSprite("UI/buttons", "menu")).raycastTarget = false;
+    Image& openIcon = AddImage(menuButton, "OpenIcon", FullRect(), UiSprite("UI/icons", "menu_open"));
+    openIcon.raycastTarget = false;
+    openIcon.GetSceneObject().SetActive(false);
+    controller.menuButton = &menuButton;
+    // Last, so the panel lies above the whole home screen.
+    BuildAgreementPanel(canvas.canvas);
+}
+
+}  // namespace pelmora

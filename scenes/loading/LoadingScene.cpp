@@ -1,0 +1,34 @@
+#include "scenes/loading/LoadingScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "scenes/common/PanelAnimations.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/UiArt.h"
+#include "shell/IntroLoading.h"
+
+namespace pelmora {
+
+void BuildLoadingScene(Scene& scene) {
+    AddPersistentObjects(scene);
+    AddMainCamera(scene);
+    SceneCanvas canvas = BuildSceneCanvas(scene);
+    SceneObject& holder = canvas.AddContent("LoadingHolder");
+    AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
+    AddLoadingIndicator(holder, 1.0f, outlineColor);
+}
+
+void BuildIntroLoadingScene(Scene& scene) {
+    BuildLoadingScene(scene);
+    // The intro's clip ends by handing over to the splash screen, so the scene is no dead end.
+    SceneObject& intro = scene.CreateObject("IntroLoading");
+    intro.AddComponent<IntroLoading>();
+    AnimationClip clip;
+    clip.name = "Intro";
+    clip.duration = introSeconds;
+    clip.Event(introSeconds, "LoadSpashScreen");
+    intro.AddComponent<Animator>().AddState("Intro", std::move(clip));
+}
+
+}  // namespace pelmora

@@ -1,0 +1,115 @@
+#include "scenes/selectmenu/SelectMenu.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/common/PersistentObjects.h"
+#include "scenes/common/SceneCanvas.h"
+#include "scenes/common/StandardButton.h"
+#include "scenes/common/UiArt.h"
+#include "shell/MenuController.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int girlCount = 3;
+constexpr std::array<const char*, 3> salonBadges{"salon_spa", "salon_face_paint", "salon_dress_up"};
+constexpr std::array<const char*, 3> salonTitles{"Beauty Salon", "Face Painting", "Dress Up"};
+
+SceneObject& AddPickSparkles(SceneObject& parent) {
+    SceneObject& sparkles = RectTransform::Create(parent, "PickParticles", CentredRect({10.0f, 10.0f})).GetSceneObject();
+    auto& particles = sparkles.AddComponent<ParticleSystem>();
+    particles.settings = {.sprite = UiSprite("Particles/star"),
+                          .emissionRate = 0.0f,
+                          .burstCount = 40,
+                          .speed = 900.0f,
+                          .speedVariation = 0.5f,
+                          .spreadAngle = 360.0f,
+                          .lifetime = 1.2f,
+                          .startSize = 80.0f,
+                          .endSizeFactor = 0.3f,
+                          .gravity = {0.0f, -900.0f},
+                          .isLooping = false,
+                          .duration = 0.1f};
+    return sparkles;
+}
+
+void AddSalonButtons(SceneObject& holder, MenuController& controller) {
+    AddText(holder, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
+                              .sizeDelta = {1000.0f, 160.0f}},
+            "Choose your salon!", 96);
+    for (int index = 0; index < 3; ++index) {
+        const float y = 360.0f - static_cast<float>(index) * 500.0f;
+        SceneObject& button = AddButton(holder, {.name = std::string("SalonButton") + std::to_string(index),
+                                                 .sprite = salonBadges[static_cast<std::size_t>(index)],
+                                                 .sheet = "UI/salons",
+                                                 .position = {0.0f, y},
+                                                 .size = {400.0f, 400.0f},
+                                                 .onClick = [&controller, index] {
+                                                     controller.SelectSalon(index);
+                                                     controller.OpenSkinSleection();
+                                                 }});
+        AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f}), salonTitles[static_cast<std::size_t>(index)], 64);
+    }
+}
+
+void AddGirlButtons(SceneObject& panel, MenuController& controller) {
+    AddText(panel, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
+                             .sizeDelta = {1000.0f, 160.0f}},
+            "Pick your girl!", 96);
+    const std::array<Vector2, girlCount> places{{{-250.0f, 300.0f}, {250.0f, 300.0f}, {0.0f, -320.0f}}};
+    for (int girl = 0; girl < girlCount; ++girl) {
+        const std::string suffix = std::to_string(girl);
+        SceneObject& button = AddButton(panel, {.name = "GirlButton" + suffix,
+                                                .sprite = "portrait_backdrop",
+                                                .sheet = "UI/frames",
+                                                .position = places[static_cast<std::size_t>(girl)],
+                                                .size = {400.0f, 480.0f},
+                                                .preserveAspect = false,
+                                                .onClick = {}});
+        AddImage(button, "Portrait", CentredRect({320.0f, 320.0f}, {0.0f, 0.0f}),
+                 UiSprite("Characters/Face/face_" + suffix + "_open"))
+            .raycastTarget = false;
+        AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "portrait_frame")).raycastTarget = false;
+        // The stars burst from the picked card itself, above its picture.
+        SceneObject& sparkles = AddPickSparkles(button);
+        if (auto* clicks = button.GetComponent<Button>()) {
+            clicks->onClick.AddListener([&controller, &sparkles, girl] {
+                controller.LoaddSalon(girl);
+                controller.PlayParticleSystem(sparkles);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+void BuildSelectMenu(Scene& scene) {
+    AddPersistentObjects(scene);
+    // The camera's clear colour is the backdrop: the pick stars are drawn with the world, under
+    // the canvas, and a full-screen backdrop image would hide them.
+    AddMainCamera(scene, {0.86f, 0.93f, 1.0f, 1.0f});
+    SceneCanvas canvas = BuildSceneCanvas(scene);
+    auto& controller = canvas.canvas.AddComponent<MenuController>();
+    SceneObject& holder = canvas.AddContent("SelectHolder");
+
+    SceneObject& salons = RectTransform::Create(holder, "SalonSelection", FullRect()).GetSceneObject();
+    AddSalonButtons(salons, controller);
+    SceneObject& girls = RectTransform::Create(holder, "SkinSelectPanel", FullRect()).GetSceneObject();
+    AddGirlButtons(girls, controller);
+    girls.SetActive(false);
+    AddButton(holder, {.name = "HomeButton",
+                       .sprite = "home",
+                       .anchor = {0.0f, 1.0f},
+                       .position = {120.0f, -120.0f},
+                       .onClick = [&controller] { controller.LoadHome(); }});
+
+    controller.salonSleectionHolder = &salons;
+    controller.skinSelectPanel = &girls;
+}
+
+}  // namespace pelmora
