@@ -21,8 +21,10 @@
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/EngineLayers.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/resources/AssetsFolder.h"
 #include "engine/resources/DataServices.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
@@ -81,11 +83,15 @@ std::optional<LogLevel> ChooseLogLevel(const CommandLine& options, std::string& 
     return options.headless ? LogLevel::Info : LogLevel::Warning;
 }
 
-int Run(const CommandLine& options, const std::filesystem::path& executable) {
+int Run(const CommandLine& options) {
     std::string levelError;
     const std::optional<LogLevel> logLevel = ChooseLogLevel(options, levelError);
     if (!logLevel) return Fail(levelError);
     Log::SetOutputLevel(*logLevel);
+    // Without this SDL opens an invisible window and the game plays to nobody, for ever.
+    if (!options.headless) {
+        if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
+    }
 
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
@@ -106,10 +112,14 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     } else {
         clock = std::make_unique<RealClock>();
     }
-    const std::optional<std::filesystem::path> assetsFolder = LocateAssetsFolder(executable);
-    if (!assetsFolder) return Fail("the assets folder was not found (set PELMORA_ASSETS to the game's assets folder)");
-    Log::Debug("assets folder: " + assetsFolder->string() + ", data folder: " + dataFolder.string());
-    DataServices dataServices(*assetsFolder, dataFolder);
+    const AssetsSearch assets = AssetsFolder::Find(AssetsFolder::Candidates({
+        .installedDataFolder = PELMORA_INSTALL_FULL_DATADIR,
+        .installedDataFolderFromPrefix = PELMORA_INSTALL_DATADIR,
+        .sourceTree = PELMORA_SOURCE_TREE,
+    }));
+    if (!assets.folder) return Fail(assets.FailureText());
+    Log::Debug("assets folder: " + assets.folder->string() + ", data folder: " + dataFolder.string());
+    DataServices dataServices(*assets.folder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);
     // Headless runs are repeatable by default; a child in a window meets fresh pimples each time.
@@ -158,5 +168,5 @@ int main(int argc, char** argv) {
         std::cout << pelmora::CommandLine::Usage();
         return 0;
     }
-    return pelmora::Run(options, argc > 0 ? std::filesystem::path(argv[0]) : std::filesystem::path("pelmora"));
+    return pelmora::Run(options);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct StartUpCase {
     std::vector<std::string> notPrinted;
 };
 
-TEST(StartUp, LogLevelsChooseTheLinesAndUnknownOnesAreRefusedWithTheList) {
+TEST(StartUp, LogLevelsChooseTheLinesAndBadSettingsAreRefusedSayingWhy) {
     const std::filesystem::path data = Harness::MakeDataFolder();
     const std::string headless = " --headless --frames 2 --data-dir " + Quoted(data.string());
     const std::string loaded = "INFO: Loaded scene PreloadScene";
@@ -37,6 +38,8 @@ TEST(StartUp, LogLevelsChooseTheLinesAndUnknownOnesAreRefusedWithTheList) {
          {"--log-level: unknown log level \"loud\" (levels: error, warn, info, debug)"}, {loaded}},
         {"an unknown environment value", "PELMORA_LOG=verbose", headless, 1,
          {"PELMORA_LOG: unknown log level \"verbose\" (levels: error, warn, info, debug)"}, {loaded}},
+        {"assets that are not there", "PELMORA_ASSETS=/nonexistent", headless, 1,
+         {"the assets folder was not found; tried: /nonexistent (PELMORA_ASSETS): not found"}, {loaded}},
     };
     for (const StartUpCase& start : cases) {
         const ProcessResult run = RunCommand("env " + start.environment + " " + Game + start.arguments);
@@ -49,6 +52,23 @@ TEST(StartUp, LogLevelsChooseTheLinesAndUnknownOnesAreRefusedWithTheList) {
         }
     }
     std::filesystem::remove_all(data);
+}
+
+TEST(StartUp, AWindowWithNoDisplayIsRefusedInOneLine) {
+    const ProcessResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Game + " --frames 2");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "pelmora: no display: DISPLAY and WAYLAND_DISPLAY are not set; use --headless\n");
+}
+
+TEST(StartUp, AWindowShowsOnlyWarningsAndErrorsByDefault) {
+    if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::filesystem::path data = Harness::MakeDataFolder();
+    const ProcessResult run = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a " + Game + " --frames 30 --data-dir " +
+                                         Quoted(data.string()));
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("INFO:"), std::string::npos) << run.errors;
+    EXPECT_NE(run.output.find("frames: 30"), std::string::npos) << run.output;
 }
 
 }  // namespace
