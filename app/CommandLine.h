@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Letterbox.h"
 
 namespace pelmora {
 
@@ -20,6 +21,8 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // The window's size, or the headless screen's; the scene is letterboxed into it.
+    std::optional<PixelSize> size;
     // The game's random seed; unset: a fixed one headless, a fresh one in a window.
     std::optional<std::uint32_t> seed;
     std::optional<LogLevel> logLevel;
