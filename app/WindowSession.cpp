@@ -20,8 +20,9 @@ void WindowSession::Forward(const SDL_Event& event) {
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
     // The window's own pixels: the renderer's output size would be its scene target's.
     SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
-    const Vector2 pixelsPerPoint{pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.0f,
-                                 pointsHigh > 0 ? static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh) : 1.0f};
+    const Vector2 pixelsPerPoint{
+        pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.0f,
+        pointsHigh > 0 ? static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh) : 1.0f};
     Input::HandleSdlEvent(event, pixelsPerPoint, pointsHigh);
 }
 

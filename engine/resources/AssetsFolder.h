@@ -26,7 +26,7 @@ struct AssetsSearch {
 
 // Where a build compiled in its folders; empty entries are not tried.
 struct AssetsLocations {
-    std::filesystem::path installedDataFolder;  // CMake's install datadir, absolute
+    std::filesystem::path installedDataFolder;            // CMake's install datadir, absolute
     std::filesystem::path installedDataFolderFromPrefix;  // the same, relative to the prefix ("share")
     std::filesystem::path sourceTree;
 };

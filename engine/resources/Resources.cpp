@@ -141,9 +141,8 @@ std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::stri
 std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, std::string_view path) {
     const auto bytes = ReadWholeFile(file, MaximumImageBytes, path);
     if (!bytes) return nullptr;
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                         file.extension() == ".svg" ? "SVG" : nullptr);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                           file.extension() == ".svg" ? "SVG" : nullptr);
     if (loaded == nullptr) {
         Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
         return nullptr;
@@ -174,7 +173,8 @@ std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, s
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     // Image files store the top row first; textures keep the bottom row first.
     for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* sourceRow = source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
+        const std::uint8_t* sourceRow =
+            source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
         pixels.insert(pixels.end(), sourceRow, sourceRow + rowBytes);
     }
     SDL_UnlockSurface(surface);

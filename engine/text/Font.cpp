@@ -33,8 +33,7 @@ TTF_Font* Font::AtPixelSize(int pixelSize) {
     const auto found = sizes.find(pixelSize);
     if (found != sizes.end()) return found->second;
     // At SDL2_ttf's 72 dots per inch a point is one pixel.
-    TTF_Font* face =
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
+    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (face == nullptr) {
         Log::Error("cannot open font " + name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
     }

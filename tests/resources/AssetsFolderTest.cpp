@@ -11,7 +11,8 @@ namespace {
 class AssetsFolderTest : public ::testing::Test {
 protected:
     std::filesystem::path MakeAssets(const std::string& name) const {
-        for (const char* required : {"UI", "Items"}) std::filesystem::create_directories(folder.Path() / name / required);
+        for (const char* required : {"UI", "Items"})
+            std::filesystem::create_directories(folder.Path() / name / required);
         return folder.Path() / name;
     }
 

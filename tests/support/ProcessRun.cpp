@@ -19,7 +19,8 @@ std::string Quoted(const std::string& text) {
 
 ProcessResult RunCommand(const std::string& command) {
     static std::atomic<int> runs{0};
-    const std::filesystem::path errorsFile = std::filesystem::temp_directory_path() /
+    const std::filesystem::path errorsFile =
+        std::filesystem::temp_directory_path() /
         ("pelmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++) + ".stderr");
     ProcessResult result;
     std::FILE* pipe = popen(("(" + command + ") 2>" + Quoted(errorsFile.string())).c_str(), "r");

@@ -6,7 +6,7 @@
 namespace pelmora {
 
 struct ProcessResult {
-    int exitCode = -1;  // -1 when it did not exit normally
+    int exitCode = -1;   // -1 when it did not exit normally
     std::string output;  // standard output
     std::string errors;  // standard error
 };
