@@ -96,6 +96,9 @@ int Run(const CommandLine& options) {
     const std::optional<LogLevel> logLevel = ChooseLogLevel(options, levelError);
     if (!logLevel) return Fail(levelError);
     Log::SetOutputLevel(*logLevel);
+    // The back key belongs to the game (menus, pop-ups, the rewarded card); SDL's default would
+    // end the Android activity on it. Other platforms ignore the hint.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Without this SDL opens an invisible window and the game plays to nobody, for ever.
     if (!options.headless) {
         if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
