@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/ads/OverlayAdPresenter.h"
@@ -41,6 +42,10 @@ AdvertisingSystem& AdvertisingSystem::Of(Engine& engine) {
 }
 
 void AdvertisingSystem::BeginFrame(Engine& engine) { sdk->Tick(engine.DeltaTime()); }
+
+void AdvertisingSystem::Input(Engine&) {
+    if (Input::BackKeyUp() && sdk->OnBackKey()) Input::TakeBackKeyUp();
+}
 
 HostActivity* AdvertisingSystem::CurrentActivity() {
     if (!host) {

@@ -40,6 +40,8 @@ public:
     static AdvertisingSystem& Of(Engine& engine);
 
     void BeginFrame(Engine& engine) override;
+    // A back press while a full-screen card is up goes to the card alone, never to the scene below.
+    void Input(Engine& engine) override;
 
     AdSdk& Sdk() { return *sdk; }
     SimulatedAdSdk& SimulatedSdk() { return *sdk; }

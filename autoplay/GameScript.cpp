@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "final/PictureWriter.h"
+#include "spa/SpaStructure.h"
 
 namespace pelmora {
 namespace {
@@ -119,38 +120,64 @@ void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::WaitUntilHidden("Canvas/PopUps/PopUpDialogSavePicture"));
 }
 
+namespace {
+
+// How a child uses each spa tool; the walk over pages and tools comes from the salon's structure.
+void AddSpaTool(std::vector<AutoplayStep>& steps, SpaTool tool) {
+    using Do = AutoplaySteps;
+    const SpaToolDeclaration& declared = Declaration(tool);
+    const std::string name(declared.name);
+    switch (tool) {
+        case SpaTool::Sponge:
+        case SpaTool::Shower:
+        case SpaTool::Towel:
+        case SpaTool::MaskBrush:
+            steps.push_back(ToolOver(name, declared.hasTip, Scrub(face)));
+            break;
+        case SpaTool::Steam:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"DirtTarget/*"}}, 4));
+            break;
+        case SpaTool::PimpleRemover:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"DirtTarget/*"}}, 3));
+            steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
+            break;
+        case SpaTool::Cucumber:
+            steps.push_back(CarryOnto(name, {{"TargetEye1"}}));
+            steps.push_back(CarryOnto(name, {{"TargetEye2"}}));
+            steps.push_back(Do::Wait(1.0));
+            break;
+        case SpaTool::Tweezers:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
+            break;
+        case SpaTool::Bandage:
+            steps.push_back(CarryOnto(name, {{"BandagePatch"}}));
+            // Stuck on: a second press pulls it off.
+            steps.push_back(Do::TapPivot(name));
+            break;
+        case SpaTool::DarkCircleRemover:
+            steps.push_back(ToolOver(name, declared.hasTip, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
+                                                             {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
+            break;
+        case SpaTool::TanningCream:
+            steps.push_back(Do::TapPivot(name));
+            steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
+            steps.push_back(Do::Wait(0.5));
+            break;
+    }
+}
+
+}  // namespace
+
 void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
-    // Washing: the first visit's tutorial asks for exactly this order.
-    steps.push_back(ToolOver("Sponge", false, Scrub(face)));
-    steps.push_back(ToolOver("Shower", true, Scrub(face)));
-    steps.push_back(ToolOver("Towel", false, Scrub(face)));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("Steam", true, {{"DirtTarget/*"}}, 4));
-    steps.push_back(ToolOver("PimpleRemover", true, {{"DirtTarget/*"}}, 3));
-    steps.push_back(Do::WaitUntil("every pimple popped", NoneShownBelow("DirtTarget")));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("MaskBrush", true, Scrub(face)));
-    steps.push_back(CarryOnto("Cucumber", {{"TargetEye1"}}));
-    steps.push_back(CarryOnto("Cucumber", {{"TargetEye2"}}));
-    steps.push_back(Do::Wait(1.0));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("Tweezers", true, {{"FuzzyBrow1/*"}, {"FuzzyBrow2/*"}}, 3));
-    steps.push_back(CarryOnto("BandageTool", {{"BandagePatch"}}));
-    // Stuck on: a second press pulls it off.
-    steps.push_back(Do::TapPivot("BandageTool"));
-    steps.push_back(Do::Tap(nextPage));
-
-    steps.push_back(ToolOver("DarkCircleRemover", true, {{"EyeCircle1", {0.3f, 0.5f}}, {"EyeCircle1", {0.7f, 0.5f}},
-                                                          {"EyeCircle2", {0.3f, 0.5f}}, {"EyeCircle2", {0.7f, 0.5f}}}));
-    steps.push_back(Do::TapPivot("TanningCream"));
-    steps.push_back(CarryOnto("TanningHint", Scrub("TanningSurface")));
-    steps.push_back(Do::Wait(0.5));
-    // The last page's next control goes on to the face paint.
-    steps.push_back(Do::Tap(nextPage));
+    // Page by page, each page's tools in row order: the first visit's tutorial asks for
+    // exactly the washing page's order. The last page's next control goes on to the face paint.
+    for (const SpaPageDeclaration& page : spaPages) {
+        for (const SpaToolDeclaration& tool : spaTools) {
+            if (tool.page == page.page) AddSpaTool(steps, tool.tool);
+        }
+        steps.push_back(Do::Tap(nextPage));
+    }
     steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
 }
 

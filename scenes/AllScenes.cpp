@@ -10,6 +10,7 @@
 #include "scenes/SceneImages.h"
 #include "scenes/selectmenu/SelectMenu.h"
 #include "scenes/splash/SplashScreen.h"
+#include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaSalonScene.h"
 
 namespace pelmora {

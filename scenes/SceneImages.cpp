@@ -2,43 +2,18 @@
 
 #include <algorithm>
 
-#include "dressup/GirlSkinController.h"
 #include "final/FinalScreenController.h"
+#include "scenes/common/SharedImages.h"
 #include "scenes/final/FinalScreen.h"
-#include "shell/GlobalVariables.h"
 
 namespace pelmora {
 namespace {
 
-// Every scene's canvas: pop-up frames, dimmer, buttons, icons and the loading overlay.
-const std::vector<std::string> canvasImages{"UI/dimmer", "UI/frames", "UI/buttons", "UI/icons", "UI/loading"};
+using SharedImages::FaceImages;
+using SharedImages::FigureImages;
+using SharedImages::WithCanvas;
 
-int Skin() { return GlobalVariables::Instance ? GlobalVariables::Instance->skin : 0; }
-
-std::vector<std::string> WithCanvas(std::vector<std::string> images) {
-    images.insert(images.begin(), canvasImages.begin(), canvasImages.end());
-    return images;
-}
-
-// The close-up's layers for a skin, as the spa and the face-paint salon show her.
-std::vector<std::string> FaceImages(int skin) {
-    const std::string suffix = std::to_string(skin);
-    return {"Characters/Face/bust_" + suffix, "Characters/Face/face_" + suffix, "Characters/Face/eyes_" + suffix,
-            "Characters/Face/hairFront_" + suffix};
-}
-
-// The whole figure's sheets (every skin is one sprite of each) and what she wears.
-std::vector<std::string> FigureImages() {
-    std::vector<std::string> images{"Characters/Figure/legs",  "Characters/Figure/bodies",    "Characters/Figure/heads",
-                                    "Characters/Figure/necks", "Characters/Figure/noses",     "Characters/Figure/eyes",
-                                    "Characters/Figure/empty", "Characters/Figure/dress",     "Characters/Figure/hairFront",
-                                    "Characters/Figure/hairBack", "Characters/Figure/shirt"};
-    if (GlobalVariables::Instance) {
-        const std::vector<std::string> worn = GirlSkinController::WornItemSheets(*GlobalVariables::Instance);
-        images.insert(images.end(), worn.begin(), worn.end());
-    }
-    return images;
-}
+int Skin() { return SharedImages::Skin(); }
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -54,15 +29,6 @@ SceneImageSet HomeScreenImages() { return {.atStart = WithCanvas({"UI/logo", "Ch
 SceneImageSet SelectMenuImages() {
     return {.atStart = WithCanvas({"UI/salons", "Particles/star", "Characters/Face/face_0_open",
                                    "Characters/Face/face_1_open", "Characters/Face/face_2_open"})};
-}
-
-SceneImageSet SpaSalonImages() {
-    const std::string skin = std::to_string(Skin());
-    return {.atStart = WithCanvas(Joined(FaceImages(Skin()),
-                                         {"Spa/brow_hairs_" + skin, "Spa/pieces", "Spa/tools", "Spa/foam",
-                                          "Spa/rinsed", "Spa/clay_mask", "Spa/tan_mask", "Spa/clear", "Spa/dirt",
-                                          "Spa/dark_circle", "Spa/acne", "Spa/acne_steam", "Particles/water_drop",
-                                          "Particles/steam_puff", "Particles/pluck_sparkle"}))};
 }
 
 SceneImageSet FacePaintSalonImages() {

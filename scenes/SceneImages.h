@@ -11,7 +11,6 @@ namespace pelmora {
 SceneImageSet SplashImages();
 SceneImageSet HomeScreenImages();
 SceneImageSet SelectMenuImages();
-SceneImageSet SpaSalonImages();
 SceneImageSet FacePaintSalonImages();
 SceneImageSet DressUpImages();
 SceneImageSet FinalScreenImages();

@@ -1,5 +1,6 @@
 #include "spa/SpaSalonController.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -16,6 +17,7 @@
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
+#include "spa/SpaStructure.h"
 #include "spa/ToolBrushes.h"
 #include "spa/ToolsContaintersController.h"
 
@@ -56,16 +58,15 @@ void SpaSalonController::Blink() {
 }
 
 void SpaSalonController::OnSetActiveToolController(int index) {
-    const bool known = index >= 0 && index <= 4;
-    if (known) {
-        SetLayerColliders(soapTarget, index <= 2);
-        SetPimpleColliders(index >= 1 && index <= 3);
-        SetHairColliders(index == 3);
-        const bool tanAndCircles = index == 4;
-        SetLayerColliders(tanningSurface, tanAndCircles);
-        SetLayerColliders(eyeCircle1, tanAndCircles);
-        SetLayerColliders(eyeCircle2, tanAndCircles);
-        if (index == 1) SetActive(buttonPrevious, true);
+    if (const std::optional<SpaPage> page = SpaPageOf(index)) {
+        const SpaPageLayers& layers = Declaration(*page).layers;
+        SetLayerColliders(soapTarget, layers.soap);
+        SetPimpleColliders(layers.pimples);
+        SetHairColliders(layers.hairs);
+        SetLayerColliders(tanningSurface, layers.tanAndCircles);
+        SetLayerColliders(eyeCircle1, layers.tanAndCircles);
+        SetLayerColliders(eyeCircle2, layers.tanAndCircles);
+        if (*page == SpaPage::Pimples) SetActive(buttonPrevious, true);
     }
     activeContainer = index;
     Log::Error("Set active " + std::to_string(index));
@@ -73,9 +74,10 @@ void SpaSalonController::OnSetActiveToolController(int index) {
 
 void SpaSalonController::OnPreSwapContainers(int index) {
     StopTutorial();
-    if (index == 4) {
+    const std::optional<SpaPage> page = SpaPageOf(index);
+    if (page == SpaPage::Colour) {
         if (PaintSurface* tan = ToolBrushes::SurfaceOf(tanningSurface); tan && clearTexture) tan->SetDrawingTexture(*clearTexture);
-    } else if (index == 2) {
+    } else if (page == SpaPage::Mask) {
         if (auto* cucumber = cucumberHolder ? cucumberHolder->GetComponent<CucumberController>() : nullptr) {
             cucumber->Reset();
         }
@@ -85,25 +87,25 @@ void SpaSalonController::OnPreSwapContainers(int index) {
 }
 
 void SpaSalonController::OnToolSelection(int toolIndexInContainer) {
-    const int page = activeContainer;
+    const std::optional<SpaPage> page = SpaPageOf(activeContainer);
     const int tool = toolIndexInContainer;
     Log::Info("ON TOOL SELECTED!" + std::to_string(tool));
-    if (page >= 0 && page <= 2) {
+    if (page == SpaPage::Washing || page == SpaPage::Pimples || page == SpaPage::Mask) {
         if (!eyesShut) ShowClosedEyes();
-    } else if (page == 3 && tool != 1) {
+    } else if (page == SpaPage::Brows && !IsSpaTool(page, tool, SpaTool::Bandage)) {
         // A blink that has the eyes shut right now leaves them so.
         if (eyesShut) return;
         ShowClosedEyes();
-    } else if (page == 4 && tool != 0) {
+    } else if (page == SpaPage::Colour && !IsSpaTool(page, tool, SpaTool::DarkCircleRemover)) {
         ShowClosedEyes();
     }
 
-    if (page == 4 && tool == 1) {
+    if (IsSpaTool(page, tool, SpaTool::TanningCream)) {
         SetLayerColliders(tanningSurface, true);
         SetLayerColliders(eyeCircle1, false);
         SetLayerColliders(eyeCircle2, false);
         eyesShut = true;
-    } else if (page == 4 && tool == 0) {
+    } else if (IsSpaTool(page, tool, SpaTool::DarkCircleRemover)) {
         SetLayerColliders(tanningSurface, false);
         SetLayerColliders(eyeCircle1, true);
         SetLayerColliders(eyeCircle2, true);
@@ -112,25 +114,25 @@ void SpaSalonController::OnToolSelection(int toolIndexInContainer) {
             SendMessage(*activeTool, "OnStartedPainting");
             SendMessage(*activeTool, "OnDeselected");
         }
-    } else if (page == 2 && tool == 1) {
+    } else if (IsSpaTool(page, tool, SpaTool::Cucumber)) {
         ShowClosedEyes();
         eyesShut = true;
-    } else if (page == 0) {
+    } else if (page == SpaPage::Washing) {
         ApplyTutorialCue(tutorial.OnToolSelected(tool));
     }
 }
 
 void SpaSalonController::OnToolDeselection(int toolIndexInContainer) {
-    const int page = activeContainer;
+    const std::optional<SpaPage> page = SpaPageOf(activeContainer);
     const int tool = toolIndexInContainer;
     isDirty = true;
     Log::Info("ON TOOL DESELECTED!" + std::to_string(tool));
-    if (!eyesShut && !(page == 2 && tool == 1)) ShowOpenEyes();
-    if (page == 4 && tool == 1) {
+    if (!eyesShut && !IsSpaTool(page, tool, SpaTool::Cucumber)) ShowOpenEyes();
+    if (IsSpaTool(page, tool, SpaTool::TanningCream)) {
         ShowOpenEyes();
         eyesShut = false;
     }
-    if (page == 0) ApplyTutorialCue(tutorial.OnToolDeselected());
+    if (page == SpaPage::Washing) ApplyTutorialCue(tutorial.OnToolDeselected());
 }
 
 void SpaSalonController::SteamPimpleObject(const Transform& pimple) {

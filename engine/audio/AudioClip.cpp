@@ -3,17 +3,19 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/MixerSession.h"
 #include "engine/core/Log.h"
+#include "engine/resources/FileReader.h"
 
 namespace pelmora {
 namespace {
+
+// The longest voice is a few seconds of OGG; a file this size is a mistake, not a sound.
+constexpr std::uintmax_t MaximumSoundBytes = 64 * 1024 * 1024;
 
 void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -59,17 +61,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     // Read now, so a missing or unreadable file is reported at once and the decoding never
     // depends on the file still being there.
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad() || bytes.empty()) {
-        Log::Error("cannot load sound " + path + ": the file is missing, empty or unreadable");
+    FileRead read = FileReader::ReadAll(path, MaximumSoundBytes);
+    if (read.bytes && read.bytes->empty()) read = {.bytes = std::nullopt, .failure = "the file is empty"};
+    if (!read.bytes) {
+        Log::Error("cannot load sound " + path + ": " + read.failure);
         return nullptr;
     }
     auto session = MixerSession::Acquire();
     if (!session) return nullptr;
     // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
     std::shared_future<Samples> samples =
-        std::async(std::launch::async, [path, encoded = std::move(bytes), mixer = session.get()] {
+        std::async(std::launch::async, [path, encoded = std::move(*read.bytes), mixer = session.get()] {
             // One file at a time: the game's first frames need the cores more than the sounds do.
             static std::mutex oneAtATime;
             const std::lock_guard decoding(oneAtATime);

@@ -39,6 +39,9 @@ public:
     static bool GetKeyUp(std::string_view name);
     static bool BackKeyDown() { return GetKeyDown(backKey); }
     static bool BackKeyUp() { return GetKeyUp(backKey); }
+    // For a layer that owns the back key for now (a full-screen ad card): true when it went up
+    // this frame, and from then on nobody else sees that release.
+    static bool TakeBackKeyUp() { return state.keysUp.erase(backKey) > 0; }
 
     // Off: the first finger down drives the pointer and later fingers are ignored until it
     // lifts. On: a finger that lands while another is down takes the pointer over (released

@@ -3,7 +3,6 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -14,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
+#include "engine/resources/FileReader.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SpriteSheet.h"
 
@@ -25,7 +25,7 @@ constexpr std::uintmax_t MaximumTextBytes = 16 * 1024 * 1024;
 // Larger than any sheet we make, small enough that width * height * 4 cannot overflow.
 constexpr int MaximumImageSide = 16384;
 // The largest sheet's file is a few megabytes; a file this size is a mistake, not art.
-constexpr std::uintmax_t MaximumPngBytes = 256 * 1024 * 1024;
+constexpr std::uintmax_t MaximumImageBytes = 256 * 1024 * 1024;
 
 struct Cache {
     std::mutex mutex;
@@ -80,25 +80,13 @@ std::string Printable(std::string_view path) {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t limit,
                                          std::string_view path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        Log::Error("cannot read resource " + Printable(path) + ": " + error.message());
-        return std::nullopt;
+    FileRead read = FileReader::ReadAll(file, limit);
+    if (read.isTooLarge) {
+        Log::Error("resource " + Printable(path) + " is " + read.failure);
+    } else if (!read.bytes) {
+        Log::Error("cannot read resource " + Printable(path) + ": " + read.failure);
     }
-    if (size > limit) {
-        Log::Error("resource " + Printable(path) + " is " + std::to_string(size) + " bytes, more than the " +
-                   std::to_string(limit) + " allowed");
-        return std::nullopt;
-    }
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream || stream.peek() != std::ifstream::traits_type::eof()) {
-        Log::Error("cannot read resource " + Printable(path) + ": read failed");
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 // Checks the text and finds its file; logs why when there is none. Caller holds the lock.
@@ -136,7 +124,11 @@ std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::stri
 }
 
 std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, std::string_view path) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const auto bytes = ReadWholeFile(file, MaximumImageBytes, path);
+    if (!bytes) return nullptr;
+    SDL_Surface* loaded =
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                         file.extension() == ".svg" ? "SVG" : nullptr);
     if (loaded == nullptr) {
         Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
         return nullptr;
@@ -178,7 +170,7 @@ std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, s
 }
 
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string_view path) {
-    const auto bytes = ReadWholeFile(file, MaximumPngBytes, path);
+    const auto bytes = ReadWholeFile(file, MaximumImageBytes, path);
     if (!bytes) return nullptr;
     PngDecoding decoding = DecodePngQuietly({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
     if (!decoding.texture) {

@@ -233,6 +233,20 @@ struct SimulatedAdSdk::State : AdUserActionSink {
         }
     }
 
+    bool OnBackKey() {
+        if (playback) {
+            if (playback->isFinished) {
+                OnVideoAction(AdUserAction::Close);
+            } else if (playback->card.kind == AdCardKind::FullScreenVideo) {
+                OnVideoAction(AdUserAction::Skip);
+            }
+            return true;
+        }
+        if (!splash) return false;
+        if (splash->isCounting) OnSplashAction(AdUserAction::Skip);
+        return true;
+    }
+
     void OnVideoAction(AdUserAction action) {
         switch (action) {
             case AdUserAction::Click:
@@ -659,6 +673,8 @@ SplashAdManager& SimulatedAdSdk::GetSplashAdManager() { return *this; }
 NativeAdManager& SimulatedAdSdk::GetNativeAdManager() { return *this; }
 
 void SimulatedAdSdk::Tick(float seconds) { state->Tick(seconds); }
+
+bool SimulatedAdSdk::OnBackKey() { return state->OnBackKey(); }
 
 void SimulatedAdSdk::ShowSplashAd(std::shared_ptr<SplashAd> ad) {
     const auto splash = std::dynamic_pointer_cast<SimulatedSplashAd>(ad);

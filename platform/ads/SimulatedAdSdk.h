@@ -34,6 +34,11 @@ public:
     SplashAdManager& GetSplashAdManager() override;
     NativeAdManager& GetNativeAdManager() override;
     void Tick(float seconds) override;
+    // The back key while a full-screen card is up belongs to the card, as on a phone: a finished
+    // video closes, a playing full-screen video or a counting splash is skipped, and a rewarded
+    // video keeps playing (one stray press must not forfeit a child's prize; its Skip control
+    // stays). False when no full-screen card is up.
+    bool OnBackKey();
 
     void ShowSplashAd(std::shared_ptr<SplashAd> ad) override;
     void RemoveSplashView() override;

@@ -1,3 +1,5 @@
+#include "scenes/common/SharedImages.h"
+#include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaFace.h"
 
 #include <string>
@@ -98,11 +100,11 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     face.holder = &holder;
 
     Picture(holder, "Bust", FaceCanvasLayout::Rectangle(0.0f, 448.0f, 512.0f, 256.0f),
-            UiSprite("Characters/Face/" + Numbered("bust_", skin)));
+            UiSprite(SharedImages::FaceBust(skin)));
     Picture(holder, "Face", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f),
-            UiSprite("Characters/Face/" + Numbered("face_", skin)));
+            UiSprite(SharedImages::Face(skin)));
 
-    const std::string eyes = "Characters/Face/" + Numbered("eyes_", skin);
+    const std::string eyes = SharedImages::FaceEyes(skin);
     const std::vector<FaceSpot>& eyeSpots = layout.cucumberTargets;
     const Vector2 leftEye = eyeSpots.size() > 0 ? Vector2{eyeSpots[0].x, eyeSpots[0].y} : Vector2{182.0f, 270.0f};
     const Vector2 rightEye = eyeSpots.size() > 1 ? Vector2{eyeSpots[1].x, eyeSpots[1].y} : Vector2{330.0f, 270.0f};
@@ -132,7 +134,7 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     face.dirtTarget = &RectTransform::Create(holder, "DirtTarget", {.sizeDelta = {512.0f, 512.0f}}).GetSceneObject();
     AddPimples(*face.dirtTarget, layout);
 
-    const std::vector<Sprite> hairSprites = Resources::LoadAllSprites("Spa/" + Numbered("brow_hairs_", skin));
+    const std::vector<Sprite> hairSprites = Resources::LoadAllSprites(SpaImages::BrowHairs(skin));
     const Vector2 zoneSize{130.0f, 96.0f};
     const Vector2 zone1Centre = FaceCanvasLayout::Point(182.0f, 204.0f);
     const Vector2 zone2Centre = FaceCanvasLayout::Point(330.0f, 204.0f);
@@ -147,10 +149,10 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
 
     const FaceBox& patch = layout.bandagePatch;
     face.bandagePatch = &Picture(holder, "BandagePatch", FaceCanvasLayout::Rectangle(patch.x, patch.y, patch.width, patch.height),
-                                 UiSprite("Spa/pieces", Numbered("patch_", skin)));
+                                 UiSprite(SpaImages::pieces, Numbered("patch_", skin)));
 
     Picture(holder, "HairFront", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f),
-            UiSprite("Characters/Face/" + Numbered("hairFront_", skin)));
+            UiSprite(SharedImages::FaceHairFront(skin)));
 
     face.targetEye1 = &Marker(holder, "TargetEye1", FaceCanvasLayout::Point(leftEye.x, leftEye.y));
     face.targetEye2 = &Marker(holder, "TargetEye2", FaceCanvasLayout::Point(rightEye.x, rightEye.y));

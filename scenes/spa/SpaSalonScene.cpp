@@ -1,3 +1,4 @@
+#include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaSalonScene.h"
 
 #include <string>
@@ -120,11 +121,11 @@ void BuildSpaSalon(Scene& scene) {
     spa.eyeCircle2 = face.eyeCircle2;
     spa.tanningSurface = face.tanningSurface;
     spa.cucumberHolder = strip.cucumberTool;
-    spa.dirtTexture = Resources::LoadTexture("Spa/dirt");
-    spa.clearTexture = Resources::LoadTexture("Spa/clear");
-    spa.eyeCircleTexture = Resources::LoadTexture("Spa/dark_circle");
-    spa.acne = Resources::LoadAllSprites("Spa/acne");
-    spa.acneSteam = Resources::LoadAllSprites("Spa/acne_steam");
+    spa.dirtTexture = Resources::LoadTexture(SpaImages::dirt);
+    spa.clearTexture = Resources::LoadTexture(SpaImages::clear);
+    spa.eyeCircleTexture = Resources::LoadTexture(SpaImages::darkCircle);
+    spa.acne = Resources::LoadAllSprites(SpaImages::acne);
+    spa.acneSteam = Resources::LoadAllSprites(SpaImages::acneSteam);
     spa.eyeOpenLeft = face.eyeOpenLeft;
     spa.eyeOpenRight = face.eyeOpenRight;
     spa.eyeClosedLeft = face.eyeClosedLeft;

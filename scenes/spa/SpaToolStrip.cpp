@@ -1,3 +1,4 @@
+#include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaToolStrip.h"
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "spa/CucumberController.h"
 #include "spa/PimpleRemovalTool.h"
 #include "spa/ShowerController.h"
+#include "spa/SpaStructure.h"
 #include "spa/SpongeController.h"
 #include "spa/SteamController.h"
 #include "spa/TanningCreameControler.h"
@@ -34,7 +36,6 @@
 namespace pelmora {
 namespace {
 
-constexpr int pageCount = 5;
 constexpr Vector2 pageSize{800.0f, 360.0f};
 // Pages not shown wait this far to the right (entering) or left (left behind): off the screen.
 constexpr float pageTravel = 1080.0f;
@@ -46,37 +47,35 @@ constexpr float toolDepth = -50.0f;
 constexpr float stripCentreY = 370.0f;
 constexpr float referenceHeight = 1920.0f;
 
-struct Wiring {
-    const char* onSelected = "";
-    const char* onDeselected = "";
-    const char* onSwap = "";
-};
-
-// A tool in its page with its collider and ToolController; the messages go to the tool's own
-// object. Without a sprite the tool only takes presses and its children show it.
-ToolController& AddTool(SceneObject& page, std::string name, const char* sprite, int index, const Wiring& wiring) {
-    std::optional<Sprite> picture = sprite ? UiSprite("Spa/tools", sprite) : std::nullopt;
+// A tool in its page with its collider and ToolController, as the salon's structure declares
+// it; the messages go to the tool's own object. Without a sprite the tool only takes presses and
+// its children show it.
+ToolController& AddTool(const std::vector<SceneObject*>& pages, SpaTool which) {
+    const SpaToolDeclaration& declared = Declaration(which);
+    SceneObject& page = *pages[static_cast<std::size_t>(SpaPageNumber(declared.page))];
+    std::optional<Sprite> picture =
+        declared.sprite.empty() ? std::nullopt : UiSprite(SpaImages::tools, std::string(declared.sprite));
     RectLayout layout;
     if (picture) layout.pivot = {picture->pivotX, picture->pivotY};
     layout.sizeDelta = {toolSize, toolSize};
-    SceneObject& tool = RectTransform::Create(page, std::move(name), layout).GetSceneObject();
+    SceneObject& tool = RectTransform::Create(page, std::string(declared.name), layout).GetSceneObject();
     if (picture) tool.AddComponent<Image>().sprite = picture;
     Vector3 position = tool.GetTransform().LocalPosition();
     tool.GetTransform().SetLocalPosition({position.x, position.y, toolDepth});
     AddColliderOver<BoxCollider>(*tool.GetComponent<RectTransform>());
     auto& controller = tool.AddComponent<ToolController>();
-    controller.toolIndexInContainer = index;
+    controller.toolIndexInContainer = declared.index;
     controller.sendMessageToChildren = true;
-    controller.methodToTriggerOnSelected = wiring.onSelected;
-    controller.methodToTriggerOnDeselected = wiring.onDeselected;
-    controller.methodToTriggerOnSwap = wiring.onSwap;
+    controller.methodToTriggerOnSelected = std::string(declared.onSelected);
+    controller.methodToTriggerOnDeselected = std::string(declared.onDeselected);
+    controller.methodToTriggerOnSwap = std::string(declared.onSwap);
     controller.nottifyObjectsOnInteraction = {&tool};
     return controller;
 }
 
 // The tool's tip as a child at the picture's tip position (the picture's pivot is the tool's origin).
-SceneObject& AddTip(SceneObject& tool, const SpaArtLayout& layout, const std::string& toolName) {
-    const auto found = layout.toolTips.find(toolName);
+SceneObject& AddTip(SceneObject& tool, const SpaArtLayout& layout, SpaTool which) {
+    const auto found = layout.toolTips.find(std::string(Declaration(which).sprite));
     const Vector2 tip = found != layout.toolTips.end() ? found->second : Vector2{pictureSize / 2.0f, pictureSize / 2.0f};
     const auto* rectangle = tool.GetComponent<RectTransform>();
     const Vector2 pivot = rectangle ? rectangle->Pivot() : Vector2{0.5f, 0.5f};
@@ -120,35 +119,32 @@ struct StripContext {
 };
 
 void BuildWashingPage(StripContext& strip) {
-    SceneObject& page = *strip.pages[0];
-    ToolController& sponge = AddTool(page, "Sponge", "sponge", 0, {.onSelected = "OnSelected", .onDeselected = "OnDeselected"});
+    ToolController& sponge = AddTool(strip.pages, SpaTool::Sponge);
     auto& spongeWork = sponge.GetSceneObject().AddComponent<SpongeController>();
     spongeWork.targetObject = strip.face.soapTarget;
-    spongeWork.targetDrawTexture = Resources::LoadTexture("Spa/foam");
+    spongeWork.targetDrawTexture = Resources::LoadTexture(SpaImages::foam);
 
-    ToolController& shower = AddTool(page, "Shower", "shower", 1, {.onSelected = "StartShower", .onDeselected = "StopShower"});
+    ToolController& shower = AddTool(strip.pages, SpaTool::Shower);
     auto& showerWork = shower.GetSceneObject().AddComponent<ShowerController>();
     showerWork.targetObject = strip.face.soapTarget;
-    showerWork.showertexture = Resources::LoadTexture("Spa/rinsed");
-    showerWork.waterParticle = &AddParticles(AddTip(shower.GetSceneObject(), strip.layout, "shower"), "Particles/water_drop", WaterLook());
+    showerWork.showertexture = Resources::LoadTexture(SpaImages::rinsed);
+    showerWork.waterParticle = &AddParticles(AddTip(shower.GetSceneObject(), strip.layout, SpaTool::Shower), SpaImages::waterDrop, WaterLook());
 
-    ToolController& towel = AddTool(page, "Towel", "towel", 2, {.onSelected = "OnSelected", .onDeselected = "OnDeselected"});
+    ToolController& towel = AddTool(strip.pages, SpaTool::Towel);
     towel.GetSceneObject().AddComponent<TowelController>().targetObject = strip.face.soapTarget;
 }
 
 void BuildPimplePage(StripContext& strip) {
-    SceneObject& page = *strip.pages[1];
-    ToolController& steam = AddTool(page, "Steam", "steam", 0, {.onSelected = "StartSteam", .onDeselected = "StopSteam"});
+    ToolController& steam = AddTool(strip.pages, SpaTool::Steam);
     auto& steamWork = steam.GetSceneObject().AddComponent<SteamController>();
     steamWork.pimplesTarget = strip.face.dirtTarget;
-    steamWork.toolTip = &AddTip(steam.GetSceneObject(), strip.layout, "steam");
-    steamWork.steamParticle = &AddParticles(*steamWork.toolTip, "Particles/steam_puff", SteamLook());
+    steamWork.toolTip = &AddTip(steam.GetSceneObject(), strip.layout, SpaTool::Steam);
+    steamWork.steamParticle = &AddParticles(*steamWork.toolTip, SpaImages::steamPuff, SteamLook());
 
-    ToolController& remover = AddTool(page, "PimpleRemover", "pimple_remover", 1,
-                                      {.onSelected = "OnSelected", .onDeselected = "OnDeselected", .onSwap = "OnSwap"});
+    ToolController& remover = AddTool(strip.pages, SpaTool::PimpleRemover);
     auto& removerWork = remover.GetSceneObject().AddComponent<PimpleRemovalTool>();
     removerWork.targetObject = strip.face.dirtTarget;
-    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, "pimple_remover");
+    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, SpaTool::PimpleRemover);
 }
 
 SceneObject& AddSlice(SceneObject& holder, std::string name, float size, CucumberController& spawner) {
@@ -157,12 +153,12 @@ SceneObject& AddSlice(SceneObject& holder, std::string name, float size, Cucumbe
     layout.anchorMax = {0.5f, 0.0f};
     layout.anchoredPosition = {0.0f, stripCentreY};
     layout.sizeDelta = {size, size};
-    Image& image = AddImage(holder, std::move(name), layout, UiSprite("Spa/pieces", "cucumber_slice"));
+    Image& image = AddImage(holder, std::move(name), layout, UiSprite(SpaImages::pieces, "cucumber_slice"));
     SceneObject& slice = image.GetSceneObject();
     slice.GetTransform().SetLocalPosition({slice.GetTransform().LocalPosition().x, slice.GetTransform().LocalPosition().y, toolDepth});
     AddColliderOver<BoxCollider>(*slice.GetComponent<RectTransform>());
     auto& tool = slice.AddComponent<ToolController>();
-    tool.toolIndexInContainer = 1;
+    tool.toolIndexInContainer = Declaration(SpaTool::Cucumber).index;
     tool.sendMessageToChildren = true;
     tool.methodToTriggerOnSelected = "SpawnCucumber";
     tool.methodToTriggerOnDeselected = "OnDeselection";
@@ -175,19 +171,16 @@ SceneObject& AddSlice(SceneObject& holder, std::string name, float size, Cucumbe
 }
 
 SceneObject& BuildMaskPage(StripContext& strip) {
-    SceneObject& page = *strip.pages[2];
-    ToolController& brush = AddTool(page, "MaskBrush", "mask_brush", 0, {.onSelected = "OnSelected", .onSwap = "OnSwap"});
+    ToolController& brush = AddTool(strip.pages, SpaTool::MaskBrush);
     auto& brushWork = brush.GetSceneObject().AddComponent<BrushController>();
     brushWork.targetObject = strip.face.soapTarget;
-    brushWork.targetDrawTexture = Resources::LoadTexture("Spa/clay_mask");
-    SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, "mask_brush");
-    AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite("Spa/pieces", "brush_tip")).raycastTarget = false;
+    brushWork.targetDrawTexture = Resources::LoadTexture(SpaImages::clayMask);
+    SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, SpaTool::MaskBrush);
+    AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite(SpaImages::pieces, "brush_tip")).raycastTarget = false;
     tip.SetActive(false);
     brushWork.brushTip = &tip;
 
-    // The spawner sends nothing on its own put-down: a slice ends its own carry when the finger
-    // lifts, and pinned slices keep their eyes covered so a second slice takes the free eye.
-    ToolController& cucumber = AddTool(page, "Cucumber", "cucumber", 1, {.onSelected = "OnSpawnCucumber"});
+    ToolController& cucumber = AddTool(strip.pages, SpaTool::Cucumber);
     auto& spawner = cucumber.GetSceneObject().AddComponent<CucumberController>();
     spawner.isSpawner = true;
     spawner.targetEye1 = strip.face.targetEye1;
@@ -200,27 +193,24 @@ SceneObject& BuildMaskPage(StripContext& strip) {
 }
 
 void BuildBrowPage(StripContext& strip) {
-    SceneObject& page = *strip.pages[3];
-    ToolController& tweezers = AddTool(page, "Tweezers", "tweezers", 0,
-                                       {.onSelected = "OnToolSelected", .onDeselected = "OnToolDeselected", .onSwap = "OnSwipe"});
+    ToolController& tweezers = AddTool(strip.pages, SpaTool::Tweezers);
     SceneObject& tweezersObject = tweezers.GetSceneObject();
     auto& tweezersWork = tweezersObject.AddComponent<TweezersController>();
     tweezersWork.targets = {strip.face.browZone1, strip.face.browZone2};
-    tweezersWork.toolTip = &AddTip(tweezersObject, strip.layout, "tweezers");
-    tweezersWork.particles = &AddParticles(*tweezersWork.toolTip, "Particles/pluck_sparkle", SparkleLook());
+    tweezersWork.toolTip = &AddTip(tweezersObject, strip.layout, SpaTool::Tweezers);
+    tweezersWork.particles = &AddParticles(*tweezersWork.toolTip, SpaImages::pluckSparkle, SparkleLook());
     AddTweezersAnimation(tweezersObject);
     tweezersWork.toolAnimator = tweezersObject.GetComponent<Animator>();
 
     // The strip itself is the child that sticks to the patch; the tool around it only takes presses.
-    ToolController& bandage = AddTool(page, "BandageTool", nullptr, 1,
-                                      {.onSelected = "OnSelected", .onDeselected = "OnDeselected", .onSwap = "OnSwap"});
+    ToolController& bandage = AddTool(strip.pages, SpaTool::Bandage);
     SceneObject& bandageTool = bandage.GetSceneObject();
     const float scale = 900.0f / FaceCanvasLayout::canvasSize;
     const Vector2 stripSize{strip.layout.bandageSize.x * scale, strip.layout.bandageSize.y * scale};
-    Image& flat = AddImage(bandageTool, "Bandage", CentredRect(stripSize), UiSprite("Spa/pieces", "bandage_flat"));
+    Image& flat = AddImage(bandageTool, "Bandage", CentredRect(stripSize), UiSprite(SpaImages::pieces, "bandage_flat"));
     flat.raycastTarget = false;
     SceneObject& strap = flat.GetSceneObject();
-    Image& folded = AddImage(strap, "BandageFolded", FullRect(), UiSprite("Spa/pieces", "bandage_folded"));
+    Image& folded = AddImage(strap, "BandageFolded", FullRect(), UiSprite(SpaImages::pieces, "bandage_folded"));
     folded.raycastTarget = false;
     folded.GetSceneObject().SetActive(false);
     auto& bandageWork = strap.AddComponent<BandageController>();
@@ -231,33 +221,31 @@ void BuildBrowPage(StripContext& strip) {
 }
 
 void BuildColourPage(StripContext& strip) {
-    SceneObject& page = *strip.pages[4];
-    ToolController& remover = AddTool(page, "DarkCircleRemover", "dark_circle_remover", 0,
-                                      {.onSelected = "OnToolSelected", .onDeselected = "OnToolDeselected"});
+    ToolController& remover = AddTool(strip.pages, SpaTool::DarkCircleRemover);
     auto& removerWork = remover.GetSceneObject().AddComponent<CircleRemoverTool>();
     removerWork.targets = {strip.face.eyeCircle1, strip.face.eyeCircle2};
-    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, "dark_circle_remover");
+    removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, SpaTool::DarkCircleRemover);
 
-    ToolController& cream = AddTool(page, "TanningCream", nullptr, 1, {.onSelected = "OnSelected"});
+    ToolController& cream = AddTool(strip.pages, SpaTool::TanningCream);
     SceneObject& creamTool = cream.GetSceneObject();
     SceneObject& creamPicture = RectTransform::Create(creamTool, "TanningCreame", FullRect()).GetSceneObject();
-    AddImage(creamPicture, "Tube", FullRect(), UiSprite("Spa/tools", "tanning_cream_tube")).raycastTarget = false;
-    AddImage(creamPicture, "Dollop", FullRect(), UiSprite("Spa/tools", "tanning_cream_dollop")).raycastTarget = false;
+    AddImage(creamPicture, "Tube", FullRect(), UiSprite(SpaImages::tools, "tanning_cream_tube")).raycastTarget = false;
+    AddImage(creamPicture, "Dollop", FullRect(), UiSprite(SpaImages::tools, "tanning_cream_dollop")).raycastTarget = false;
     auto& creamWork = creamPicture.AddComponent<TanningCreameControler>();
     creamWork.targetObject = strip.face.tanningSurface;
-    creamWork.mask = Resources::LoadTexture("Spa/tan_mask");
-    creamWork.clearTexture = Resources::LoadTexture("Spa/clear");
+    creamWork.mask = Resources::LoadTexture(SpaImages::tanMask);
+    creamWork.clearTexture = Resources::LoadTexture(SpaImages::clear);
     creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
     cream.nottifyObjectsOnInteraction = {&creamPicture};
 
     // The hint on the face: pressing it starts the tan.
     SceneObject& spot = *strip.face.hintSpot;
-    Image& hint = AddImage(spot, "TanningHint", CentredRect({160.0f, 160.0f}), UiSprite("Spa/pieces", "hint"));
+    Image& hint = AddImage(spot, "TanningHint", CentredRect({160.0f, 160.0f}), UiSprite(SpaImages::pieces, "hint"));
     SceneObject& hintObject = hint.GetSceneObject();
     hintObject.GetTransform().SetLocalPosition({0.0f, 0.0f, toolDepth});
     AddColliderOver<BoxCollider>(*hintObject.GetComponent<RectTransform>());
     auto& hintTool = hintObject.AddComponent<ToolController>();
-    hintTool.toolIndexInContainer = 1;
+    hintTool.toolIndexInContainer = Declaration(SpaTool::TanningCream).index;
     hintTool.isDragable = false;
     hintTool.canPlayActionCompletedSound = false;
     hintTool.sendMessageToChildren = true;
@@ -314,7 +302,8 @@ SpaToolStrip BuildSpaToolStrip(SceneObject& interface, const SpaFace& face, cons
     holders.swapHolder2 =
         &RectTransform::Create(holder, "SwapHolder2", {.anchoredPosition = {pageTravel, 0.0f}, .sizeDelta = pageSize}).GetSceneObject();
     StripContext strip{.face = face, .layout = layout, .pages = {}, .interface = interface};
-    for (int index = 0; index < pageCount; ++index) {
+    for (const SpaPageDeclaration& declared : spaPages) {
+        const int index = SpaPageNumber(declared.page);
         const float x = index == 0 ? 0.0f : pageTravel;
         SceneObject& page = RectTransform::Create(holder, "Container" + std::to_string(index),
                                                   {.anchoredPosition = {x, 0.0f}, .sizeDelta = pageSize})

@@ -1,0 +1,45 @@
+#include "scenes/common/SharedImages.h"
+
+#include "dressup/GirlSkinController.h"
+#include "shell/GlobalVariables.h"
+
+namespace pelmora {
+namespace {
+
+const char* const canvasImages[] = {"UI/dimmer", "UI/frames", "UI/buttons", "UI/icons", "UI/loading"};
+const char* const figureSheets[] = {"legs", "bodies", "heads", "necks", "noses", "eyes",
+                                    "empty", "dress", "hairFront", "hairBack", "shirt"};
+
+std::string Numbered(const char* name, int skin) { return std::string("Characters/Face/") + name + std::to_string(skin); }
+
+}  // namespace
+
+int SharedImages::Skin() { return GlobalVariables::Instance ? GlobalVariables::Instance->skin : 0; }
+
+std::vector<std::string> SharedImages::WithCanvas(std::vector<std::string> images) {
+    images.insert(images.begin(), std::begin(canvasImages), std::end(canvasImages));
+    return images;
+}
+
+std::string SharedImages::FaceBust(int skin) { return Numbered("bust_", skin); }
+std::string SharedImages::Face(int skin) { return Numbered("face_", skin); }
+std::string SharedImages::FaceEyes(int skin) { return Numbered("eyes_", skin); }
+std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_", skin); }
+
+std::vector<std::string> SharedImages::FaceImages(int skin) {
+    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceHairFront(skin)};
+}
+
+std::string SharedImages::Figure(const std::string& sheet) { return "Characters/Figure/" + sheet; }
+
+std::vector<std::string> SharedImages::FigureImages() {
+    std::vector<std::string> images;
+    for (const char* sheet : figureSheets) images.push_back(Figure(sheet));
+    if (GlobalVariables::Instance) {
+        const std::vector<std::string> worn = GirlSkinController::WornItemSheets(*GlobalVariables::Instance);
+        images.insert(images.end(), worn.begin(), worn.end());
+    }
+    return images;
+}
+
+}  // namespace pelmora
