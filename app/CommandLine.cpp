@@ -2,16 +2,34 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <type_traits>
 
 namespace pelmora {
 namespace {
 
-std::optional<int> ParseFrameCount(const std::string& text) {
-    int value = 0;
+// The whole text as a number of type T, 0 or more; nothing for a sign, a fraction or overflow.
+template <class T>
+std::optional<T> ParseWholeNumber(const std::string& text) {
+    T value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (failure != std::errc() || stop != end || value < 0) return std::nullopt;
+    if (failure != std::errc() || stop != end) return std::nullopt;
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) return std::nullopt;
+    }
     return value;
+}
+
+// "WxH" in pixels. The bound keeps a headless screen's surface within memory (16384 x 16384 RGBA
+// is a gigabyte) and is above any real window.
+std::optional<PixelSize> ParseSize(const std::string& text) {
+    constexpr int largest = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    const std::optional<int> width = ParseWholeNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = ParseWholeNumber<int>(text.substr(cross + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > largest || *height > largest) return std::nullopt;
+    return PixelSize{*width, *height};
 }
 
 }  // namespace
@@ -45,9 +63,25 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         } else if (option == "--frames") {
             const std::string* count = value();
             if (!count) return options;
-            options.frames = ParseFrameCount(*count);
+            options.frames = ParseWholeNumber<int>(*count);
             if (!options.frames) {
                 error = "--frames takes a whole number of frames, 0 or more (got \"" + *count + "\")";
+                return options;
+            }
+        } else if (option == "--size") {
+            const std::string* size = value();
+            if (!size) return options;
+            options.size = ParseSize(*size);
+            if (!options.size) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 1 to 8192 (got \"" + *size + "\")";
+                return options;
+            }
+        } else if (option == "--seed") {
+            const std::string* number = value();
+            if (!number) return options;
+            options.seed = ParseWholeNumber<std::uint32_t>(*number);
+            if (!options.seed) {
+                error = "--seed takes a whole number from 0 to 4294967295 (got \"" + *number + "\")";
                 return options;
             }
         } else if (option == "--screenshot") {
@@ -69,7 +103,14 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR     persistent data folder (default $XDG_DATA_HOME/pelmora,\n"
            "                     else ~/.local/share/pelmora); created if missing\n"
            "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write the last frame as PNG at exit (needs the renderer)\n"
+           "  --seed N           the random seed, so a run can be played again the same way\n"
+           "                     (default: a fixed seed headless, a fresh one in a window);\n"
+           "                     the seed is printed at start\n"
+           "  --screenshot FILE  write the last frame as PNG at exit, as the window or the\n"
+           "                     headless screen shows it (needs the renderer)\n"
+           "  --size WxH         window size in points, or the headless screen in pixels\n"
+           "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
+           "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"

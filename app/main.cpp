@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/WindowSession.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/DataFolder.h"
@@ -21,9 +23,11 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
+#include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "scenes/AllScenes.h"
+#include "scenes/common/GameBackdrop.h"
 
 namespace pelmora {
 namespace {
@@ -39,11 +43,17 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     // Headless, or a machine with no sound output: the game runs silently on game time.
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
+    renderer.SetBackdrop(GameBackdrop());
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
     AppLayers layers;
-    layers.openWindow = [&renderer](Engine& owner) {
-        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
+    layers.openWindow = [&renderer, &options](Engine& owner) {
+        WindowSettings settings;
+        if (options.size) {
+            settings.width = options.size->width;
+            settings.height = options.size->height;
+        }
+        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed(settings);
         if (!window) return false;
         SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
         renderer.UseDevice(std::move(window));
@@ -81,6 +91,8 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
 
     // SDL would pick ALSA and fail to open audio on a machine with no sound device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Headless, the size is the screen a screenshot shows; the scene itself keeps its shape.
+    if (options.headless && options.size) Screen::SetOutputSize(options.size->width, options.size->height);
 
     std::unique_ptr<Clock> clock;
     if (options.headless) {
@@ -93,6 +105,10 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     DataServices dataServices(*assetsFolder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);
+    // Headless runs are repeatable by default; a child in a window meets fresh pimples each time.
+    // The seed is printed either way, so any run can be played again.
+    engine.SeedRandom(options.seed.value_or(options.headless ? Engine::defaultSeed : std::random_device{}()));
+    std::cout << "seed: " << engine.RandomSeed() << std::endl;
     RegisterAllScenes(engine.Registry());
 
     const AppLayers layers = InstallLayers(engine, options);
@@ -109,15 +125,18 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
-    while (!engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames)) engine.Step();
-
-    int status = engine.CaughtFailures() > 0 ? 2 : 0;
-    if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
-        std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
-        if (status == 0) status = startupError;
-    }
-    std::cout << "frames: " << engine.FrameCount() << ", caught failures: " << engine.CaughtFailures() << std::endl;
-    return status;
+    const auto keepPlaying = [&engine, &options] {
+        return !engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames);
+    };
+    return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
+        int status = engine.CaughtFailures() > 0 ? 2 : 0;
+        if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
+            std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
+            if (status == 0) status = startupError;
+        }
+        std::cout << "frames: " << engine.FrameCount() << ", caught failures: " << engine.CaughtFailures() << std::endl;
+        return status;
+    });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "autoplay/ScreenArea.h"
+#include "engine/ui/ScreenArea.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
 #include "engine/input/Input.h"

@@ -2,9 +2,11 @@
 
 #include "autoplay/AutoplayDriver.h"
 #include "autoplay/AutoplaySteps.h"
+#include "dressup/DressUpStructure.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "facepaint/FacePaintStructure.h"
 #include "final/PictureWriter.h"
 #include "spa/SpaStructure.h"
 
@@ -187,10 +189,12 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     const std::string list = interface + "ItemsListRoot/ItemsListHolder";
     // Entry 0 takes the item off; entry N + 1 is the group's item N.
     const auto entry = [list](int item) { return list + "/ScrollView/Content/#" + std::to_string(item + 1); };
-    const auto group = [interface](int page, int number) {
-        return interface + "GroupsHolder/Group" + std::to_string(page) + "/GroupButton" + std::to_string(number);
+    const auto group = [interface](int number) {
+        return interface + "GroupsHolder/Group" + std::to_string(FacePaintPageHolding(number) + 1) + "/GroupButton" +
+               std::to_string(number);
     };
-    steps.push_back(Do::Tap(group(1, 0)));
+    constexpr int butterflies = 0;
+    steps.push_back(Do::Tap(group(butterflies)));
     steps.push_back(Do::Tap(entry(0)));
     steps.push_back(Do::WaitUntilHidden(list));
     // The butterfly painted with the brush on the cheek and across the forehead.
@@ -201,10 +205,10 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::Tap(interface + "NextButton"));
     steps.push_back(Do::Tap(interface + "NextButton"));
     // Earrings, then a necklace.
-    steps.push_back(Do::Tap(group(3, 8)));
+    steps.push_back(Do::Tap(group(earringGroup)));
     steps.push_back(Do::Tap(entry(3)));
     steps.push_back(Do::WaitUntilHidden(list));
-    steps.push_back(Do::Tap(group(3, 9)));
+    steps.push_back(Do::Tap(group(necklaceGroup)));
     steps.push_back(Do::Tap(entry(1)));
     steps.push_back(Do::WaitUntilHidden(list));
     // The next control after the last page keeps the painted face and goes on to the dress-up.
@@ -216,30 +220,29 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByV
     using Do = AutoplaySteps;
     const std::string list = "Canvas/ItemsListParent/ItemsList";
     const std::string items = list + "/Viewport/Content/";
-    // Hair, hats, corsets, skirts on the first container; dresses, socks, shoes, bracelets, bags
-    // on the second. The dress comes after corset and skirt and takes their place.
-    constexpr int groupCount = 9;
-    constexpr int firstGroupOfSecondContainer = 4;
-    constexpr int hatsGroup = 1;
+    // Every group in container order; the dress comes after corset and skirt and takes their place.
+    const int hatsGroup = GroupNumber(DressUpGroup::Hats);
     // Button 0 takes the item off; button 2 (the second item) is free in every group and
     // button 3 (the third) locked until a video is watched.
     const std::string freeItem = items + "#2";
     const std::string lockedItem = items + "#3";
-    for (int group = 0; group < groupCount; ++group) {
-        if (group == firstGroupOfSecondContainer) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
-        const std::string container = group < firstGroupOfSecondContainer ? "Group1" : "Group2";
-        steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + container + "/GroupButton" + std::to_string(group)));
-        if (group == hatsGroup && unlocksHatByVideo) {
-            const std::function<bool(Engine&)> unlocked = Hidden(lockedItem + "/Lock");
-            steps.push_back(Do::Tap(lockedItem));
-            // On a day without ads no video comes and the hat stays locked: the child takes another.
-            steps.push_back(Do::OnCue(
-                "a video for the locked hat", [unlocked](Engine& engine) { return Do::IsAdCardShown(engine) || unlocked(engine); },
-                noVideoSeconds, {Do::WatchAd("the hat is unlocked", unlocked), Do::Tap(lockedItem)}, {Do::Tap(freeItem)}));
-        } else {
-            steps.push_back(Do::Tap(freeItem));
+    for (const DressUpContainer& container : dressUpContainers) {
+        if (&container != &dressUpContainers.front()) steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
+        for (int group = GroupNumber(container.firstGroup); container.Holds(group); ++group) {
+            steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + std::string(container.name) + "/GroupButton" +
+                                    std::to_string(group)));
+            if (group == hatsGroup && unlocksHatByVideo) {
+                const std::function<bool(Engine&)> unlocked = Hidden(lockedItem + "/Lock");
+                steps.push_back(Do::Tap(lockedItem));
+                // On a day without ads no video comes and the hat stays locked: the child takes another.
+                steps.push_back(Do::OnCue(
+                    "a video for the locked hat", [unlocked](Engine& engine) { return Do::IsAdCardShown(engine) || unlocked(engine); },
+                    noVideoSeconds, {Do::WatchAd("the hat is unlocked", unlocked), Do::Tap(lockedItem)}, {Do::Tap(freeItem)}));
+            } else {
+                steps.push_back(Do::Tap(freeItem));
+            }
+            steps.push_back(Do::WaitUntilHidden(list));
         }
-        steps.push_back(Do::WaitUntilHidden(list));
     }
     // The next control on the second container goes on to the final screen.
     steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));

@@ -8,7 +8,10 @@
 #include "engine/render/Color.h"
 #include "engine/resources/Sprite.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace pelmora {
 
@@ -36,6 +39,28 @@ struct CharacterStruct {
     Image* earringRight = nullptr;
     Image* necklace = nullptr;
 };
+
+// The slot images by the names the figure's rig gives them.
+inline constexpr std::array<std::pair<std::string_view, Image* CharacterStruct::*>, 18> characterImages{{
+    {"dress", &CharacterStruct::dress},
+    {"pants", &CharacterStruct::pants},
+    {"shirt", &CharacterStruct::shirt},
+    {"PamPamLeft", &CharacterStruct::PamPamLeft},
+    {"PamPamRight", &CharacterStruct::PamPamRight},
+    {"frontHair", &CharacterStruct::frontHair},
+    {"backHair", &CharacterStruct::backHair},
+    {"sockLeft", &CharacterStruct::sockLeft},
+    {"sockRight", &CharacterStruct::sockRight},
+    {"shoeLeft", &CharacterStruct::shoeLeft},
+    {"shoeRight", &CharacterStruct::shoeRight},
+    {"bag", &CharacterStruct::bag},
+    {"bracelet", &CharacterStruct::bracelet},
+    {"hat", &CharacterStruct::hat},
+    {"corset", &CharacterStruct::corset},
+    {"earrringLeft", &CharacterStruct::earrringLeft},
+    {"earringRight", &CharacterStruct::earringRight},
+    {"necklace", &CharacterStruct::necklace},
+}};
 
 class DressUpLogic : public Component {
 public:

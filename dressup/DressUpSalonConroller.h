@@ -5,8 +5,8 @@
 // the final screen, and undoes the salon's outfit on reset.
 //
 // It sits on the scene object "DressUpSalonController", where the ad manager and the menu
-// manager find it. Child g of group1 (g = 0..3) and child g - 4 of group2 (g = 4..9) are the
-// group buttons; child 1 of a group button is its preview image, and the hair button has a
+// manager find it. The groups each container offers are declared in DressUpStructure.h; child
+// g - first of a container is the button of group g; child 1 of a group button is its preview image, and the hair button has a
 // second preview layer at child 2. The item list's child 0 is its viewport, whose child 0 holds
 // the item buttons. Each pop-up shows its question in the text at child path 1/0/1/0/0.
 
@@ -24,6 +24,7 @@
 namespace pelmora {
 
 class DressUpLogic;
+struct DressUpContainer;
 class ItemController;
 class SceneObject;
 
@@ -32,9 +33,6 @@ public:
     using LoadedSprite = ItemSpriteLoader::LoadedSprite;
 
     static constexpr const char* girlFigurePath = "Canvas/MainMenu/AnimationHolder/PrincessFinalDressUp";
-    static constexpr const char* hairCategoryName = "Hair";
-    // How far one list button moves the content when the list opens.
-    static constexpr float scrollPerButton = 210.0f * 0.5f;
 
     // The girl's slot images.
     DressUpLogic* dressUpHolder = nullptr;
@@ -111,18 +109,11 @@ public:
                      {"OnUnlockItemVideo", &DressUpSalonConroller::OnUnlockItemVideo})
 
 private:
-    // The list content that holds the item buttons.
-    SceneObject& ListContent() const;
     // The category of the open group: by the mapping at position currentGroup, else the first.
     int OpenCategoryPosition() const;
-    // The name the first mapping of that group number gives; empty when none does.
-    std::string CategoryNameOfGroup(int group) const;
-    void SetPreviewPictures(SceneObject& container, int firstGroup, int lastGroup, bool isHairLayered);
-    ItemController& AddListButton(SceneObject& content);
-    void ShowAndScrollList();
+    void SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered);
     void PutOn(int categoryPosition, int index);
     void TakeOff();
-    void AskQuestion(SceneObject* dialog, const std::string& question);
 
     ItemSpriteLoader sprites{categories};
 };

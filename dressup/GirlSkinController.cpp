@@ -1,6 +1,7 @@
 #include "dressup/GirlSkinController.h"
 
 #include "dressup/DressUpLogic.h"
+#include "dressup/DressUpStructure.h"
 #include "dressup/ItemSpriteLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
@@ -16,41 +17,6 @@
 
 namespace pelmora {
 namespace {
-
-enum class SlotShape {
-    Single,
-    // One reference worn on both sides (earrings).
-    SameOnBoth,
-    // The left sprite at the reference's position, the right one just after it.
-    Pair,
-};
-
-enum class WhenEmpty { EmptySprite, DefaultHairFront, DefaultHairBack, DefaultDress };
-
-struct OutfitSlot {
-    std::string GlobalVariables::*reference;
-    SlotShape shape;
-    Image* CharacterStruct::*first;
-    Image* CharacterStruct::*second;
-    WhenEmpty whenEmpty;
-};
-
-// Drawn in this order, so a slot that cannot be shown leaves the ones after it untouched.
-const std::array<OutfitSlot, 12> outfitSlots{{
-    {&GlobalVariables::hat, SlotShape::Single, &CharacterStruct::hat, nullptr, WhenEmpty::EmptySprite},
-    {&GlobalVariables::earrring, SlotShape::SameOnBoth, &CharacterStruct::earringRight, &CharacterStruct::earrringLeft,
-     WhenEmpty::EmptySprite},
-    {&GlobalVariables::necklace, SlotShape::Single, &CharacterStruct::necklace, nullptr, WhenEmpty::EmptySprite},
-    {&GlobalVariables::frontHair, SlotShape::Single, &CharacterStruct::frontHair, nullptr, WhenEmpty::DefaultHairFront},
-    {&GlobalVariables::backHair, SlotShape::Single, &CharacterStruct::backHair, nullptr, WhenEmpty::DefaultHairBack},
-    {&GlobalVariables::corrset, SlotShape::Single, &CharacterStruct::corset, nullptr, WhenEmpty::EmptySprite},
-    {&GlobalVariables::skirt, SlotShape::Single, &CharacterStruct::pants, nullptr, WhenEmpty::EmptySprite},
-    {&GlobalVariables::dress, SlotShape::Single, &CharacterStruct::dress, nullptr, WhenEmpty::DefaultDress},
-    {&GlobalVariables::sock, SlotShape::Pair, &CharacterStruct::sockLeft, &CharacterStruct::sockRight, WhenEmpty::EmptySprite},
-    {&GlobalVariables::shoe, SlotShape::Pair, &CharacterStruct::shoeLeft, &CharacterStruct::shoeRight, WhenEmpty::EmptySprite},
-    {&GlobalVariables::bracelet, SlotShape::Single, &CharacterStruct::bracelet, nullptr, WhenEmpty::EmptySprite},
-    {&GlobalVariables::bag, SlotShape::Single, &CharacterStruct::bag, nullptr, WhenEmpty::EmptySprite},
-}};
 
 Image& SlotImage(const CharacterStruct& character, Image* CharacterStruct::*slot) {
     Image* image = character.*slot;

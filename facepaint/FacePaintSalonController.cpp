@@ -3,16 +3,20 @@
 #include "ads/AdManager.h"
 #include "dressup/ChildPath.h"
 #include "dressup/ItemController.h"
-#include "dressup/ItemReference.h"
+#include "dressup/ItemSalon.h"
+#include "dressup/ItemSpriteLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintDefinitionsReader.h"
+#include "facepaint/FacePaintStructure.h"
 #include "paint/PaintSurface.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
@@ -21,13 +25,12 @@
 #include "spa/BrushController.h"
 
 #include <algorithm>
+#include <random>
 
 namespace pelmora {
 namespace {
 
-constexpr int lastPage = 2;
-constexpr int groupsPerPage = 4;
-constexpr int groupCount = 11;
+constexpr int lastPage = static_cast<int>(facePaintPages.size()) - 1;
 
 void SetShown(SceneObject* object, bool isShown) {
     if (object) object->SetActive(isShown);
@@ -38,17 +41,6 @@ void ShowSprite(SceneObject* holder, const std::optional<Sprite>& sprite) {
     if (!holder) return;
     if (Image* image = holder->GetComponent<Image>()) image->sprite = sprite;
     if (SpriteRenderer* renderer = holder->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
-}
-
-GlobalVariables* GameState() {
-    if (!GlobalVariables::Instance) Log::Error("FacePaintSalon: no GlobalVariables in this run");
-    return GlobalVariables::Instance;
-}
-
-// The ad manager, when the gate lets ads through.
-AdManager* AdsIfShown() {
-    AdManager* ads = AdManager::Instance();
-    return ads && ads->checkIsShowAds() ? ads : nullptr;
 }
 
 SceneObject* PageObject(const FacePaintSalonController& salon, int page) {
@@ -63,15 +55,13 @@ SceneObject* PageObject(const FacePaintSalonController& salon, int page) {
 }  // namespace
 
 void FacePaintSalonController::Start() {
-    if (AdManager* ads = AdsIfShown()) ads->LoadRewardAd();
+    if (AdManager* ads = ItemSalon::AdsIfShown()) ads->LoadRewardAd();
     categories = {};
-    std::vector<std::string> wanted;
-    wanted.reserve(categoriesMappings.size());
-    for (const CategoryIndex& entry : categoriesMappings) wanted.push_back(entry.categoryName);
-    LoadItemsDeffinitions(wanted);
+    LoadItemsDeffinitions(ItemSalon::WantedCategories(categoriesMappings));
     PrefetchItemPictures();
     SetFaceTexture(currentFaceMask);
     SetGroup(0);
+    ShowWornAccessories();
     Invoke(&FacePaintSalonController::Blink, 2.0f);
     Invoke(&FacePaintSalonController::ChangeAnchor, 0.1f);
 }
@@ -93,10 +83,9 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
         return;
     }
     const FacePaintDefinitionsReader reader([](const std::string& category) {
-        GlobalVariables* state = GameState();
-        if (!state) return std::vector<int>{};
-        state->LoadItemsLockConfiguration(category);
-        return state->itemsLockStatuses;
+        GlobalVariables& state = ItemSalon::GameState();
+        state.LoadItemsLockConfiguration(category);
+        return state.itemsLockStatuses;
     });
     std::vector<Category> read = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude);
     categories.insert(categories.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
@@ -104,22 +93,18 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
 
 void FacePaintSalonController::SetGroup(int page) {
     SceneObject* pageObject = PageObject(*this, page);
-    if (!pageObject) return;
+    const std::optional<FacePaintPage> groups = FacePaintPageOf(page);
+    if (!pageObject || !groups) return;
     const FacePaintCatalogue catalogue = Catalogue();
-    const int firstGroup = page * groupsPerPage;
-    const int endGroup = std::min(firstGroup + groupsPerPage, groupCount);
-    for (int group = firstGroup; group < endGroup; ++group) {
+    for (int group = groups->firstGroup; groups->Holds(group); ++group) {
         const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
                                           [group](const CategoryIndex& entry) { return entry.index == group; });
         if (!isMapped) continue;
         const std::optional<std::string> name = catalogue.CategoryNameAtPosition(group);
         const std::optional<std::size_t> categoryIndex = name ? FindCategory(categories, *name) : std::nullopt;
         if (!categoryIndex) continue;
-        SceneObject* icon = ChildAtPath(*pageObject, {group % groupsPerPage, 1});
-        if (!icon) {
-            Log::Error("FacePaintSalon: group button " + std::to_string(group) + " has no icon");
-            continue;
-        }
+        SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
+        if (!icon) throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
         ShowSprite(icon, LoadSpriteAt(static_cast<int>(*categoryIndex), 0));
     }
 }
@@ -127,49 +112,26 @@ void FacePaintSalonController::SetGroup(int page) {
 void FacePaintSalonController::OpenGroup(int group) {
     SoundManager::Play("button");
     currentGroup = group;
-    SceneObject* content = ListContent();
-    if (!content) return;
-    for (SceneObject* entry : content->Children()) GetEngine().Destroy(*entry);
+    SceneObject& content = ItemSalon::ListContent(itemsListHolder);
+    // Removal is deferred, so the old entries still count as children this frame.
+    for (SceneObject* entry : content.Children()) GetEngine().Destroy(*entry);
 
     const std::string categoryName = Catalogue().CategoryNameOfGroup(group);
-    AddListEntry(*content, -1, noItemSprite, false);
+    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
+    ItemSalon::ShowIcon(noItem, noItemSprite);
+    ItemSalon::ShowLock(noItem, false);
     if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
         const std::vector<Item>& items = categories[*found].items;
         for (std::size_t position = 0; position < items.size(); ++position) {
             const Item& item = items[position];
             const int itemIndex = static_cast<int>(position);
-            const bool isLocked = item.lockType == 1 && !IsUnlockedByVideo(categoryName, itemIndex);
-            AddListEntry(*content, item.index, LoadSpriteAt(categoryName, itemIndex), isLocked);
+            const bool isLocked = item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemIndex);
+            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
+            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemIndex));
+            ItemSalon::ShowLock(button, isLocked);
         }
     }
-    itemsListHolder->SetActive(true);
-    // Removal is deferred, so the old entries still count as children this frame.
-    Transform& contentTransform = content->GetTransform();
-    const Vector3 position = contentTransform.LocalPosition();
-    contentTransform.SetLocalPosition(
-        {position.x, position.y + static_cast<float>(content->ChildCount()) * listOffsetPerEntry, 0.0f});
-}
-
-SceneObject& FacePaintSalonController::AddListEntry(SceneObject& content, int index, const std::optional<Sprite>& icon,
-                                                    bool isLocked) {
-    SceneObject& entry = GetSceneObject().GetScene().Instantiate(itemTemplate);
-    entry.GetTransform().SetPosition(itemsListHolder->GetTransform().Position());
-    entry.GetTransform().SetRotation(0.0f);
-    entry.SetParent(&content, true);
-    entry.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    ItemController* controller = entry.GetComponent<ItemController>();
-    if (!controller) {
-        Log::Error("FacePaintSalon: the item template carries no ItemController");
-        return entry;
-    }
-    controller->index = index;
-    if (controller->contentIcon) controller->contentIcon->sprite = icon;
-    controller->sceneController = &GetSceneObject();
-    if (controller->lockIcon) {
-        controller->lockIcon->SetActive(isLocked);
-        if (isLocked) ShowSprite(controller->lockIcon, controller->watchWideoIcon);
-    }
-    return entry;
+    ItemSalon::ShowAndScrollList(itemsListHolder);
 }
 
 void FacePaintSalonController::CloseItemHolder() {
@@ -195,7 +157,7 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
     if (currentGroupHolder <= 0) {
-        ShowDialog(goToPreviosSalonDialog);
+        ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, StringTable::Get(previousSalonQuestion));
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);
@@ -204,28 +166,9 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SetGroup(currentGroupHolder);
 }
 
-void FacePaintSalonController::HomeButtonClick() { ShowDialog(leaveSceneDialog); }
+void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(homeQuestion)); }
 
-void FacePaintSalonController::ShowDialog(SceneObject* dialog) {
-    if (!dialog) return;
-    if (SceneObject* textObject = ChildAtPath(*dialog, {1, 0, 1, 0, 0})) {
-        if (Text* text = textObject->GetComponent<Text>()) text->text = dialogText;
-    } else {
-        Log::Error("FacePaintSalon: dialog " + dialog->Name() + " has no text at child path 1/0/1/0/0");
-    }
-    SceneObject* canvas = GetEngine().Find("Canvas");
-    MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
-    if (!menus) {
-        Log::Error("FacePaintSalon: no MenuManager on Canvas to show " + dialog->Name());
-        return;
-    }
-    menus->ShowPopUpMenu(*dialog);
-}
-
-void FacePaintSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
-}
+void FacePaintSalonController::ToggleMenuButtons() { MenuManager::ToggleMenuButtons(menuButtons); }
 
 void FacePaintSalonController::Restart() {
     SoundManager::Play("button");
@@ -236,34 +179,12 @@ void FacePaintSalonController::Restart() {
     currentGroupHolder = 0;
     currentGroup = -1;
     for (SceneObject* holder : {leftEarring, rightEarring, necklaceHolder, hatHolder}) ShowSprite(holder, defaultEmptySprite);
-    if (GlobalVariables* state = GameState()) state->ResetGirlSettings();
+    ItemSalon::GameState().ResetGirlSettings();
     SetFaceTexture(defaultEmptyTexture);
     SetShown(brushHolder, false);
 }
 
-void FacePaintSalonController::ChangeAnchor() {
-    SceneObject* canvas = GetEngine().Find("Canvas");
-    RectTransform* canvasRect = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
-    RectTransform* panel = itemsListHolder ? itemsListHolder->GetComponent<RectTransform>() : nullptr;
-    if (!canvasRect || !panel) return;
-    const auto setSize = [](RectTransform& rect, Vector2 size) {
-        rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, size.x);
-        rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
-    };
-    const Vector2 screen = canvasRect->Size();
-    if (SceneObject* parent = itemsListHolder->Parent()) {
-        if (RectTransform* parentRect = parent->GetComponent<RectTransform>()) setSize(*parentRect, screen);
-    }
-    setSize(*panel, {screen.x, 0.88f * screen.y});
-    if (SceneObject* view = itemsListHolder->GetChild(0)) {
-        if (RectTransform* viewRect = view->GetComponent<RectTransform>()) {
-            setSize(*viewRect, {viewRect->Size().x, 0.89f * panel->Size().y});
-        }
-    }
-    if (SceneObject* popUps = canvas->Find("PopUps")) {
-        if (RectTransform* popUpsRect = popUps->GetComponent<RectTransform>()) setSize(*popUpsRect, screen);
-    }
-}
+void FacePaintSalonController::ChangeAnchor() { ItemSalon::FitListToCanvas(GetEngine(), itemsListHolder); }
 
 void FacePaintSalonController::Blink() {
     if (canBlink) {
@@ -271,7 +192,7 @@ void FacePaintSalonController::Blink() {
         ShowEyes(opening);
         eyesShut = !opening;
     }
-    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(blinkTimer);
+    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
     Invoke(&FacePaintSalonController::Blink, delay);
 }
 
@@ -284,24 +205,20 @@ void FacePaintSalonController::OnItemClick(int index) {
         Log::Info("CURRENT GROUP " + std::to_string(currentGroup) + "its category no " + std::to_string(categoryIndex) +
                   " item index is " + std::to_string(index));
         const Item* item = catalogue.ItemAt(categoryIndex, index);
-        if (!item) {
-            Log::Error("FacePaintSalon: group " + std::to_string(currentGroup) + " has no item " + std::to_string(index));
-            CloseItemHolder();
-            return;
-        }
+        if (!item) throw EngineError("face-paint group " + std::to_string(currentGroup) + " has no item " + std::to_string(index));
         const std::string videoCategory = catalogue.VideoCategoryName(currentGroup).value_or(std::string());
-        if (item->lockType == 1 && !IsUnlockedByVideo(videoCategory, index)) {
+        if (item->lockType == 1 && !ItemSalon::IsUnlockedByVideo(videoCategory, index)) {
             itemIndexToUnlock = index;
             categoryToUnlock = videoCategory;
-            if (AdManager* ads = AdsIfShown()) ads->ShowRewardAd();
+            if (AdManager* ads = ItemSalon::AdsIfShown()) ads->ShowRewardAd();
             return;
         }
     }
-    const auto group = static_cast<unsigned>(currentGroup);
-    if (group <= lastDesignGroup) {
-        ApplyDesign(index);
-    } else if (currentGroup == earringGroup || currentGroup == necklaceGroup) {
-        ApplyAccessory(currentGroup, index);
+    switch (KindOf(currentGroup)) {
+        case FacePaintGroupKind::Design: ApplyDesign(index); break;
+        case FacePaintGroupKind::Earrings:
+        case FacePaintGroupKind::Necklaces: ApplyAccessory(currentGroup, index); break;
+        case FacePaintGroupKind::Spare: break;
     }
     CloseItemHolder();
 }
@@ -330,10 +247,7 @@ void FacePaintSalonController::ApplyDesign(int index) {
     }
     SceneObject* tool = brushHolder ? brushHolder->GetChild(0) : nullptr;
     BrushController* brush = tool ? tool->GetComponent<BrushController>() : nullptr;
-    if (!brush) {
-        Log::Error("FacePaintSalon: the brush holder's child 0 carries no BrushController");
-        return;
-    }
+    if (!brush) throw EngineError("the face-paint brush holder's child 0 carries no BrushController");
     brush->brush = currentFaceMask;
     brush->targetDrawTexture = currentFaceMask;
     // Without a pattern the brush would paint its transparent colour and wipe the face under
@@ -343,9 +257,9 @@ void FacePaintSalonController::ApplyDesign(int index) {
 }
 
 void FacePaintSalonController::ApplyAccessory(int group, int index) {
-    const bool isEarring = group == earringGroup;
+    const bool isEarring = KindOf(group) == FacePaintGroupKind::Earrings;
     std::optional<Sprite>& current = isEarring ? currentEarring : currentNecklace;
-    GlobalVariables* state = GameState();
+    GlobalVariables& state = ItemSalon::GameState();
     std::string reference;
     if (index == -1) {
         current = defaultEmptySprite;
@@ -353,13 +267,10 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
         const int categoryIndex = MapToCategoryIndex(group);
         const Item& item = *Catalogue().ItemAt(categoryIndex, index);
         current = LoadSpriteAt(categoryIndex, index);
-        reference = ItemReference{.categoryName = categories[static_cast<std::size_t>(categoryIndex)].name,
-                                  .textureName = item.textureName,
-                                  .position = item.localIndex}
-                        .Text();
+        reference = ItemSalon::ReferenceOf(categories[static_cast<std::size_t>(categoryIndex)].name, item.textureName, item);
         SoundManager::Play("shout");
     }
-    if (state) (isEarring ? state->earrring : state->necklace) = reference;
+    (isEarring ? state.earrring : state.necklace) = reference;
     if (isEarring) {
         ShowSprite(leftEarring, current);
         ShowSprite(rightEarring, current);
@@ -367,6 +278,27 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
         ShowSprite(necklaceHolder, current);
     }
     HideToolHints();
+}
+
+void FacePaintSalonController::ShowWornAccessories() {
+    const GlobalVariables& state = ItemSalon::GameState();
+    const auto worn = [](const std::string& reference) -> std::optional<Sprite> {
+        try {
+            return ItemSpriteLoader::LoadReferencedSprite(reference);
+        } catch (const EngineError& error) {
+            Log::Error("FacePaintSalon: the worn " + reference + " cannot be shown: " + error.what());
+            return std::nullopt;
+        }
+    };
+    if (!state.earrring.empty()) {
+        currentEarring = worn(state.earrring);
+        ShowSprite(leftEarring, currentEarring);
+        ShowSprite(rightEarring, currentEarring);
+    }
+    if (!state.necklace.empty()) {
+        currentNecklace = worn(state.necklace);
+        ShowSprite(necklaceHolder, currentNecklace);
+    }
 }
 
 void FacePaintSalonController::HideToolHints() {
@@ -400,11 +332,8 @@ void FacePaintSalonController::ShowEyes(bool isOpen) {
 }
 
 void FacePaintSalonController::SaveCurrentFaceMask() {
-    PaintSurface* surface = FaceSurface();
-    GlobalVariables* state = GameState();
-    if (!surface || !state) return;
-    const std::span<const std::uint8_t> pixels = surface->PixelBuffer();
-    state->faceMask.assign(pixels.begin(), pixels.end());
+    const std::span<const std::uint8_t> pixels = PaintedFace().PixelBuffer();
+    ItemSalon::GameState().faceMask.assign(pixels.begin(), pixels.end());
 }
 
 void FacePaintSalonController::OnUnlockItemVideo() {
@@ -414,19 +343,9 @@ void FacePaintSalonController::OnUnlockItemVideo() {
     // currentGroup without a group, and the reward must not be lost to it.
     const std::optional<std::string> categoryName =
         categoryToUnlock.empty() ? Catalogue().VideoCategoryName(currentGroup) : std::optional<std::string>(categoryToUnlock);
-    GlobalVariables* state = GameState();
-    if (!categoryName || !state) return;
-    state->UnlockVideoItem(*categoryName, itemIndexToUnlock);
-    SceneObject* content = ListContent();
-    if (!content) return;
-    const std::vector<SceneObject*> entries = content->Children();
-    for (std::size_t position = 1; position < entries.size(); ++position) {
-        if (entries[position]->IsDestroyed()) continue;
-        ItemController* entry = entries[position]->GetComponent<ItemController>();
-        if (!entry || entry->index != itemIndexToUnlock) continue;
-        SetShown(entry->lockIcon, false);
-        break;
-    }
+    if (!categoryName) return;
+    ItemSalon::GameState().UnlockVideoItem(*categoryName, itemIndexToUnlock);
+    ItemSalon::HideLockOf(itemsListHolder, itemIndexToUnlock);
 }
 
 int FacePaintSalonController::MapToCategoryIndex(int ind) const { return Catalogue().MapToCategoryIndex(ind); }
@@ -440,29 +359,17 @@ std::optional<Sprite> FacePaintSalonController::LoadSpriteAt(const std::string& 
 }
 
 PaintSurface* FacePaintSalonController::FaceSurface() const {
-    PaintSurface* surface = faceMaskHolder ? faceMaskHolder->GetComponent<PaintSurface>() : nullptr;
-    if (!surface) Log::Error("FacePaintSalon: faceMaskHolder carries no PaintSurface");
-    return surface;
+    return faceMaskHolder ? faceMaskHolder->GetComponent<PaintSurface>() : nullptr;
 }
 
-SceneObject* FacePaintSalonController::ListContent() const {
-    SceneObject* content = itemsListHolder ? ChildAtPath(*itemsListHolder, {0, 0}) : nullptr;
-    if (!content) Log::Error("FacePaintSalon: the item list has no content object at child 0 of child 0");
-    return content;
-}
-
-bool FacePaintSalonController::IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const {
-    const GlobalVariables* state = GlobalVariables::Instance;
-    if (!state) return false;
-    const std::vector<ItemVideoUnlock>& unlocked = state->listOfItemsUnlockedByVideo;
-    return std::any_of(unlocked.begin(), unlocked.end(), [&](const ItemVideoUnlock& unlock) {
-        return unlock.categoryName == categoryName && unlock.itemIndex == itemIndex;
-    });
+PaintSurface& FacePaintSalonController::PaintedFace() const {
+    PaintSurface* surface = FaceSurface();
+    if (!surface) throw EngineError("the face-paint salon's faceMaskHolder carries no PaintSurface");
+    return *surface;
 }
 
 void FacePaintSalonController::SetFaceTexture(const std::shared_ptr<Texture>& texture) {
-    PaintSurface* surface = FaceSurface();
-    if (!surface) return;
+    PaintSurface* surface = &PaintedFace();
     if (!texture) {
         Log::Error("FacePaintSalon: no face texture to show; the canvas keeps what it has");
         return;

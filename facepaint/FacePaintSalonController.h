@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,10 @@ class PaintSurface;
 class FacePaintSalonController : public Component {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
-    static constexpr const char* dialogText = "您想要回到首页吗？";
+    // String-table keys of the two leave questions: each says where its Yes leads.
+    static constexpr const char* homeQuestion = "facePaint.home.question";
+    static constexpr const char* previousSalonQuestion = "facePaint.previous.question";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
-    // Groups 0-7 are designs, 8 earrings, 9 necklaces; 10 has a button but nothing to apply.
-    static constexpr unsigned lastDesignGroup = 7;
-    static constexpr int earringGroup = 8;
-    static constexpr int necklaceGroup = 9;
-    // Half of one list entry's height: the list moves by this for every entry it holds.
-    static constexpr float listOffsetPerEntry = -210.0f * 0.5f;
     // The brush's radius in canvas pixels while it carries a design.
     static constexpr int designBrushSize = 32;
 
@@ -138,12 +133,11 @@ public:
 
 private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
-    SceneObject* ListContent() const;
-    SceneObject& AddListEntry(SceneObject& content, int index, const std::optional<Sprite>& icon, bool isLocked);
-    bool IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const;
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
-    void ShowDialog(SceneObject* dialog);
+    // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.
+    void ShowWornAccessories();
+    PaintSurface& PaintedFace() const;
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
     void ShowEyes(bool isOpen);
@@ -151,7 +145,6 @@ private:
     // she plays, so opening a list does not stall on decoding.
     void PrefetchItemPictures();
 
-    std::mt19937 blinkTimer{std::random_device{}()};
     std::unique_ptr<ImagePrefetch> itemPictures;
 };
 

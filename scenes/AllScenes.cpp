@@ -1,6 +1,7 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/core/SceneRegistry.h"
+#include "scenes/dressup/DressUpImages.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/final/FinalScreen.h"
 #include "scenes/facepaint/FacePaintSalon.h"

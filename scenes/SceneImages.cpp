@@ -42,17 +42,6 @@ SceneImageSet FacePaintSalonImages() {
             .later = FacePaintDesignImages()};
 }
 
-SceneImageSet DressUpImages() {
-    // The first page's group buttons preview the first item of hair, hats, corsets and skirts;
-    // the second page's sheets come later, when it is turned to.
-    return {.atStart = WithCanvas(Joined(FigureImages(), {"Items/Earrings/earrings", "Items/Necklaces/necklaces",
-                                                          "Items/Hair/hairFront", "Items/Hair/hairBack",
-                                                          "Items/Hats/hats", "Items/Corsets/corsets",
-                                                          "Items/Skirts/skirts"})),
-            .later = {"Items/Dresses/dresses", "Items/Socks/socks", "Items/Shoes/shoes", "Items/Bracelets/bracelets",
-                      "Items/Bags/bags"}};
-}
-
 SceneImageSet FinalScreenImages() {
     const std::vector<std::string>& backgrounds = FinalScreenBackgrounds();
     SceneImageSet images{.atStart = WithCanvas(FigureImages())};

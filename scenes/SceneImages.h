@@ -12,7 +12,6 @@ SceneImageSet SplashImages();
 SceneImageSet HomeScreenImages();
 SceneImageSet SelectMenuImages();
 SceneImageSet FacePaintSalonImages();
-SceneImageSet DressUpImages();
 SceneImageSet FinalScreenImages();
 
 }  // namespace pelmora

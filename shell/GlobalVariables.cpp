@@ -1,5 +1,6 @@
 #include "shell/GlobalVariables.h"
 
+#include "dressup/DressUpStructure.h"
 #include "engine/core/Log.h"
 #include "shell/AppConfiguration.h"
 #include "shell/FirstInstance.h"
@@ -18,10 +19,7 @@ void GlobalVariables::Awake() {
 void GlobalVariables::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void GlobalVariables::ResetGirlSettings() {
-    for (std::string* slot : {&hat, &earrring, &necklace, &backHair, &frontHair, &corrset, &skirt, &dress, &sock,
-                              &shoe, &bracelet, &bag}) {
-        slot->clear();
-    }
+    for (const OutfitSlot& slot : outfitSlots) (this->*slot.reference).clear();
 }
 
 void GlobalVariables::LoadItemsLockConfiguration(const std::string& category) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "shell/BackKey.h"
 #include "shell/Menu.h"
@@ -34,7 +35,7 @@ void MenuManager::Update() {
     BackKey::Update(*this);
 
     if (Input::GetKeyDown("b")) {
-        ShowPopUpMessage("Video not available", "Video is not available, please try again later.");
+        ShowPopUpMessage(StringTable::Get("video.unavailable.title"), StringTable::Get("video.unavailable.message"));
     }
 }
 
@@ -46,6 +47,11 @@ void MenuManager::ShowMenu(SceneObject& menu) {
     currentMenu = menu.GetComponent<Menu>();
     menu.SetActive(true);
     if (currentMenu != nullptr) currentMenu->SetIsOpen(true);
+}
+
+void MenuManager::ToggleMenuButtons(SceneObject* menuButtons) {
+    SoundManager::Play("button");
+    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
 }
 
 void MenuManager::CloseMenu(SceneObject* menu) {

@@ -1,6 +1,7 @@
 #include "spa/SpaSalonController.h"
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintSurface.h"
+#include "shell/MenuManager.h"
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
@@ -53,7 +55,7 @@ void SpaSalonController::Blink() {
         SetEyes(!eyesShut);
         eyesShut = !eyesShut;
     }
-    const float pause = eyesShut ? 0.2f : std::uniform_real_distribution<float>(2.0f, 5.0f)(random);
+    const float pause = eyesShut ? 0.2f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
     Invoke(&SpaSalonController::Blink, pause);
 }
 
@@ -110,9 +112,9 @@ void SpaSalonController::OnToolSelection(int toolIndexInContainer) {
         SetLayerColliders(eyeCircle1, true);
         SetLayerColliders(eyeCircle2, true);
         // Ends a tanning pass that is still open; harmless when it has ended already.
-        if (activeTool) {
-            SendMessage(*activeTool, "OnStartedPainting");
-            SendMessage(*activeTool, "OnDeselected");
+        if (SceneObject* cream = activeTool.Get()) {
+            SendMessage(*cream, "OnStartedPainting");
+            SendMessage(*cream, "OnDeselected");
         }
     } else if (IsSpaTool(page, tool, SpaTool::Cucumber)) {
         ShowClosedEyes();
@@ -156,8 +158,7 @@ void SpaSalonController::StopTutorial() {
 }
 
 void SpaSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
+    MenuManager::ToggleMenuButtons(menuButtons);
     StopTutorial();
 }
 
@@ -227,14 +228,14 @@ void SpaSalonController::ShowOpenEyes() { SetEyes(false); }
 void SpaSalonController::DrawPimples() {
     if (!dirtTarget) return;
     for (int i = 0; i < pimpleCount; ++i) {
-        const int index = PimpleDraw::SpriteIndex(random, static_cast<int>(acne.size()));
+        const int index = PimpleDraw::SpriteIndex(GetEngine().Random(), static_cast<int>(acne.size()));
         acneIndexes[static_cast<std::size_t>(i)] = index;
         SceneObject* pimple = dirtTarget->GetChild(i);
         if (!pimple) continue;
         if (auto* image = pimple->GetComponent<Image>(); image && !acne.empty()) {
             image->sprite = acne[static_cast<std::size_t>(index)];
         }
-        pimple->GetTransform().Rotate(PimpleDraw::TurnDegrees(random));
+        pimple->GetTransform().Rotate(PimpleDraw::TurnDegrees(GetEngine().Random()));
     }
 }
 

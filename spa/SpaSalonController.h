@@ -6,10 +6,10 @@
 
 #include <array>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
 #include "spa/SpaTutorial.h"
@@ -49,7 +49,8 @@ public:
     bool canBlink = true;
     // Tools holding the eyes now.
     int blinkCounter = 0;
-    SceneObject* activeTool = nullptr;
+    // The tanning cream while armed; empty once its object is gone.
+    ObjectHandle<SceneObject> activeTool;
     bool isDirty = false;
 
     void Start() override;
@@ -97,7 +98,6 @@ private:
     void PlayPointer(std::string_view state);
     void SetEyes(bool showClosed);
 
-    std::mt19937 random{std::random_device{}()};
 };
 
 }  // namespace pelmora

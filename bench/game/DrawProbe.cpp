@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "autoplay/ScreenArea.h"
+#include "engine/ui/ScreenArea.h"
 #include "bench/game/FrameTimer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RotatedBlit.h"

@@ -89,27 +89,7 @@ void AddChangeAnimation(SceneObject& slot) {
 }
 
 Image*& CharacterSlot(CharacterStruct& character, std::string_view slot) {
-    static const std::array<std::pair<std::string_view, Image* CharacterStruct::*>, 18> slots{{
-        {"dress", &CharacterStruct::dress},
-        {"pants", &CharacterStruct::pants},
-        {"shirt", &CharacterStruct::shirt},
-        {"PamPamLeft", &CharacterStruct::PamPamLeft},
-        {"PamPamRight", &CharacterStruct::PamPamRight},
-        {"frontHair", &CharacterStruct::frontHair},
-        {"backHair", &CharacterStruct::backHair},
-        {"sockLeft", &CharacterStruct::sockLeft},
-        {"sockRight", &CharacterStruct::sockRight},
-        {"shoeLeft", &CharacterStruct::shoeLeft},
-        {"shoeRight", &CharacterStruct::shoeRight},
-        {"bag", &CharacterStruct::bag},
-        {"bracelet", &CharacterStruct::bracelet},
-        {"hat", &CharacterStruct::hat},
-        {"corset", &CharacterStruct::corset},
-        {"earrringLeft", &CharacterStruct::earrringLeft},
-        {"earringRight", &CharacterStruct::earringRight},
-        {"necklace", &CharacterStruct::necklace},
-    }};
-    for (const auto& [name, member] : slots) {
+    for (const auto& [name, member] : characterImages) {
         if (name == slot) return character.*member;
     }
     throw EngineError("rig/body.json names an outfit slot the girl has no image for: " + std::string(slot));

@@ -2,6 +2,7 @@
 
 #include "dressup/CategoryMappings.h"
 #include "dressup/DressUpSalonConroller.h"
+#include "dressup/DressUpStructure.h"
 #include "dressup/GirlSkinController.h"
 #include "dressup/ItemSelectScrollCustomLayout.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/common/GirlFigure.h"
+#include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -41,11 +44,11 @@ constexpr float groupBarHeight = 250.0f;
 constexpr float figureScale = 0.78f;
 
 std::vector<CategoryIndex> LoadMappings() {
-    const std::optional<std::string> text = Resources::LoadText("Catalogue/dressUpMappings");
+    const std::optional<std::string> text = Resources::LoadText(DressUpTexts::mappings);
     if (!text) return {};
     ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error("Catalogue/dressUpMappings cannot be read; the salon offers no groups: " + mappings.error);
+        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -68,13 +71,13 @@ void AddGroupButton(SceneObject& container, int group, float x, bool hasFrontLay
     }
 }
 
-SceneObject& AddGroupContainer(SceneObject& bar, const std::string& name, int firstGroup, int lastGroup,
-                               DressUpSalonConroller& controller) {
-    SceneObject& container = RectTransform::Create(bar, name, FullRect()).GetSceneObject();
-    const float middle = static_cast<float>(lastGroup - firstGroup) * 0.5f;
-    for (int group = firstGroup; group <= lastGroup; ++group) {
+SceneObject& AddGroupContainer(SceneObject& bar, const DressUpContainer& groups, DressUpSalonConroller& controller) {
+    SceneObject& container = RectTransform::Create(bar, groups.name, FullRect()).GetSceneObject();
+    const int firstGroup = GroupNumber(groups.firstGroup);
+    const float middle = static_cast<float>(GroupNumber(groups.lastGroup) - firstGroup) * 0.5f;
+    for (int group = firstGroup; groups.Holds(group); ++group) {
         const float x = (static_cast<float>(group - firstGroup) - middle) * (groupButtonSize + groupButtonSpacing);
-        AddGroupButton(container, group, x, group == 0, controller);
+        AddGroupButton(container, group, x, group == GroupNumber(DressUpGroup::Hair), controller);
     }
     return container;
 }
@@ -121,9 +124,9 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
 }
 
 // A yes/no question whose text sits at child path 1/0/1/0/0 of the pop-up.
-SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& title,
+SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& titleKey,
                               std::string targetScene) {
-    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .title = title});
+    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .titleKey = titleKey});
     // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
     Image& glow = AddImage(parts.popUp, "Glow", CentredRect({980.0f, 860.0f}), UiSprite("UI/frames", "portrait_backdrop"),
                            {1.0f, 1.0f, 1.0f, 0.55f});
@@ -177,8 +180,8 @@ void BuildDressUpScene(Scene& scene) {
                                  .anchoredPosition = {0.0f, 20.0f}, .sizeDelta = {-20.0f, groupBarHeight}},
                                 UiSprite("UI/frames", "banner_strip"))
                            .GetSceneObject();
-    controller.group1 = &AddGroupContainer(bar, "Group1", 0, 3, controller);
-    controller.group2 = &AddGroupContainer(bar, "Group2", 4, 8, controller);
+    controller.group1 = &AddGroupContainer(bar, dressUpContainers[0], controller);
+    controller.group2 = &AddGroupContainer(bar, dressUpContainers[1], controller);
     controller.group2->SetActive(false);
 
     AddButton(mainMenu, {.name = "PreviousButton",
@@ -194,35 +197,20 @@ void BuildDressUpScene(Scene& scene) {
                          .size = {150.0f, 150.0f},
                          .onClick = [&controller] { controller.OpenNextGroupContainer(); }});
 
-    AddButton(mainMenu, {.name = "MenuButton",
-                         .sprite = "menu",
-                         .anchor = {0.0f, 1.0f},
-                         .position = {110.0f, -110.0f},
-                         .size = {150.0f, 150.0f},
-                         .onClick = [&controller] { controller.ToggleMenuButtons(); }});
-    SceneObject& menuButtons = RectTransform::Create(mainMenu, "MenuButtons",
-                                                     {.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f},
-                                                      .anchoredPosition = {110.0f, -380.0f}, .sizeDelta = {150.0f, 340.0f}})
-                                   .GetSceneObject();
-    AddButton(menuButtons, {.name = "HomeButton",
-                            .sprite = "home",
-                            .anchor = {0.5f, 1.0f},
-                            .position = {0.0f, -75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.HomeButtonClick(); }});
-    AddButton(menuButtons, {.name = "ResetButton",
-                            .sprite = "restart",
-                            .anchor = {0.5f, 0.0f},
-                            .position = {0.0f, 75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.Reset(); }});
-    menuButtons.SetActive(false);
+    MenuPanel menu = AddMenuPanel(mainMenu, {.anchor = {0.0f, 1.0f},
+                                             .position = {110.0f, -110.0f},
+                                             .buttonSize = 150.0f,
+                                             .onToggle = [&controller](SceneObject&) { controller.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "HomeButton", .sprite = "home", .onClick = [&controller] { controller.HomeButtonClick(); }});
+    AddMenuEntry(menu, {.name = "ResetButton", .sprite = "restart", .onClick = [&controller] { controller.Reset(); }});
+    AddSettingsEntries(menu);
+    SceneObject& menuButtons = menu.panel;
 
     SceneObject& listParent = canvas.AddContent("ItemsListParent");
     SceneObject& list = AddItemList(listParent, controller);
 
     controller.dressUpHolder = &girl.logic;
-    controller.itemsDeffinitions = Resources::LoadText("Catalogue/dressUpItems");
+    controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
     controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
@@ -230,8 +218,8 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite("UI/icons", "no_item");
-    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "首页", "HomeScreen");
-    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "上一步", "FacePaintSalon");
+    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "dressUp.home.title", "HomeScreen");
+    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "dressUp.previous.title", "FacePaintSalon");
 }
 
 }  // namespace pelmora

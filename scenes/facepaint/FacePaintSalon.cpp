@@ -14,13 +14,14 @@
 #include "facepaint/FacePaintCatalogue.h"
 #include "facepaint/FacePaintDefinitionsReader.h"
 #include "facepaint/FacePaintSalonController.h"
+#include "facepaint/FacePaintStructure.h"
+#include "scenes/common/ItemButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/facepaint/FacePaintGirl.h"
 #include "scenes/facepaint/FacePaintItemList.h"
-#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/SoundButton.h"
 #include "scenes/common/StandardButton.h"
 #include "scenes/common/UiArt.h"
 #include "shell/GlobalVariables.h"
@@ -131,11 +132,12 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
 
 SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController& salon) {
     SceneObject& pageObject = RectTransform::Create(strip, "Group" + std::to_string(page + 1), FullRect()).GetSceneObject();
-    const int first = page * 4;
-    const int count = page == 2 ? 3 : 4;
-    for (int slot = 0; slot < count; ++slot) {
-        const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
-        AddGroupButton(pageObject, first + slot, x, salon);
+    const FacePaintPage& groups = facePaintPages[static_cast<std::size_t>(page)];
+    const int count = groups.lastGroup - groups.firstGroup + 1;
+    for (int group = groups.firstGroup; groups.Holds(group); ++group) {
+        const float slot = static_cast<float>(groups.ButtonOf(group));
+        const float x = (slot - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
+        AddGroupButton(pageObject, group, x, salon);
     }
     pageObject.SetActive(page == 0);
     return pageObject;
@@ -213,20 +215,10 @@ void AddMenu(SceneObject& interface, FacePaintSalonController& salon) {
                           .anchor = {0.0f, 1.0f},
                           .position = {120.0f, -120.0f},
                           .onClick = [&salon] { salon.HomeButtonClick(); }});
-    AddButton(interface, {.name = "MenuButton",
-                          .sprite = "menu",
-                          .anchor = {1.0f, 1.0f},
-                          .position = {-120.0f, -120.0f},
-                          .onClick = [&salon] { salon.ToggleMenuButtons(); }});
-    SceneObject& menuButtons = RectTransform::Create(interface, "MenuButtons", FullRect()).GetSceneObject();
-    AddButton(menuButtons, {.name = "RestartButton",
-                            .sprite = "restart",
-                            .anchor = {1.0f, 1.0f},
-                            .position = {-120.0f, -300.0f},
-                            .onClick = [&salon] { salon.Restart(); }});
-    AddSoundButton(menuButtons, "SoundButton", {420.0f, 660.0f});
-    menuButtons.SetActive(false);
-    salon.menuButtons = &menuButtons;
+    MenuPanel menu = AddMenuPanel(interface, {.onToggle = [&salon](SceneObject&) { salon.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "RestartButton", .sprite = "restart", .onClick = [&salon] { salon.Restart(); }});
+    AddSettingsEntries(menu);
+    salon.menuButtons = &menu.panel;
 }
 
 void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {
@@ -235,6 +227,7 @@ void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {
                                    .sizeDelta = {800.0f, 240.0f}},
                                   UiSprite("UI/frames", "banner_strip"))
                              .GetSceneObject();
+    static_assert(facePaintPages.size() == 3, "the salon holds its pages in group1, group2 and group3");
     salon.group1 = &AddGroupPage(strip, 0, salon);
     salon.group2 = &AddGroupPage(strip, 1, salon);
     salon.group3 = &AddGroupPage(strip, 2, salon);

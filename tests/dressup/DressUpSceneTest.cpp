@@ -241,6 +241,7 @@ TEST_F(DressUpSceneTest, DressCorsetAndSkirtExcludeEachOther) {
     EXPECT_EQ(Shows(girl->dress), "dresses_5");
     EXPECT_TRUE(girl->dress->IsEnabled());
     EXPECT_FALSE(girl->pants->IsEnabled());
+    EXPECT_FALSE(girl->shirt->IsEnabled());
 
     Choose(3, 1);  // a skirt over the dress
     EXPECT_EQ(State().dress, "");
@@ -264,6 +265,7 @@ TEST_F(DressUpSceneTest, TheNoItemButtonOfTheDressGroupTakesTheDressOff) {
     Choose(4, 0);
     EXPECT_TRUE(girl->dress->IsEnabled());
     EXPECT_FALSE(girl->pants->IsEnabled());
+    EXPECT_FALSE(girl->shirt->IsEnabled());
     EXPECT_FALSE(girl->shirt->IsEnabled());
 }
 
@@ -319,6 +321,7 @@ TEST_F(DressUpSceneTest, ResetKeepsWhatTheSalonStartedWith) {
     // Without her skirt she shows her dress layer again.
     EXPECT_TRUE(girl->dress->IsEnabled());
     EXPECT_FALSE(girl->pants->IsEnabled());
+    EXPECT_FALSE(girl->shirt->IsEnabled());
     const SceneObject* maskObject = harness.Find(std::string(figurePath) + "/FaceMask");
     const RawImage* mask = maskObject ? maskObject->GetComponent<RawImage>() : nullptr;
     ASSERT_TRUE(mask && mask->texture);
@@ -344,7 +347,7 @@ TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
     ASSERT_TRUE(harness.Tap("PreviousButton"));
     SceneObject* previous = controller->goToPreviousSceneDialog;
     EXPECT_TRUE(previous->ActiveSelf());
-    EXPECT_EQ(TextOf(ChildAtPath(*previous, {1, 0, 1, 0, 0})), "您要回到上一步吗？.");
+    EXPECT_EQ(TextOf(ChildAtPath(*previous, {1, 0, 1, 0, 0})), "Do you want to go back to face painting?");
     EXPECT_EQ(controller->currentGroupHolder, 0);
     ASSERT_TRUE(harness.Tap("NoButton"));
     harness.StepSeconds(1.5);
@@ -360,6 +363,22 @@ TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
     harness.StepFrames(1);
     EXPECT_EQ(PreloadScript::nextScene, "FinalScreen");
     EXPECT_EQ(harness.GetEngine().ActiveSceneName(), "PreloadScene");
+}
+
+// A button without a preview would open a list that puts nothing on: every button a container
+// offers is a group the preview walk fills, on both containers.
+TEST_F(DressUpSceneTest, EveryGroupButtonPreviewsItsGroupsFirstItem) {
+    const std::vector<std::vector<std::string>> expected{
+        {"hairBack_0", "hats_0", "corsets_0", "skirts_0"},
+        {"dresses_0", "socks_0_left", "shoes_0_left", "bracelets_0", "bags_0"},
+    };
+    ASSERT_TRUE(harness.Tap("NextButton"));
+    const std::vector<SceneObject*> containers{controller->group1, controller->group2};
+    for (std::size_t container = 0; container < containers.size(); ++container) {
+        std::vector<std::string> shown;
+        for (SceneObject* button : containers[container]->Children()) shown.push_back(Shows(button->GetChild(1)));
+        EXPECT_EQ(shown, expected[container]) << "container " << container + 1;
+    }
 }
 
 TEST_F(DressUpSceneTest, HairOfferedFromTheSecondContainerShowsOneLayerLikeItsNeighbours) {

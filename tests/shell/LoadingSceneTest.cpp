@@ -13,6 +13,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Resources.h"
 #include "facepaint/FacePaintSalonController.h"
+#include "facepaint/FacePaintStructure.h"
 #include "scenes/loading/LoadingScene.h"
 #include "shell/AnimEvents.h"
 #include "shell/GameController.h"
@@ -94,7 +95,7 @@ TEST(LoadingSceneTest, FacePaintDesignGroupsOpenWithoutDecoding) {
     auto* salon = harness.Find("FacePaintSalon")->GetComponent<FacePaintSalonController>();
     ASSERT_NE(salon, nullptr);
     const std::uint64_t decodedBefore = Resources::DecodesOnThisThread();
-    for (int group = 0; group <= static_cast<int>(FacePaintSalonController::lastDesignGroup); ++group) {
+    for (int group = 0; KindOf(group) == FacePaintGroupKind::Design; ++group) {
         salon->OpenGroup(group);
         harness.StepFrames(1);
     }
