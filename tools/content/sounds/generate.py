@@ -41,27 +41,29 @@ SOUND_TABLE = {
 }
 DEFAULT_SOUND = "Sounds/default_pop"
 
+# Every spoken line, written once: the English the voice says and the captions it ships with
+# (Sounds/sounds.json, "captions", by clip name).
 VOICE_LINES = {
-    "voice_choose_your_salon": "Choose your salon!",
-    "voice_beauty_salon": "Beauty salon!",
-    "voice_face_painting": "Face painting!",
-    "voice_dress_up": "Dress up!",
-    "voice_pick_your_girl": "Pick your girl!",
-    "voice_make_my_face_beautiful": "Make my face beautiful!",
-    "voice_natural_mask": "Natural mask!",
-    "voice_no_more_pimples": "Wow, no more pimples!",
-    "voice_ouch": "Ouch! I needed that!",
-    "voice_cool_brows": "Cool brows!",
+    "voice_choose_your_salon": {"en": "Choose your salon!", "zh": "选一家沙龙吧！"},
+    "voice_beauty_salon": {"en": "Beauty salon!", "zh": "美容院！"},
+    "voice_face_painting": {"en": "Face painting!", "zh": "脸部彩绘！"},
+    "voice_dress_up": {"en": "Dress up!", "zh": "换装！"},
+    "voice_pick_your_girl": {"en": "Pick your girl!", "zh": "选一个女孩吧！"},
+    "voice_make_my_face_beautiful": {"en": "Make my face beautiful!", "zh": "让我的脸变漂亮吧！"},
+    "voice_natural_mask": {"en": "Natural mask!", "zh": "天然面膜！"},
+    "voice_no_more_pimples": {"en": "Wow, no more pimples!", "zh": "哇，痘痘都不见了！"},
+    "voice_ouch": {"en": "Ouch! I needed that!", "zh": "哎哟！不过我正需要这个！"},
+    "voice_cool_brows": {"en": "Cool brows!", "zh": "眉毛好酷！"},
 }
 
 SHOUTS = {
-    "shout_wow": "Wow!",
-    "shout_yay": "Yay!",
-    "shout_hooray": "Hooray!",
-    "shout_beautiful": "Beautiful!",
-    "shout_amazing": "Amazing!",
-    "shout_so_pretty": "So pretty!",
-    "shout_i_love_it": "I love it!",
+    "shout_wow": {"en": "Wow!", "zh": "哇！"},
+    "shout_yay": {"en": "Yay!", "zh": "耶！"},
+    "shout_hooray": {"en": "Hooray!", "zh": "好耶！"},
+    "shout_beautiful": {"en": "Beautiful!", "zh": "真美！"},
+    "shout_amazing": {"en": "Amazing!", "zh": "太棒了！"},
+    "shout_so_pretty": {"en": "So pretty!", "zh": "好漂亮！"},
+    "shout_i_love_it": {"en": "I love it!", "zh": "我好喜欢！"},
 }
 
 
@@ -247,19 +249,20 @@ def main():
     with tempfile.TemporaryDirectory(prefix="pelmora-sounds-") as folder:
         shop = Workshop(folder)
         effects(shop)
-        for name, text in VOICE_LINES.items():
-            speak(shop, text, name)
-        for name, text in SHOUTS.items():
-            speak(shop, text, "shouts/" + name)
+        for name, line in VOICE_LINES.items():
+            speak(shop, line["en"], name)
+        for name, line in SHOUTS.items():
+            speak(shop, line["en"], "shouts/" + name)
         idle_loop(shop)
     table = {
         "sounds": SOUND_TABLE,
         "default": DEFAULT_SOUND,
         "shouts": ["Sounds/shouts/" + name for name in SHOUTS],
         "loop": ["idle"],
+        "captions": {**VOICE_LINES, **SHOUTS},
     }
-    with open(os.path.join(OUT, "sounds.json"), "w") as stream:
-        json.dump(table, stream, indent=2)
+    with open(os.path.join(OUT, "sounds.json"), "w", encoding="utf-8") as stream:
+        json.dump(table, stream, indent=2, ensure_ascii=False)
         stream.write("\n")
 
 
