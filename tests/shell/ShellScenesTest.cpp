@@ -168,6 +168,19 @@ TEST_F(ShellScenesTest, FadeOutStepsDownOncePerFrameThenStopsAndRestoresTheVolum
     }
 }
 
+TEST_F(ShellScenesTest, AFadeWhoseSourceLeavesWithItsSceneEndsQuietly) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    SceneObject& voice = harness.GetEngine().ActiveScene().CreateObject("Voice");
+    AudioSource& source = voice.AddComponent<AudioSource>();
+    source.SetVolume(1.0f);
+    const SequenceHandle fade = Sound().FadeOut(source, 0.1f);
+    ASSERT_TRUE(Sound().IsSequenceRunning(fade));
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    harness.StepFrames(2);
+    EXPECT_FALSE(Sound().IsSequenceRunning(fade));
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
 TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurnsItOn) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     {
