@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Synthesises every game sound into assets/Sounds/ as mono 22050 Hz OGG.
 
-Effects and the background tune come from sox, voice lines from espeak-ng.
+Effects and the background tune come from sox, voice lines from festival's HTS voice.
 Every sox call runs with -R (fixed random seed, fixed dither) and oggenc gets a
 fixed serial, so a second run writes the same bytes.
 """
@@ -225,24 +225,50 @@ def effects(shop):
     shop.finish(shutter, "camera_shutter", "-2")
 
 
-def speak(shop, text, name, voice="en-us+f4"):
+# Festival's US English female HTS voice, a little slower than she reads by default so a child
+# follows, and raised three semitones for a girl's voice. Measured against espeak-ng and flite's
+# slt (tools/content/sounds/README.md).
+HTS_VOICE = "(voice_cmu_us_slt_arctic_hts)"
+HTS_SLOWER = "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.88))))"
+PITCH_CENTS = "300"
+# Every line is brought to the same loudness (RMS), its peaks kept below -1 dBFS.
+SPEECH_RMS_DB = -17.0
+PEAK_CEILING_DB = -1.0
+
+
+def levels(wav):
+    """(RMS level, peak level) in dBFS, as sox stats reports them."""
+    report = subprocess.run(["sox", "-R", wav, "-n", "stats"], capture_output=True, text=True, check=True).stderr
+    values = {}
+    for line in report.splitlines():
+        label, _, value = line.rpartition(" ")
+        values[label.strip()] = value
+    return float(values["RMS lev dB"]), float(values["Pk lev dB"])
+
+
+def speak(shop, text, name):
+    script = shop.path("script") + ".txt"
+    with open(script, "w", encoding="utf-8") as stream:
+        stream.write(text)
     raw = shop.path("voice")
-    subprocess.run(["espeak-ng", "-v", voice, "-p", "80", "-s", "155", "-a", "160", "-w", raw, text], check=True)
+    subprocess.run(["text2wave", "-eval", HTS_VOICE, "-eval", HTS_SLOWER, script, "-o", raw], check=True)
     spoken = shop.process(
         raw,
-        "pitch", "260",
+        "pitch", PITCH_CENTS,
         "silence", "1", "0.02", "0.5%",
         "reverse", "silence", "1", "0.02", "0.5%", "reverse",
         "pad", "0.02", "0.05",
         "reverb", "18", "50", "30",
     )
-    shop.finish(spoken, name, "-1")
+    rms, peak = levels(spoken)
+    gain = min(SPEECH_RMS_DB - rms, PEAK_CEILING_DB - peak)
+    encode(shop.process(spoken, "gain", f"{gain:.2f}"), name)
 
 
 def main():
-    for tool in ("sox", "oggenc", "espeak-ng"):
+    for tool in ("sox", "oggenc", "text2wave"):
         if shutil.which(tool) is None:
-            sys.exit(f"sounds: {tool} is missing (apt-get install sox vorbis-tools espeak-ng)")
+            sys.exit(f"sounds: {tool} is missing (apt-get install sox vorbis-tools festival festvox-us-slt-hts)")
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
     os.makedirs(OUT)
