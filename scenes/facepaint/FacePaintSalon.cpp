@@ -164,7 +164,7 @@ SceneObject& AddLeaveDialog(const SceneCanvas& canvas, std::string name, std::st
                                    .sizeDelta = {0.0f, 240.0f}},
                                   UiSprite("UI/frames", "text_background"))
                              .GetSceneObject();
-    AddText(panel, "TextMessage", FullRect(), "", 56);
+    AddText(panel, "TextMessage", PaddedRect(textPanelPadding), "", 56);
     MenuManager& menus = canvas.menuManager;
     SceneObject& popUp = parts.popUp;
     AddButton(parts.content, {.name = "YesButton",
