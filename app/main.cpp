@@ -25,6 +25,7 @@
 #include "engine/resources/DataServices.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
+#include "platform/host/WebHostBridge.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {
@@ -42,7 +43,12 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
+#ifdef __EMSCRIPTEN__
+    // In a browser the picture is offered as a download once it is in the gallery folder.
+    engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<WebHostBridge>()});
+#else
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
+#endif
     AppLayers layers;
     layers.openWindow = [&renderer](Engine& owner) {
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
