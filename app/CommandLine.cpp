@@ -20,6 +20,18 @@ std::optional<T> ParseWholeNumber(const std::string& text) {
     return value;
 }
 
+// "WxH" in pixels. The bound keeps a headless screen's surface within memory (16384 x 16384 RGBA
+// is a gigabyte) and is above any real window.
+std::optional<PixelSize> ParseSize(const std::string& text) {
+    constexpr int largest = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    const std::optional<int> width = ParseWholeNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = ParseWholeNumber<int>(text.substr(cross + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > largest || *height > largest) return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -56,6 +68,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 error = "--frames takes a whole number of frames, 0 or more (got \"" + *count + "\")";
                 return options;
             }
+        } else if (option == "--size") {
+            const std::string* size = value();
+            if (!size) return options;
+            options.size = ParseSize(*size);
+            if (!options.size) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 1 to 8192 (got \"" + *size + "\")";
+                return options;
+            }
         } else if (option == "--seed") {
             const std::string* number = value();
             if (!number) return options;
@@ -68,6 +88,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             const std::string* file = value();
             if (!file) return options;
             options.screenshot = *file;
+        } else if (option == "--log-level") {
+            const std::string* name = value();
+            if (!name) return options;
+            options.logLevel = ParseLogLevelValue(option, *name, error);
+            if (!options.logLevel) return options;
         } else {
             error = "unknown option \"" + option + "\"";
             return options;
@@ -86,12 +111,24 @@ std::string CommandLine::Usage() {
            "  --seed N           the random seed, so a run can be played again the same way\n"
            "                     (default: a fixed seed headless, a fresh one in a window);\n"
            "                     the seed is printed at start\n"
-           "  --screenshot FILE  write the last frame as PNG at exit (needs the renderer)\n"
+           "  --screenshot FILE  write the last frame as PNG at exit, as the window or the\n"
+           "                     headless screen shows it (needs the renderer)\n"
+           "  --size WxH         window size in points, or the headless screen in pixels\n"
+           "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
+           "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
+           "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
+           "                     headless and warn in a window)\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"
            "when N > 0, 1 on a start-up error, 0 otherwise.\n";
 }
 
+std::optional<LogLevel> CommandLine::ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                        std::string& error) {
+    const std::optional<LogLevel> level = ParseLogLevel(name);
+    if (!level) error = source + ": unknown log level \"" + name + "\" (levels: " + std::string(LogLevelNames) + ")";
+    return level;
+}
 
 }  // namespace pelmora

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/ui/Letterbox.h"
+
 namespace pelmora {
 
 struct CommandLine {
@@ -18,12 +21,18 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // The window's size, or the headless screen's; the scene is letterboxed into it.
+    std::optional<PixelSize> size;
     // The game's random seed; unset: a fixed one headless, a fresh one in a window.
     std::optional<std::uint32_t> seed;
+    std::optional<LogLevel> logLevel;
 
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
+    // The level a --log-level or PELMORA_LOG value names, or the error that lists the levels.
+    static std::optional<LogLevel> ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                      std::string& error);
 };
 
 }  // namespace pelmora
