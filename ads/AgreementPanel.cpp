@@ -5,14 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/ads/OverlayWidgets.h"
+#include "engine/ui/UiKit.h"
 
 #include <string>
 
 namespace pelmora {
 namespace {
 
-using namespace OverlayWidgets;
 
 std::string AgreementText() {
     return "Pelmora is a make-up and dress-up game for children. Please read this with a grown-up "
@@ -35,16 +34,16 @@ constexpr int buttonFontSize = 52;
 }  // namespace
 
 ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
-    SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", stretchAll).GetSceneObject();
+    SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", FullRect()).GetSceneObject();
     ShowUrl& agreement = holder.AddComponent<ShowUrl>();
 
-    Button& privacy = AddButton(holder, "PrivacyButton",
-                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {150, 80}, .sizeDelta = {240, 90}},
-                                white, "Privacy", 44, "group_button");
+    Button& privacy = AddLabelledButton(holder, "PrivacyButton",
+                                        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {150, 80}, .sizeDelta = {240, 90}},
+                                        white, "Privacy", 44, "group_button");
     privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
 
     // The backdrop takes the taps meant for the screen below until the player has chosen.
-    SceneObject& panel = AddPanel(holder, "urlBg", stretchAll, backdrop).GetSceneObject();
+    SceneObject& panel = AddPanel(holder, "urlBg", FullRect(), backdrop).GetSceneObject();
     SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {980, 1460}}, white, "agreement_frame").GetSceneObject();
     AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
             "Before you play", 72);
@@ -57,10 +56,10 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     acceptPlace.anchoredPosition = {200, 120};
     RectLayout refusePlace = bottomCentre;
     refusePlace.anchoredPosition = {-200, 120};
-    AddButton(body, "TouchSure", acceptPlace, agree, "I agree", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
+    AddLabelledButton(body, "TouchSure", acceptPlace, agree, "I agree", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
         agreement.touchSure();
     });
-    AddButton(body, "TouchNo", refusePlace, decline, "No thanks", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
+    AddLabelledButton(body, "TouchNo", refusePlace, decline, "No thanks", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
         agreement.touchNo();
     });
 

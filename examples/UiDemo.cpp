@@ -18,25 +18,9 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
-namespace {
-
-Image& AddImage(SceneObject& parent, std::string name, const RectLayout& layout, std::optional<Sprite> sprite) {
-    Image& image = RectTransform::Create(parent, std::move(name), layout).GetSceneObject().AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    return image;
-}
-
-Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, std::string content, int size) {
-    Text& text = RectTransform::Create(parent, std::move(name), layout).GetSceneObject().AddComponent<Text>();
-    text.text = std::move(content);
-    text.fontSize = size;
-    return text;
-}
-
-}  // namespace
-
 void BuildUiDemo(Scene& scene) {
     SceneObject& eye = scene.CreateObject("Main Camera");
     eye.SetTag("MainCamera");

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/Menu.h"
 
 namespace pelmora {

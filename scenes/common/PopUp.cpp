@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 

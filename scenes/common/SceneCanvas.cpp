@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/PopUp.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuManager.h"
 
 namespace pelmora {

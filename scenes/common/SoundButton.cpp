@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/SoundButtonController.h"
 #include "shell/SoundSettings.h"
 

@@ -20,10 +20,10 @@
 #include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
-#include "scenes/common/PopUp.h"
+#include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SceneController.h"
@@ -122,41 +122,6 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
     return list;
 }
 
-// A yes/no question whose text sits at child path 1/0/1/0/0 of the pop-up.
-SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& title,
-                              std::string targetScene) {
-    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .title = title});
-    // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
-    Image& glow = AddImage(parts.popUp, "Glow", CentredRect({980.0f, 860.0f}), UiSprite("UI/frames", "portrait_backdrop"),
-                           {1.0f, 1.0f, 1.0f, 0.55f});
-    glow.raycastTarget = false;
-    glow.GetSceneObject().SetAsFirstSibling();
-
-    SceneObject& textBackground =
-        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
-                 UiSprite("UI/frames", "text_background"))
-            .GetSceneObject();
-    Text& question = AddText(textBackground, "TextMessage", FullRect(), "", 52);
-    question.wrap = true;
-
-    SceneObject& popUp = parts.popUp;
-    MenuManager& menus = canvas.menuManager;
-    AddButton(parts.content, {.name = "YesButton",
-                              .sprite = "yes",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {-150.0f, 90.0f},
-                              .onClick = [target = std::move(targetScene), &popUp] {
-                                  SoundManager::Play("button");
-                                  PreloadScript::LoadThroughLoadingScene(popUp.GetScene().GetEngine(), target);
-                              }});
-    AddButton(parts.content, {.name = "NoButton",
-                              .sprite = "no",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {150.0f, 90.0f},
-                              .onClick = [&popUp, &menus] { menus.ClosePopUpMenu(popUp); }});
-    return popUp;
-}
-
 }  // namespace
 
 void BuildDressUpScene(Scene& scene) {
@@ -232,8 +197,9 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite("UI/icons", "no_item");
-    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "首页", "HomeScreen");
-    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "上一步", "FacePaintSalon");
+    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .title = "首页", .yesScene = "HomeScreen"});
+    controller.goToPreviousSceneDialog =
+        &AddQuestionPopUp(canvas, {.name = "PopUpPreviousStep", .title = "上一步", .yesScene = "FacePaintSalon"});
 }
 
 }  // namespace pelmora

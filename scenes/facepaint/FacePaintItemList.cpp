@@ -6,8 +6,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "facepaint/FacePaintSalonController.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 

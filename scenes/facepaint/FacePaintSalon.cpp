@@ -17,11 +17,11 @@
 #include "scenes/facepaint/FacePaintItemList.h"
 #include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
-#include "scenes/common/PopUp.h"
+#include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/SoundButton.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
@@ -140,36 +140,6 @@ SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController
     return pageObject;
 }
 
-// A leave dialog laid out the way the salon fills it: its text at child path 1/0/1/0/0 (the
-// tap catcher first, then the animated holder, body, content, text panel, text).
-SceneObject& AddLeaveDialog(const SceneCanvas& canvas, std::string name, std::string target) {
-    PopUpParts parts = AddPopUp(canvas, {.name = std::move(name), .size = {840.0f, 700.0f}, .title = " "});
-    SceneObject& catcher = RectTransform::Create(parts.popUp, "TapCatcher", FullRect()).GetSceneObject();
-    catcher.SetAsFirstSibling();
-    SceneObject& panel = AddImage(parts.content, "TextBG",
-                                  {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                   .sizeDelta = {0.0f, 240.0f}},
-                                  UiSprite("UI/frames", "text_background"))
-                             .GetSceneObject();
-    AddText(panel, "TextMessage", FullRect(), "", 56);
-    MenuManager& menus = canvas.menuManager;
-    SceneObject& popUp = parts.popUp;
-    AddButton(parts.content, {.name = "YesButton",
-                              .sprite = "yes",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {-150.0f, 100.0f},
-                              .onClick = [&menus, &popUp, target] {
-                                  menus.ClosePopUpMenu(popUp);
-                                  PreloadScript::LoadThroughLoadingScene(popUp.GetScene().GetEngine(), target);
-                              }});
-    AddButton(parts.content, {.name = "NoButton",
-                              .sprite = "no",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {150.0f, 100.0f},
-                              .onClick = [&menus, &popUp] { menus.ClosePopUpMenu(popUp); }});
-    return popUp;
-}
-
 // The hand that shows how the brush goes from its place onto the face, again and again.
 SceneObject& AddTutorialHint(SceneObject& interface) {
     Image& hand = AddImage(interface, "TutorialHolder", CentredRect({200.0f, 240.0f}), UiSprite("UI/icons", "hand_pointer"));
@@ -281,8 +251,8 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.itemsListHolder = &list.panel;
     salon.itemTemplate = BuildItemButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
-    salon.leaveSceneDialog = &AddLeaveDialog(canvas, "LeaveSceneDialog", "HomeScreen");
-    salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
+    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = "HomeScreen"});
+    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = "SpaSalon"});
 
     salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;

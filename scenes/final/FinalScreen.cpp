@@ -12,8 +12,8 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
 #include "shell/MenuManager.h"
 

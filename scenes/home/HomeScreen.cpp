@@ -6,8 +6,8 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/SoundButton.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
 
 namespace pelmora {

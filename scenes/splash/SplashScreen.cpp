@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/SplashScene.h"
 
 namespace pelmora {

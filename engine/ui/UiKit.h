@@ -1,7 +1,9 @@
 #pragma once
-// Small builders for the UI kit's art, so scene builders read as layout:
+// The game's one UI kit: small builders for images, texts, panels and labelled buttons in the
+// kit's art and ink, so scene builders and the ad overlay's cards read as layout:
 //   AddImage(holder, "Logo", {.anchorMin = {0.5f, 1}, ...}, UiSprite("UI/logo"));
 //   AddText(body, "TextMessage", FullRect(), "Hello", 56);
+// The round picture buttons of UI/buttons are StandardButton.h.
 
 #include <optional>
 #include <string>
@@ -13,11 +15,12 @@
 
 namespace pelmora {
 
+class Button;
 class Image;
 class Text;
 
-// The kit's outline colour, for texts on light panels.
-inline constexpr Color outlineColor{0.353f, 0.227f, 0.290f, 1.0f};
+// The kit's ink (#5a3a4a), dark enough to read on every pastel panel.
+inline constexpr Color inkColor{0.353f, 0.227f, 0.290f, 1.0f};
 
 // Stretched over the whole parent.
 RectLayout FullRect();
@@ -31,6 +34,12 @@ std::optional<Sprite> UiSprite(std::string_view path, std::string_view spriteNam
 Image& AddImage(SceneObject& parent, std::string name, const RectLayout& layout, std::optional<Sprite> sprite,
                 Color color = {});
 Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, std::string text, int fontSize,
-              Color color = outlineColor);
+              Color color = inkColor);
+// A panel of that colour, or, with a frame name, that frame of UI/frames tinted by it.
+Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout, Color color,
+                std::string_view frameName = {});
+// A panel with a centred "Label" text in the ink and a Button on it.
+Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayout& layout, Color color,
+                          std::string label, int fontSize, std::string_view frameName = {});
 
 }  // namespace pelmora
