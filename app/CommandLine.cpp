@@ -2,15 +2,21 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <type_traits>
 
 namespace pelmora {
 namespace {
 
-std::optional<int> ParseFrameCount(const std::string& text) {
-    int value = 0;
+// The whole text as a number of type T, 0 or more; nothing for a sign, a fraction or overflow.
+template <class T>
+std::optional<T> ParseWholeNumber(const std::string& text) {
+    T value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (failure != std::errc() || stop != end || value < 0) return std::nullopt;
+    if (failure != std::errc() || stop != end) return std::nullopt;
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) return std::nullopt;
+    }
     return value;
 }
 
@@ -45,9 +51,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         } else if (option == "--frames") {
             const std::string* count = value();
             if (!count) return options;
-            options.frames = ParseFrameCount(*count);
+            options.frames = ParseWholeNumber<int>(*count);
             if (!options.frames) {
                 error = "--frames takes a whole number of frames, 0 or more (got \"" + *count + "\")";
+                return options;
+            }
+        } else if (option == "--seed") {
+            const std::string* number = value();
+            if (!number) return options;
+            options.seed = ParseWholeNumber<std::uint32_t>(*number);
+            if (!options.seed) {
+                error = "--seed takes a whole number from 0 to 4294967295 (got \"" + *number + "\")";
                 return options;
             }
         } else if (option == "--screenshot") {
@@ -69,6 +83,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR     persistent data folder (default $XDG_DATA_HOME/pelmora,\n"
            "                     else ~/.local/share/pelmora); created if missing\n"
            "  --frames N         stop after N frames\n"
+           "  --seed N           the random seed, so a run can be played again the same way\n"
+           "                     (default: a fixed seed headless, a fresh one in a window);\n"
+           "                     the seed is printed at start\n"
            "  --screenshot FILE  write the last frame as PNG at exit (needs the renderer)\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
            "  --help             show this text\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The options of the pelmora executable.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // The game's random seed; unset: a fixed one headless, a fresh one in a window.
+    std::optional<std::uint32_t> seed;
 
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);

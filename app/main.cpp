@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -93,6 +94,10 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     DataServices dataServices(*assetsFolder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);
+    // Headless runs are repeatable by default; a child in a window meets fresh pimples each time.
+    // The seed is printed either way, so any run can be played again.
+    engine.SeedRandom(options.seed.value_or(options.headless ? Engine::defaultSeed : std::random_device{}()));
+    std::cout << "seed: " << engine.RandomSeed() << std::endl;
     RegisterAllScenes(engine.Registry());
 
     const AppLayers layers = InstallLayers(engine, options);

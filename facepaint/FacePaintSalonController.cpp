@@ -23,6 +23,7 @@
 #include "spa/BrushController.h"
 
 #include <algorithm>
+#include <random>
 
 namespace pelmora {
 namespace {
@@ -188,7 +189,7 @@ void FacePaintSalonController::Blink() {
         ShowEyes(opening);
         eyesShut = !opening;
     }
-    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(blinkTimer);
+    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
     Invoke(&FacePaintSalonController::Blink, delay);
 }
 

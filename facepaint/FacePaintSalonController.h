@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -140,7 +139,6 @@ private:
     // she plays, so opening a list does not stall on decoding.
     void PrefetchItemPictures();
 
-    std::mt19937 blinkTimer{std::random_device{}()};
     std::unique_ptr<ImagePrefetch> itemPictures;
 };
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 namespace pelmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "final/PictureFiles.h"
 
 namespace pelmora {

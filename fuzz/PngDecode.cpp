@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 namespace {
 

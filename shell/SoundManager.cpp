@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <random>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -113,7 +114,7 @@ void SoundManager::PlayRandomShout() {
         return;
     }
     std::uniform_int_distribution<std::size_t> pick(0, shouts.size() - 1);
-    shoutVoice->SetClip(shouts[pick(shoutPicker)]);
+    shoutVoice->SetClip(shouts[pick(GetEngine().Random())]);
     shoutVoice->Play();
 }
 

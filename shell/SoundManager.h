@@ -7,7 +7,6 @@
 // The first manager survives every scene load; a copy in a later scene removes its own object
 // and never plays anything.
 
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +80,6 @@ private:
 
     std::vector<AudioSource*> ChildSources() const;
     Sequence FadeOutSteps(AudioSource& source, float step);
-
-    std::mt19937 shoutPicker{std::random_device{}()};
 };
 
 }  // namespace pelmora

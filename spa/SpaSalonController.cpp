@@ -1,6 +1,7 @@
 #include "spa/SpaSalonController.h"
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -54,7 +55,7 @@ void SpaSalonController::Blink() {
         SetEyes(!eyesShut);
         eyesShut = !eyesShut;
     }
-    const float pause = eyesShut ? 0.2f : std::uniform_real_distribution<float>(2.0f, 5.0f)(random);
+    const float pause = eyesShut ? 0.2f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
     Invoke(&SpaSalonController::Blink, pause);
 }
 
@@ -227,14 +228,14 @@ void SpaSalonController::ShowOpenEyes() { SetEyes(false); }
 void SpaSalonController::DrawPimples() {
     if (!dirtTarget) return;
     for (int i = 0; i < pimpleCount; ++i) {
-        const int index = PimpleDraw::SpriteIndex(random, static_cast<int>(acne.size()));
+        const int index = PimpleDraw::SpriteIndex(GetEngine().Random(), static_cast<int>(acne.size()));
         acneIndexes[static_cast<std::size_t>(i)] = index;
         SceneObject* pimple = dirtTarget->GetChild(i);
         if (!pimple) continue;
         if (auto* image = pimple->GetComponent<Image>(); image && !acne.empty()) {
             image->sprite = acne[static_cast<std::size_t>(index)];
         }
-        pimple->GetTransform().Rotate(PimpleDraw::TurnDegrees(random));
+        pimple->GetTransform().Rotate(PimpleDraw::TurnDegrees(GetEngine().Random()));
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -97,7 +96,6 @@ private:
     void PlayPointer(std::string_view state);
     void SetEyes(bool showClosed);
 
-    std::mt19937 random{std::random_device{}()};
 };
 
 }  // namespace pelmora

@@ -13,8 +13,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/render/Png.h"
-#include "engine/render/PngUnfilter.h"
+#include "engine/png/Png.h"
+#include "engine/png/internal/PngUnfilter.h"
 #include "engine/resources/Texture.h"
 
 namespace pelmora {

@@ -29,6 +29,11 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return currentEngine; }
 
+void Engine::SeedRandom(std::uint32_t seed) {
+    randomSeed = seed;
+    random.seed(seed);
+}
+
 // Scenes
 
 bool Engine::LoadScene(std::string_view name) {

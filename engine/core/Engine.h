@@ -6,8 +6,10 @@
 //   delayed calls and sequences -> systems AfterUpdate (animations), Render -> end-of-frame
 //   sequences -> systems EndOfFrame -> removal of destroyed objects -> the requested scene load.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -101,6 +103,13 @@ public:
 
     Scheduler& GetScheduler() { return scheduler; }
 
+    // The game's one source of chance (pimples, blinks, shouts). It starts from defaultSeed, so
+    // a run given the same seed and the same input plays the same frames.
+    static constexpr std::uint32_t defaultSeed = 5489;
+    void SeedRandom(std::uint32_t seed);
+    std::uint32_t RandomSeed() const { return randomSeed; }
+    std::mt19937& Random() { return random; }
+
     // While one lives, components added get their Awake (and OnEnable) only when the outermost
     // batch ends, so builders can set fields first. Scene loads and templates open one.
     class AwakeBatch {
@@ -150,6 +159,8 @@ private:
     bool hasPendingDestroys = false;
 
     std::filesystem::path dataFolder;
+    std::uint32_t randomSeed = defaultSeed;
+    std::mt19937 random{defaultSeed};
     double now = 0.0;
     float deltaTime = 0.0f;
     int frameCount = 0;

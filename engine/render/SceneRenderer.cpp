@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"

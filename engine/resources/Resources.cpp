@@ -12,7 +12,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/resources/FileReader.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SpriteSheet.h"

@@ -7,12 +7,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
@@ -87,17 +88,35 @@ FinalScreenShots DrawFinalScreen() {
     return {std::move(withControls), std::move(bare), Shot(harness)};
 }
 
-TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
-    const std::filesystem::path folder = Harness::MakeDataFolder();
+// The autoplay run as a process with the given seed, its data and HOME inside `folder`.
+ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed) {
     const std::filesystem::path home = folder / "home";
     std::filesystem::create_directories(home);
-    const std::filesystem::path errors = folder / "stderr.txt";
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
-    const ProcessResult run = RunCommand("HOME=" + Quoted(home.string()) + " " +
-                                         Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
-                                         " --headless --autoplay --data-dir " + Quoted((folder / "data").string()) +
-                                         " 2>" + Quoted(errors.string()));
-    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << std::string(ReadFile(errors).begin(), ReadFile(errors).end());
+    return RunCommand("HOME=" + Quoted(home.string()) + " " + Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
+                      " --headless --autoplay --seed " + std::to_string(seed) + " --data-dir " +
+                      Quoted((folder / "data").string()) + " 2>" + Quoted((folder / "stderr.txt").string()));
+}
+
+std::string ErrorsOf(const std::filesystem::path& folder) {
+    const std::vector<std::uint8_t> bytes = ReadFile(folder / "stderr.txt");
+    return {bytes.begin(), bytes.end()};
+}
+
+// The path the run printed for the picture it saved; empty when it printed none.
+std::filesystem::path SavedPicture(const ProcessResult& run) {
+    constexpr std::string_view savedLine = "picture saved: ";
+    const std::size_t saved = run.output.find(savedLine);
+    if (saved == std::string::npos) return {};
+    const std::size_t pathStart = saved + savedLine.size();
+    return run.output.substr(pathStart, run.output.find('\n', pathStart) - pathStart);
+}
+
+TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    const ProcessResult run = RunAutoplay(folder, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << ErrorsOf(folder);
+    EXPECT_EQ(run.output.rfind("seed: 1\n", 0), 0u) << run.output;
 
     // One line per scene of the line, in the order played.
     std::size_t searchFrom = 0;
@@ -106,11 +125,8 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
         ASSERT_NE(at, std::string::npos) << scene << " missing or out of order in\n" << run.output;
         searchFrom = at;
     }
-    constexpr std::string_view savedLine = "picture saved: ";
-    const std::size_t saved = run.output.find(savedLine);
-    ASSERT_NE(saved, std::string::npos) << run.output;
-    const std::size_t pathStart = saved + savedLine.size();
-    const std::filesystem::path picturePath = run.output.substr(pathStart, run.output.find('\n', pathStart) - pathStart);
+    const std::filesystem::path picturePath = SavedPicture(run);
+    ASSERT_FALSE(picturePath.empty()) << run.output;
     EXPECT_EQ(picturePath.extension(), ".png");
     EXPECT_EQ(picturePath.parent_path().parent_path(), folder / "data");
 
@@ -140,6 +156,22 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
     ASSERT_GT(girlPixels, 10000) << "the harness drew no girl to look for";
     EXPECT_LT(controlPixelsInPicture, controlPixels / 100) << "controls or banner show in the picture";
     EXPECT_GT(girlPixelsInPicture, girlPixels * 3 / 4) << "the girl is missing from the picture";
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    // Side by side, so that the two also share the machine's load and its timing.
+    std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42);
+    const ProcessResult second = RunAutoplay(folder / "second", 42);
+    const ProcessResult firstRun = first.get();
+    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << ErrorsOf(folder / "first");
+    ASSERT_EQ(second.exitCode, 0) << second.output << "\n" << ErrorsOf(folder / "second");
+    const std::vector<std::uint8_t> firstPicture = ReadFile(SavedPicture(firstRun));
+    ASSERT_FALSE(firstPicture.empty()) << firstRun.output;
+    EXPECT_TRUE(firstPicture == ReadFile(SavedPicture(second))) << "the pictures differ";
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/anim/Animator.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "tests/final/FileFaults.h"

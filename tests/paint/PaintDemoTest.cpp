@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "paint/PaintSurface.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 #include "engine/resources/ResourcePath.h"
 #include "tests/resources/TemporaryFolder.h"
 

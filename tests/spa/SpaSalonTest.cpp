@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -118,18 +119,19 @@ TEST(SpaRestart, OnlyClicksUntilSomethingWasDone) {
     EXPECT_FALSE(game.Spa().isDirty);
 }
 
-TEST(SpaRestart, PimplesNeverShowTheLastSprite) {
+TEST(SpaRestart, PimplesShowEverySpriteButTheLast) {
     SpaScene game;
     SpaSalonController& spa = game.Spa();
     ASSERT_GE(spa.acne.size(), 2u);
-    const std::string last = spa.acne.back().name;
-    for (int visit = 0; visit < 40; ++visit) {
-        for (SceneObject* pimple : spa.dirtTarget->Children()) {
-            ASSERT_NE(PartOf<Image>(*pimple).sprite->name, last);
-        }
-        spa.isDirty = true;
-        spa.Restart();
-    }
+    // A seed whose ten draws happen to meet every sprite the rule allows.
+    game.Game().GetEngine().SeedRandom(7);
+    spa.isDirty = true;
+    spa.Restart();
+    std::set<std::string> shown;
+    for (SceneObject* pimple : spa.dirtTarget->Children()) shown.insert(PartOf<Image>(*pimple).sprite->name);
+    std::set<std::string> allowed;
+    for (std::size_t index = 0; index + 1 < spa.acne.size(); ++index) allowed.insert(spa.acne[index].name);
+    EXPECT_EQ(shown, allowed);
 }
 
 TEST(SpaPimples, SteamSoftensThemAndTheRemoverCheersOnlyWhenPutDown) {

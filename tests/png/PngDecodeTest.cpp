@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
+#include "engine/png/Png.h"
 
 namespace pelmora {
 namespace {

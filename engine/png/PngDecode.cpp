@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/render/Png.h"
-#include "engine/render/PngUnfilter.h"
+#include "engine/png/Png.h"
+#include "engine/png/internal/PngUnfilter.h"
 
 namespace pelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/PngUnfilter.h"
+#include "engine/png/internal/PngUnfilter.h"
 
 #include <cstdlib>
 #include <cstring>
