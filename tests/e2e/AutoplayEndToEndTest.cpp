@@ -17,6 +17,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
@@ -38,11 +39,6 @@ ProcessResult RunCommand(const std::string& command) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
-}
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool SamePixel(const Texture& a, const Texture& b, std::size_t offset) {
@@ -99,7 +95,7 @@ ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed) {
 }
 
 std::string ErrorsOf(const std::filesystem::path& folder) {
-    const std::vector<std::uint8_t> bytes = ReadFile(folder / "stderr.txt");
+    const std::vector<std::uint8_t> bytes = ReadBytes(folder / "stderr.txt");
     return {bytes.begin(), bytes.end()};
 }
 
@@ -130,7 +126,7 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
     EXPECT_EQ(picturePath.extension(), ".png");
     EXPECT_EQ(picturePath.parent_path().parent_path(), folder / "data");
 
-    const std::optional<Texture> picture = DecodePng(ReadFile(picturePath));
+    const std::optional<Texture> picture = DecodePng(ReadBytes(picturePath));
     ASSERT_TRUE(picture) << picturePath << " is no PNG";
     ASSERT_EQ(picture->Width(), Screen::defaultWidth);
     ASSERT_EQ(picture->Height(), Screen::defaultHeight);
@@ -169,9 +165,9 @@ TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
     const ProcessResult firstRun = first.get();
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << ErrorsOf(folder / "first");
     ASSERT_EQ(second.exitCode, 0) << second.output << "\n" << ErrorsOf(folder / "second");
-    const std::vector<std::uint8_t> firstPicture = ReadFile(SavedPicture(firstRun));
+    const std::vector<std::uint8_t> firstPicture = ReadBytes(SavedPicture(firstRun));
     ASSERT_FALSE(firstPicture.empty()) << firstRun.output;
-    EXPECT_TRUE(firstPicture == ReadFile(SavedPicture(second))) << "the pictures differ";
+    EXPECT_TRUE(firstPicture == ReadBytes(SavedPicture(second))) << "the pictures differ";
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
