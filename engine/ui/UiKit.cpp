@@ -37,7 +37,7 @@ Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, s
 }
 
 Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string_view frameName) {
-    std::optional<Sprite> frame = frameName.empty() ? std::nullopt : UiSprite("UI/frames", frameName);
+    std::optional<Sprite> frame = frameName.empty() ? std::nullopt : UiSprite(UiSheets::frames, frameName);
     return AddImage(parent, std::move(name), layout, std::move(frame), color);
 }
 

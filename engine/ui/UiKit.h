@@ -19,6 +19,18 @@ class Button;
 class Image;
 class Text;
 
+// The kit's sheets, named once: the builders load these and the loading screen decodes them ahead.
+namespace UiSheets {
+inline constexpr const char* frames = "UI/frames";
+inline constexpr const char* buttons = "UI/buttons";
+inline constexpr const char* icons = "UI/icons";
+inline constexpr const char* dimmer = "UI/dimmer";
+inline constexpr const char* loading = "UI/loading";
+inline constexpr const char* logo = "UI/logo";
+inline constexpr const char* salons = "UI/salons";
+inline constexpr const char* backdrop = "UI/backdrop";
+}  // namespace UiSheets
+
 // The kit's ink (#5a3a4a), dark enough to read on every pastel panel.
 inline constexpr Color inkColor{0.353f, 0.227f, 0.290f, 1.0f};
 

@@ -12,12 +12,12 @@ namespace pelmora {
 
 PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definition) {
     // The dimmer takes every press, so nothing behind an open pop-up reacts.
-    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite("UI/dimmer"));
+    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite(UiSheets::dimmer));
     SceneObject& popUp = dimmer.GetSceneObject();
     popUp.AddComponent<Button>();
     SceneObject& holder = RectTransform::Create(popUp, "AnimationHolder", FullRect()).GetSceneObject();
     SceneObject& body =
-        AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
+        AddImage(holder, "Body", CentredRect(definition.size), UiSprite(UiSheets::frames, "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;
     if (!definition.title.empty()) {
         SceneObject& header = AddImage(body, "HeaderHolder",
@@ -25,7 +25,7 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
                                         .anchorMax = {0.5f, 1.0f},
                                         .anchoredPosition = {0.0f, -20.0f},
                                         .sizeDelta = {definition.size.x * 0.8f, 150.0f}},
-                                       UiSprite("UI/frames", "popup_header"))
+                                       UiSprite(UiSheets::frames, "popup_header"))
                                   .GetSceneObject();
         AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
                 definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});

@@ -18,13 +18,13 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const QuestionPopUpDefi
     SceneObject& popUp = parts.popUp;
     // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
     Image& glow = AddImage(popUp, "Glow", CentredRect(definition.size + Vector2{140.0f, 160.0f}),
-                           UiSprite("UI/frames", "portrait_backdrop"), {1.0f, 1.0f, 1.0f, 0.55f});
+                           UiSprite(UiSheets::frames, "portrait_backdrop"), {1.0f, 1.0f, 1.0f, 0.55f});
     glow.raycastTarget = false;
     glow.GetSceneObject().SetAsFirstSibling();
 
     SceneObject& textBackground =
         AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
-                 UiSprite("UI/frames", "text_background"))
+                 UiSprite(UiSheets::frames, "text_background"))
             .GetSceneObject();
     AddText(textBackground, "TextMessage", FullRect(), definition.question, 52).wrap = true;
 

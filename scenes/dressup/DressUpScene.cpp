@@ -61,7 +61,7 @@ void AddGroupButton(SceneObject& container, int group, float x, bool hasFrontLay
                           {1.0f, 1.0f, 1.0f, 0.0f});
     SceneObject& button = hit.GetSceneObject();
     button.AddComponent<Button>().onClick.AddListener([&controller, group] { controller.OpenGroup(group); });
-    AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button")).raycastTarget = false;
+    AddImage(button, "Frame", FullRect(), UiSprite(UiSheets::frames, "group_button")).raycastTarget = false;
     const int previews = hasFrontLayer ? 2 : 1;
     for (int layer = 0; layer < previews; ++layer) {
         Image& preview = AddImage(button, layer == 0 ? "Preview" : "PreviewFront", CentredRect({136.0f, 136.0f}), std::nullopt);
@@ -87,7 +87,7 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
     Image& frame = AddImage(parent, "ItemsList",
                             {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
                              .sizeDelta = {0.0f, listHeight}},
-                            UiSprite("UI/frames", "popup_frame"));
+                            UiSprite(UiSheets::frames, "popup_frame"));
     SceneObject& list = frame.GetSceneObject();
     auto& scroll = list.AddComponent<ScrollRect>();
 
@@ -142,7 +142,7 @@ void BuildDressUpScene(Scene& scene) {
     SceneObject& bar = AddImage(mainMenu, "GroupsBar",
                                 {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
                                  .anchoredPosition = {0.0f, 20.0f}, .sizeDelta = {-20.0f, groupBarHeight}},
-                                UiSprite("UI/frames", "banner_strip"))
+                                UiSprite(UiSheets::frames, "banner_strip"))
                            .GetSceneObject();
     controller.group1 = &AddGroupContainer(bar, dressUpContainers[0], controller);
     controller.group2 = &AddGroupContainer(bar, dressUpContainers[1], controller);
@@ -196,7 +196,7 @@ void BuildDressUpScene(Scene& scene) {
     controller.menuButtons = &menuButtons;
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
-    controller.noItemSprite = UiSprite("UI/icons", "no_item");
+    controller.noItemSprite = UiSprite(UiSheets::icons, "no_item");
     controller.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .title = "首页", .yesScene = "HomeScreen"});
     controller.goToPreviousSceneDialog =
         &AddQuestionPopUp(canvas, {.name = "PopUpPreviousStep", .title = "上一步", .yesScene = "FacePaintSalon"});

@@ -28,6 +28,9 @@
 #include "shell/SceneController.h"
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
+#include "scenes/common/SharedImages.h"
+#include "scenes/facepaint/FacePaintSalonImages.h"
+#include "scenes/spa/SpaSalonImages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,35 +50,6 @@ constexpr Vector2 brushTipPixel{54.0f, 54.0f};
 constexpr float groupButtonSize = 180.0f;
 constexpr float groupStripY = 230.0f;
 
-struct CatalogueMappings {
-    std::vector<CategoryIndex> categoriesMappings;
-    std::vector<ExcludeItems> texturesToExclude;
-};
-
-// The salon's scene values for its catalogue; a file that cannot be read leaves the salon with
-// an empty catalogue and says why.
-CatalogueMappings LoadCatalogueMappings() {
-    CatalogueMappings mappings;
-    const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintMappings");
-    if (!text) return mappings;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    ParseOutcome<std::vector<CategoryIndex>> groups = CategoryMappings::Read(json);
-    if (groups.IsError()) {
-        Log::Error("Catalogue/facePaintMappings cannot be read: " + groups.error);
-        return {};
-    }
-    mappings.categoriesMappings = std::move(*groups.value);
-    try {
-        for (const nlohmann::json& entry : json.at("texturesToExclude")) {
-            mappings.texturesToExclude.push_back({.categoryName = entry.at("categoryName").get<std::string>(),
-                                                  .textureName = entry.at("textureName").get<std::vector<std::string>>()});
-        }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(std::string("Catalogue/facePaintMappings cannot be read: ") + error.what());
-        return {};
-    }
-    return mappings;
-}
 
 // The brush tool: "BrushHolder" at its resting place, its child 0 the brush with its collider,
 // ToolController and BrushController, and the tip the strokes follow.
@@ -84,7 +58,7 @@ SceneObject& BuildBrush(Scene& scene, SceneObject& faceMask) {
     holder.GetTransform().SetPosition(WorldCentreOf(brushRest, brushDepth));
     SceneObject& brushObject = holder.CreateChild("FaceBrush");
     auto& picture = brushObject.AddComponent<SpriteRenderer>();
-    picture.sprite = UiSprite("Spa/tools", "mask_brush");
+    picture.sprite = UiSprite(SpaImages::tools, "mask_brush");
     picture.pixelsPerUnit = toolPicturePixels / WorldLengthOf(brushRest.width);
     picture.sortingOrder = 1;
     const float size = WorldLengthOf(brushRest.width);
@@ -103,7 +77,7 @@ SceneObject& BuildBrush(Scene& scene, SceneObject& faceMask) {
     tip.GetTransform().SetLocalPosition({(brushTipPixel.x - toolPicturePixels / 2.0f) * pictureToWorld,
                                          (toolPicturePixels / 2.0f - brushTipPixel.y) * pictureToWorld, -0.1f});
     auto& tipPicture = tip.AddComponent<SpriteRenderer>();
-    tipPicture.sprite = UiSprite("Spa/pieces", "brush_tip");
+    tipPicture.sprite = UiSprite(SpaImages::pieces, "brush_tip");
     tipPicture.pixelsPerUnit = 64.0f / WorldLengthOf(56.0f);
     tipPicture.sortingOrder = 2;
     tip.SetActive(false);
@@ -120,8 +94,8 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
     SceneObject& button = RectTransform::Create(page, "GroupButton" + std::to_string(group),
                                                 CentredRect({groupButtonSize, groupButtonSize}, {x, 0.0f}))
                               .GetSceneObject();
-    AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button"));
-    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), UiSprite("UI/icons", "star"));
+    AddImage(button, "Frame", FullRect(), UiSprite(UiSheets::frames, "group_button"));
+    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), UiSprite(UiSheets::icons, "star"));
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     button.AddComponent<Button>().onClick.AddListener([&salon, group] { salon.OpenGroup(group); });
@@ -142,7 +116,7 @@ SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController
 
 // The hand that shows how the brush goes from its place onto the face, again and again.
 SceneObject& AddTutorialHint(SceneObject& interface) {
-    Image& hand = AddImage(interface, "TutorialHolder", CentredRect({200.0f, 240.0f}), UiSprite("UI/icons", "hand_pointer"));
+    Image& hand = AddImage(interface, "TutorialHolder", CentredRect({200.0f, 240.0f}), UiSprite(UiSheets::icons, "hand_pointer"));
     hand.raycastTarget = false;
     SceneObject& holder = hand.GetSceneObject();
     auto& animator = holder.AddComponent<Animator>();
@@ -202,7 +176,7 @@ void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {
     SceneObject& strip = AddImage(interface, "GroupsHolder",
                                   {.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .anchoredPosition = {0.0f, groupStripY},
                                    .sizeDelta = {800.0f, 240.0f}},
-                                  UiSprite("UI/frames", "banner_strip"))
+                                  UiSprite(UiSheets::frames, "banner_strip"))
                              .GetSceneObject();
     static_assert(facePaintPages.size() == 3, "the salon holds its pages in group1, group2 and group3");
     salon.group1 = &AddGroupPage(strip, 0, salon);
@@ -254,15 +228,15 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = "HomeScreen"});
     salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = "SpaSalon"});
 
-    salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
+    salon.itemsDeffinitions = Resources::LoadText(FacePaintTexts::items);
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
-    CatalogueMappings mappings = LoadCatalogueMappings();
+    FacePaintMappings mappings = LoadFacePaintMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
-    salon.defaultEmptyTexture = Resources::LoadTexture("Spa/clear");
+    salon.defaultEmptyTexture = Resources::LoadTexture(SpaImages::clear);
     salon.currentFaceMask = salon.defaultEmptyTexture;
-    salon.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
-    salon.noItemSprite = UiSprite("UI/icons", "no_item");
+    salon.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));
+    salon.noItemSprite = UiSprite(UiSheets::icons, "no_item");
     salon.isTutorial = true;
 }
 

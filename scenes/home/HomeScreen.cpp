@@ -9,6 +9,7 @@
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 
@@ -20,8 +21,8 @@ void BuildHomeScreen(Scene& scene) {
 
     SceneObject& holder = canvas.AddContent("HomeHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
-    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite("UI/logo")).preserveAspect = true;
-    AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite("Characters/Face/face_0_open"))
+    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite(UiSheets::logo)).preserveAspect = true;
+    AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite(SharedImages::FacePortrait(0)))
         .preserveAspect = true;
     AddButton(holder, {.name = "PlayButton",
                        .sprite = "play",
@@ -49,13 +50,17 @@ void BuildHomeScreen(Scene& scene) {
                                                  }});
     // The button's own picture is drawn by its two icons.
     menuButton.GetComponent<Image>()->color.a = 0.0f;
-    AddImage(menuButton, "ClosedIcon", FullRect(), UiSprite("UI/buttons", "menu")).raycastTarget = false;
-    Image& openIcon = AddImage(menuButton, "OpenIcon", FullRect(), UiSprite("UI/icons", "menu_open"));
+    AddImage(menuButton, "ClosedIcon", FullRect(), UiSprite(UiSheets::buttons, "menu")).raycastTarget = false;
+    Image& openIcon = AddImage(menuButton, "OpenIcon", FullRect(), UiSprite(UiSheets::icons, "menu_open"));
     openIcon.raycastTarget = false;
     openIcon.GetSceneObject().SetActive(false);
     controller.menuButton = &menuButton;
     // Last, so the panel lies above the whole home screen.
     BuildAgreementPanel(canvas.canvas);
+}
+
+SceneImageSet HomeScreenImages() {
+    return {.atStart = SharedImages::WithCanvas({UiSheets::logo, SharedImages::FacePortrait(0)})};
 }
 
 }  // namespace pelmora
