@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -133,21 +134,21 @@ void DialogSavePictureManager::SavePicture(const std::shared_ptr<Texture>& textu
 void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog) {
     if (!outcome.failure.empty()) {
         Log::Error("Picture not saved: " + outcome.failure);
-        if (dialog) dialog->ShowOutcome("PICTURE NOT SAVED");
+        if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.notSaved"));
         // Nothing new reached the gallery, so there is nothing for it to index.
         return;
     }
     if (outcome.galleryPath.empty()) {
         if (dialog) dialog->Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
     } else {
-        if (dialog) dialog->ShowOutcome("PICTURE SAVED");
+        if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
     }
     Share::RefreshGalleryFolder(outcome.galleryPath);
 }
 
 void DialogSavePictureManager::WaitAndShowFailure() {
-    if (MenuManager* menus = SceneMenuManager()) menus->ShowPopUpDialogCustomMessageText("PICTURE NOT SAVED");
+    if (MenuManager* menus = SceneMenuManager()) menus->ShowPopUpDialogCustomMessageText(StringTable::Get("final.picture.notSaved"));
 }
 
 std::pair<float, float> DialogSavePictureManager::GetAspectRatio(int x, int y) {
@@ -180,7 +181,7 @@ MenuManager* DialogSavePictureManager::SceneMenuManager() const {
     return menus;
 }
 
-void DialogSavePictureManager::ShowOutcome(const char* message) {
+void DialogSavePictureManager::ShowOutcome(const std::string& message) {
     if (MenuManager* menus = SceneMenuManager()) {
         menus->ShowPopUpDialogTitleText(" ");
         menus->ShowPopUpDialogCustomMessageText(message);

@@ -48,4 +48,6 @@ Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayou
     return object.AddComponent<Button>();
 }
 
+Text& LabelOf(Button& button) { return *button.GetSceneObject().FindChild("Label")->GetComponent<Text>(); }
+
 }  // namespace pelmora

@@ -53,5 +53,7 @@ Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout,
 // A panel with a centred "Label" text in the ink and a Button on it.
 Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayout& layout, Color color,
                           std::string label, int fontSize, std::string_view frameName = {});
+// The "Label" text of such a button.
+Text& LabelOf(Button& button);
 
 }  // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
@@ -14,7 +15,8 @@
 namespace pelmora {
 
 SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const QuestionPopUpDefinition& definition) {
-    PopUpParts parts = AddPopUp(canvas, {.name = definition.name, .size = definition.size, .title = definition.title});
+    PopUpParts parts = AddPopUp(
+        canvas, {.name = definition.name, .size = definition.size, .title = definition.title, .titleKey = definition.titleKey});
     SceneObject& popUp = parts.popUp;
     // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
     Image& glow = AddImage(popUp, "Glow", CentredRect(definition.size + Vector2{140.0f, 160.0f}),
@@ -26,7 +28,9 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const QuestionPopUpDefi
         AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
                  UiSprite(UiSheets::frames, "text_background"))
             .GetSceneObject();
-    AddText(textBackground, "TextMessage", FullRect(), definition.question, 52).wrap = true;
+    Text& question = AddText(textBackground, "TextMessage", FullRect(), "", 52);
+    question.wrap = true;
+    if (!definition.questionKey.empty()) Localize(question, definition.questionKey);
 
     MenuManager& menus = canvas.menuManager;
     AddButton(parts.content, {.name = "YesButton",

@@ -4,8 +4,8 @@
 // The question sits at child path 1/0/1/0/0 of the pop-up (a soft glow first, then the animated
 // holder, body, content, text panel, text), where the item salons write it before showing it.
 //
-//   SceneObject& leave = AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .title = "首页",
-//                                                  .yesScene = "HomeScreen"});
+//   SceneObject& leave = AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon",
+//                                                  .titleKey = "dressUp.home.title", .yesScene = "HomeScreen"});
 
 #include <string>
 
@@ -20,8 +20,11 @@ struct QuestionPopUpDefinition {
     std::string name{};
     // The ribbon's title; a blank one keeps the ribbon, and so the question's child path.
     std::string title = " ";
-    // Shown until a salon writes its own.
-    std::string question{};
+    // A string-table key: the title in the current language (overrides `title`).
+    std::string titleKey{};
+    // A string-table key for a question shown in the current language; empty for the item
+    // salons, which write their own question before showing the pop-up.
+    std::string questionKey{};
     // Where "yes" leads, through the loading scene.
     std::string yesScene{};
     Vector2 size{840.0f, 700.0f};

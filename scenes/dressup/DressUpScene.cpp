@@ -19,6 +19,7 @@
 #include "scenes/common/GirlFigure.h"
 #include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -161,29 +162,14 @@ void BuildDressUpScene(Scene& scene) {
                          .size = {150.0f, 150.0f},
                          .onClick = [&controller] { controller.OpenNextGroupContainer(); }});
 
-    AddButton(mainMenu, {.name = "MenuButton",
-                         .sprite = "menu",
-                         .anchor = {0.0f, 1.0f},
-                         .position = {110.0f, -110.0f},
-                         .size = {150.0f, 150.0f},
-                         .onClick = [&controller] { controller.ToggleMenuButtons(); }});
-    SceneObject& menuButtons = RectTransform::Create(mainMenu, "MenuButtons",
-                                                     {.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f},
-                                                      .anchoredPosition = {110.0f, -380.0f}, .sizeDelta = {150.0f, 340.0f}})
-                                   .GetSceneObject();
-    AddButton(menuButtons, {.name = "HomeButton",
-                            .sprite = "home",
-                            .anchor = {0.5f, 1.0f},
-                            .position = {0.0f, -75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.HomeButtonClick(); }});
-    AddButton(menuButtons, {.name = "ResetButton",
-                            .sprite = "restart",
-                            .anchor = {0.5f, 0.0f},
-                            .position = {0.0f, 75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.Reset(); }});
-    menuButtons.SetActive(false);
+    MenuPanel menu = AddMenuPanel(mainMenu, {.anchor = {0.0f, 1.0f},
+                                             .position = {110.0f, -110.0f},
+                                             .buttonSize = 150.0f,
+                                             .onToggle = [&controller](SceneObject&) { controller.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "HomeButton", .sprite = "home", .onClick = [&controller] { controller.HomeButtonClick(); }});
+    AddMenuEntry(menu, {.name = "ResetButton", .sprite = "restart", .onClick = [&controller] { controller.Reset(); }});
+    AddSettingsEntries(menu);
+    SceneObject& menuButtons = menu.panel;
 
     SceneObject& listParent = canvas.AddContent("ItemsListParent");
     SceneObject& list = AddItemList(listParent, controller);
@@ -197,9 +183,10 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite(UiSheets::icons, "no_item");
-    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .title = "首页", .yesScene = "HomeScreen"});
-    controller.goToPreviousSceneDialog =
-        &AddQuestionPopUp(canvas, {.name = "PopUpPreviousStep", .title = "上一步", .yesScene = "FacePaintSalon"});
+    controller.leaveSceneDialog =
+        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = "HomeScreen"});
+    controller.goToPreviousSceneDialog = &AddQuestionPopUp(
+        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = "FacePaintSalon"});
 }
 
 }  // namespace pelmora

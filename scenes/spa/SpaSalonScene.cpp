@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/LocalizedText.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/SoundButton.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
 #include "scenes/spa/SpaAnimations.h"
@@ -40,34 +41,13 @@ SceneObject& BuildMenu(SceneObject& interface, SpaSalonController& spa, MenuCont
                                                  .anchoredPosition = {0.0f, -120.0f},
                                                  .sizeDelta = {0.0f, 260.0f}})
                               .GetSceneObject();
-    AddButton(holder, {.name = "MenuButton",
-                       .sprite = "menu",
-                       .anchor = {1.0f, 1.0f},
-                       .position = {-110.0f, -110.0f},
-                       .size = {150.0f, 150.0f},
-                       .onClick = [&spa] { spa.ToggleMenuButtons(); }});
-    SceneObject& panel = RectTransform::Create(holder, "MenuButtons",
-                                               {.anchorMin = {1.0f, 1.0f},
-                                                .anchorMax = {1.0f, 1.0f},
-                                                .pivot = {1.0f, 1.0f},
-                                                .anchoredPosition = {-30.0f, -200.0f},
-                                                .sizeDelta = {160.0f, 520.0f}})
-                             .GetSceneObject();
-    AddButton(panel, {.name = "RestartButton",
-                      .sprite = "restart",
-                      .anchor = {0.5f, 1.0f},
-                      .position = {0.0f, -80.0f},
-                      .size = {150.0f, 150.0f},
-                      .onClick = [&spa] { spa.Restart(); }});
-    AddButton(panel, {.name = "HomeButton",
-                      .sprite = "home",
-                      .anchor = {0.5f, 1.0f},
-                      .position = {0.0f, -250.0f},
-                      .size = {150.0f, 150.0f},
-                      .onClick = [&menus] { menus.LoadHome(); }});
-    AddSoundButton(panel, "SoundButton", {0.0f, 260.0f - 420.0f});
-    panel.SetActive(false);
-    return panel;
+    MenuPanel menu = AddMenuPanel(holder, {.position = {-110.0f, -110.0f},
+                                           .buttonSize = 150.0f,
+                                           .onToggle = [&spa](SceneObject&) { spa.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "RestartButton", .sprite = "restart", .onClick = [&spa] { spa.Restart(); }});
+    AddMenuEntry(menu, {.name = "HomeButton", .sprite = "home", .onClick = [&menus] { menus.LoadHome(); }});
+    AddSettingsEntries(menu);
+    return menu.panel;
 }
 
 }  // namespace
@@ -91,8 +71,8 @@ void BuildSpaSalon(Scene& scene) {
 
     SceneObject& interface = canvas.AddContent("InterfaceHolder");
     SceneObject& leaveDialog = AddQuestionPopUp(canvas, {.name = "PopUpLeaveSpa",
-                                                          .title = "Leave the spa?",
-                                                          .question = "Do you want to choose another salon?",
+                                                          .titleKey = "spa.leave.title",
+                                                          .questionKey = "spa.leave.question",
                                                           .yesScene = "SelectMenu",
                                                           .size = {840.0f, 640.0f}});
     const SpaToolStrip strip = BuildSpaToolStrip(interface, face, layout, leaveDialog);
