@@ -135,6 +135,8 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     SceneObject& eyeClosedRight = AddLayer(root, "EyeClosedRight", rightEye, eyeLayer, NamedSprite(eyes, "eyeClosedRight"));
     eyeClosedLeft.SetActive(false);
     eyeClosedRight.SetActive(false);
+    // Lips over the paint, so a design round the mouth leaves them showing.
+    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite(SharedImages::FaceMouth(shown)));
 
     AddLayer(root, "HairFront", face, fringeLayer, Resources::LoadSprite(SharedImages::FaceHairFront(shown)));
     const std::optional<Sprite> earringSize = Resources::LoadSprite(FacePaintImages::earrings);
