@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/LanguageButton.h"
 #include "scenes/common/SoundButton.h"
+#include "scenes/common/SwitchTiles.h"
 #include "engine/ui/UiKit.h"
 
 namespace pelmora {
@@ -72,6 +72,7 @@ void AddSettingsEntries(MenuPanel& menu) {
     };
     AddSoundButton(holder("SoundHolder"), "SoundButton", {0.0f, 0.0f});
     AddLanguageButton(holder("LanguageHolder"), "LanguageButton", {0.0f, 0.0f});
+    AddCaptionsButton(holder("CaptionsHolder"), "CaptionsButton", {0.0f, 0.0f});
 }
 
 }  // namespace pelmora

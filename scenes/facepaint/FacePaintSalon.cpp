@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "facepaint/FacePaintCatalogue.h"
+#include "facepaint/FacePaintDefinitionsReader.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "facepaint/FacePaintStructure.h"
 #include "scenes/common/ItemButton.h"
@@ -35,6 +37,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>

@@ -48,13 +48,15 @@ SceneImageSet FacePaintSalonImages() {
                              std::string(SpaImages::tools), std::string(SpaImages::pieces), std::string(SpaImages::clear)}) {
         images.push_back(std::move(path));
     }
+    std::vector<std::string> designs;
     const std::optional<std::string> itemsText = Resources::LoadText(FacePaintTexts::items);
     const FacePaintMappings mappings = LoadFacePaintMappings();
     if (itemsText) {
-        // Lock statuses do not change which pictures the first page's icons show.
+        // Lock statuses do not change which pictures there are.
         const FacePaintDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
         const std::vector<Category> categories = reader.LoadItemsDeffinitions(
             *itemsText, ItemSalon::WantedCategories(mappings.categoriesMappings), mappings.texturesToExclude);
+        // The first page's icons show at once.
         const FacePaintPage& firstPage = facePaintPages.front();
         for (const CategoryIndex& mapping : mappings.categoriesMappings) {
             if (!firstPage.Holds(mapping.index)) continue;
@@ -62,8 +64,17 @@ SceneImageSet FacePaintSalonImages() {
             if (!found || categories[*found].items.empty()) continue;
             images.push_back(FacePaintCatalogue::ResourcePath(mapping.categoryName, categories[*found].items.front().textureName));
         }
+        // A group's list shows every design as a preview: decoded ahead rather than on the tap
+        // that opens the list. Earrings and necklaces come from sheets loaded at the start.
+        for (const Category& category : categories) {
+            for (const Item& item : category.items) {
+                if (!item.isFromSprite) designs.push_back(FacePaintCatalogue::ResourcePath(category.name, item.textureName));
+            }
+        }
+        std::sort(designs.begin(), designs.end());
+        designs.erase(std::unique(designs.begin(), designs.end()), designs.end());
     }
-    return {.atStart = SharedImages::WithCanvas(std::move(images))};
+    return {.atStart = SharedImages::WithCanvas(std::move(images)), .later = std::move(designs)};
 }
 
 }  // namespace pelmora

@@ -1,8 +1,8 @@
 #pragma once
 // What the face-paint scene reads, named once: its catalogue texts and mapping file, its
 // accessory sheets, and the images the loading screen decodes ahead (the close-up, the brush, the
-// accessories and the first page's group icons, worked out from the structure, the mappings and
-// the catalogue).
+// accessories and the first page's group icons at once, every design for later; worked out from
+// the structure, the mappings and the catalogue).
 
 #include <vector>
 
