@@ -39,8 +39,8 @@ namespace {
 
 constexpr int startupError = 1;
 
-// The layers above the core plug in here: each adds its systems to the engine and fills the
-// AppLayers entries it can serve; an entry left empty reports itself unavailable.
+// The layers above the core plug in here: each adds its systems to the engine and fills its
+// AppLayers entry.
 // Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
 AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     std::unique_ptr<AudioDevice> audio;
@@ -149,15 +149,8 @@ int Run(const CommandLine& options) {
     RegisterAllScenes(engine.Registry());
 
     const AppLayers layers = InstallLayers(engine, options);
-    if (!options.headless) {
-        if (!layers.openWindow) return Fail("window mode needs the renderer, which this build lacks; use --headless");
-        if (!layers.openWindow(engine)) return Fail("the window could not be opened");
-    }
-    if (options.screenshot && !layers.saveScreenshot) return Fail("--screenshot is not available in this build (no renderer)");
-    if (options.autoplay) {
-        if (!layers.startAutoplay) return Fail("--autoplay is not available in this build");
-        if (!layers.startAutoplay(engine)) return Fail("autoplay could not start");
-    }
+    if (!options.headless && !layers.openWindow(engine)) return Fail("the window could not be opened");
+    if (options.autoplay && !layers.startAutoplay(engine)) return Fail("autoplay could not start");
 
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/SoundButton.h"
 #include "scenes/common/SwitchTiles.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 namespace {
@@ -39,8 +39,8 @@ MenuPanel AddMenuPanel(SceneObject& parent, MenuPanelDefinition definition) {
                                              .onClick = {}});
     // The button's own picture is drawn by its two icons.
     button.GetComponent<Image>()->color.a = 0.0f;
-    AddImage(button, "ClosedIcon", FullRect(), UiSprite("UI/buttons", "menu")).raycastTarget = false;
-    Image& openIcon = AddImage(button, "OpenIcon", FullRect(), UiSprite("UI/icons", "menu_open"));
+    AddImage(button, "ClosedIcon", FullRect(), UiSprite(UiSheets::buttons, "menu")).raycastTarget = false;
+    Image& openIcon = AddImage(button, "OpenIcon", FullRect(), UiSprite(UiSheets::icons, "menu_open"));
     openIcon.raycastTarget = false;
     openIcon.GetSceneObject().SetActive(false);
 

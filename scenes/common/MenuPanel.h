@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "engine/core/Vector.h"
-#include "scenes/common/StandardButton.h"
+#include "engine/ui/StandardButton.h"
 
 namespace pelmora {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/AppConfiguration.h"
 #include "shell/CaptionManager.h"
 #include "shell/GameController.h"
@@ -106,7 +106,7 @@ void AddCaptionManager(Scene& scene) {
                             // In the top band, between the scenes' corner buttons.
                             {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -120.0f},
                              .sizeDelta = {660.0f, 130.0f}},
-                            UiSprite("UI/frames", "text_background"), captionBackground);
+                            UiSprite(UiSheets::frames, "text_background"), captionBackground);
     strip.raycastTarget = false;
     Text& caption = AddText(strip.GetSceneObject(), "Caption", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f},
                                                                 .sizeDelta = {-60.0f, -20.0f}},

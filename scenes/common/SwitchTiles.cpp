@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/CaptionManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
@@ -32,7 +32,7 @@ struct Tile {
 Tile AddTile(SceneObject& parent, std::string name, Vector2 position, std::function<void()> flip, std::string labelKey) {
     SceneObject& button = AddButton(parent, {.name = std::move(name),
                                              .sprite = "group_button",
-                                             .sheet = "UI/frames",
+                                             .sheet = UiSheets::frames,
                                              .position = position,
                                              .preserveAspect = false,
                                              .onClick = [flip = std::move(flip)] {
