@@ -22,6 +22,7 @@
 #include "engine/EngineLayers.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/resources/FirstScenePrefetch.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
@@ -110,6 +111,7 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     engine.SeedRandom(options.seed.value_or(options.headless ? Engine::defaultSeed : std::random_device{}()));
     std::cout << "seed: " << engine.RandomSeed() << std::endl;
     RegisterAllScenes(engine.Registry());
+    FirstScenePrefetch firstImages(engine.Registry().ImagesOf(options.firstScene).atStart);
 
     const AppLayers layers = InstallLayers(engine, options);
     if (!options.headless) {
@@ -122,6 +124,7 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
         if (!layers.startAutoplay(engine)) return Fail("autoplay could not start");
     }
 
+    firstImages.HandTo(engine);
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
