@@ -30,6 +30,7 @@
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
+#include "platform/host/WebHostBridge.h"
 #include "scenes/AllScenes.h"
 #include "scenes/common/GameBackdrop.h"
 
@@ -49,7 +50,12 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     renderer.SetBackdrop(GameBackdrop());
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
+#ifdef __EMSCRIPTEN__
+    // In a browser the picture is offered as a download once it is in the gallery folder.
+    engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<WebHostBridge>()});
+#else
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
+#endif
     AppLayers layers;
     layers.openWindow = [&renderer, &options](Engine& owner) {
         WindowSettings settings;
