@@ -26,6 +26,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/AssetsFolder.h"
+#include "engine/resources/FirstScenePrefetch.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
@@ -147,11 +148,13 @@ int Run(const CommandLine& options) {
     engine.SeedRandom(options.seed.value_or(options.headless ? Engine::defaultSeed : std::random_device{}()));
     std::cout << "seed: " << engine.RandomSeed() << std::endl;
     RegisterAllScenes(engine.Registry());
+    FirstScenePrefetch firstImages(engine.Registry().ImagesOf(options.firstScene).atStart);
 
     const AppLayers layers = InstallLayers(engine, options);
     if (!options.headless && !layers.openWindow(engine)) return Fail("the window could not be opened");
     if (options.autoplay && !layers.startAutoplay(engine)) return Fail("autoplay could not start");
 
+    firstImages.HandTo(engine);
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
