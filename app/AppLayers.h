@@ -3,6 +3,7 @@
 // do it (see InstallLayers in main.cpp); an empty entry means this build cannot, and the app says
 // so instead of pretending.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +18,8 @@ struct AppLayers {
     std::function<bool(Engine&, const std::filesystem::path&)> saveScreenshot;
     // Adds the driver that plays the whole game by itself.
     std::function<bool(Engine&)> startAutoplay;
+    // Adds the random fingers of the monkey: a seed and a number of frames.
+    std::function<bool(Engine&, std::uint32_t, int)> startMonkey;
 };
 
 }  // namespace pelmora

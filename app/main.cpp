@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/WindowSession.h"
 #include "autoplay/Autoplay.h"
+#include "monkey/Monkey.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
@@ -63,6 +64,7 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
         return renderer.SaveScreenshot(owner, path);
     };
     layers.startAutoplay = Autoplay::Start;
+    layers.startMonkey = Monkey::Start;
     return layers;
 }
 
@@ -81,7 +83,7 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
-                           : (options.autoplay ? Autoplay::FreshDataFolder() : DataFolder::DefaultPath())
+                           : (options.autoplay || options.monkey ? Autoplay::FreshDataFolder() : DataFolder::DefaultPath())
                                  .value_or(std::filesystem::path());
     if (dataFolder.empty()) return Fail("no data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
     std::error_code error;
@@ -121,10 +123,18 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
         if (!layers.startAutoplay(engine)) return Fail("autoplay could not start");
     }
 
+    // The monkey owns the frame count, so that its report comes before the last line.
+    const int frames = options.frames.value_or(Monkey::defaultFrames);
+    if (options.monkey) {
+        if (!layers.startMonkey) return Fail("--monkey is not available in this build");
+        if (!layers.startMonkey(engine, engine.RandomSeed(), frames)) return Fail("the monkey could not start");
+    }
+
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
-    while (!engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames)) engine.Step();
+    const bool isLimited = options.frames || options.monkey;
+    while (!engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames)) engine.Step();
 
     int status = engine.CaughtFailures() > 0 ? 2 : 0;
     if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
