@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/Portability.h"
 #include "engine/png/Png.h"
 
 namespace pelmora {
@@ -38,7 +39,7 @@ void EnsureFolder(const fs::path& folder) {
 // Moves `from` to `to` unless `to` exists, in one step, so a picture of that name is never
 // overwritten and never half there. Filesystems without a no-replace rename get a hard link.
 bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::string& reason) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (portable::RenameWithoutReplacing(from.c_str(), to.c_str()) == 0) return true;
     if (errno == EINVAL || errno == ENOSYS) {
         if (link(from.c_str(), to.c_str()) == 0) {
             unlink(from.c_str());

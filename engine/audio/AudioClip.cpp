@@ -14,9 +14,6 @@
 namespace pelmora {
 namespace {
 
-// The longest voice is a few seconds of OGG; a file this size is a mistake, not a sound.
-constexpr std::uintmax_t MaximumSoundBytes = 64 * 1024 * 1024;
-
 void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
@@ -61,7 +58,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     // Read now, so a missing or unreadable file is reported at once and the decoding never
     // depends on the file still being there.
-    FileRead read = FileReader::ReadAll(path, MaximumSoundBytes);
+    FileRead read = FileReader::ReadAll(path, MaximumFileBytes);
     if (read.bytes && read.bytes->empty()) read = {.bytes = std::nullopt, .failure = "the file is empty"};
     if (!read.bytes) {
         Log::Error("cannot load sound " + path + ": " + read.failure);

@@ -17,6 +17,9 @@ class MixerSession;
 
 class AudioClip {
 public:
+    // The longest voice is a few seconds of OGG; a file this size is a mistake, not a sound.
+    static constexpr std::uintmax_t MaximumFileBytes = 64 * 1024 * 1024;
+
     // Named after the file without folder or extension ("camera" for Sounds/camera.ogg);
     // nullptr (logged) when the file is missing. A file that is not a sound is logged when its
     // decoding fails, and its clip plays nothing, zero seconds long. While a clip of a path lives,

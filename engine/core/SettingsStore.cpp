@@ -15,6 +15,7 @@
 #include <libdeflate.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DurableFolder.h"
 #include "engine/core/Log.h"
 
 namespace pelmora {
@@ -112,9 +113,8 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& folder
 
     // The rename is durable only once the folder entry is on disk. The new file is already in
     // place here, so a failure is worth a warning, not a failed save.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Get() < 0 || !SyncRetrying(directory.Get())) {
-        Log::Warning("settings saved, but the folder " + folder.string() + " could not be flushed: " + ErrorText(errno));
+    if (const std::optional<std::string> problem = MakeFolderDurable(folder)) {
+        Log::Warning("settings saved, but the folder " + folder.string() + " could not be flushed: " + *problem);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "scenes/facepaint/FacePaintSalon.h"
 
 #include "dressup/CategoryMappings.h"
+#include "dressup/ItemController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -121,8 +122,9 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
                                                 CentredRect({groupButtonSize, groupButtonSize}, {x, 0.0f}))
                               .GetSceneObject();
     AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button"));
-    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), UiSprite("UI/icons", "star"));
+    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), std::nullopt);
     icon.preserveAspect = true;
+    icon.trimsClearEdges = true;
     icon.raycastTarget = false;
     button.AddComponent<Button>().onClick.AddListener([&salon, group] { salon.OpenGroup(group); });
 }
@@ -130,14 +132,25 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
 SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController& salon) {
     SceneObject& pageObject = RectTransform::Create(strip, "Group" + std::to_string(page + 1), FullRect()).GetSceneObject();
     const FacePaintPage& groups = facePaintPages[static_cast<std::size_t>(page)];
-    const int count = groups.lastGroup - groups.firstGroup + 1;
+    // The spare group holds nothing a child could choose, so it gets no button.
+    int count = 0;
+    for (int group = groups.firstGroup; groups.Holds(group); ++group) count += KindOf(group) != FacePaintGroupKind::Spare;
     for (int group = groups.firstGroup; groups.Holds(group); ++group) {
+        if (KindOf(group) == FacePaintGroupKind::Spare) continue;
         const float slot = static_cast<float>(groups.ButtonOf(group));
         const float x = (slot - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
         AddGroupButton(pageObject, group, x, salon);
     }
     pageObject.SetActive(page == 0);
     return pageObject;
+}
+
+// A list entry whose icon shows a design's motif, not the clear canvas around it.
+SceneObject& BuildDesignButton(Scene& scene, SceneObject* parent) {
+    SceneObject& button = BuildItemButton(scene, parent);
+    const auto* entry = button.GetComponent<ItemController>();
+    if (entry && entry->contentIcon) entry->contentIcon->trimsClearEdges = true;
+    return button;
 }
 
 // A leave dialog laid out the way the salon fills it: its text at child path 1/0/1/0/0 (the
@@ -269,7 +282,7 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.blockInteractionObject = &AddTouchBlocker(interface);
     const FacePaintItemList list = BuildFacePaintItemList(interface, salon);
     salon.itemsListHolder = &list.panel;
-    salon.itemTemplate = BuildItemButton;
+    salon.itemTemplate = BuildDesignButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
     salon.leaveSceneDialog = &AddLeaveDialog(canvas, "LeaveSceneDialog", "HomeScreen");
     salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");

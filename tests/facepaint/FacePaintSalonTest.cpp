@@ -374,13 +374,19 @@ TEST_F(FacePaintSalonTest, RestartWipesTheFaceAndOutfitButKeepsTheSavedMaskAndTh
     EXPECT_FALSE(salon->brushHolder->ActiveSelf());
 }
 
-TEST_F(FacePaintSalonTest, GroupTenHoldsOnlyTheNoItemEntryAndATapOnlyClosesTheList) {
+TEST_F(FacePaintSalonTest, GroupTenHasNoButtonHoldsOnlyTheNoItemEntryAndATapOnlyClosesTheList) {
     salon->isTutorial = false;
     Choose(0, 1);
     PaintWithTipAt(OverPaintOf("Items/Butterflies/butterfly_1"));
     Choose(8, 1);
     const std::vector<std::uint8_t> face(Canvas().begin(), Canvas().end());
-    OpenGroup(10);
+    // The spare group has no button on its page; opened all the same, it holds nothing to choose.
+    ShowPage(2);
+    EXPECT_NE(harness.Find("GroupButton9"), nullptr);
+    EXPECT_EQ(harness.Find("GroupButton10"), nullptr);
+    salon->OpenGroup(10);
+    harness.StepSeconds(0.5);
+    ASSERT_TRUE(IsListOpen());
     ASSERT_EQ(Entries().size(), 1u);
     EXPECT_EQ(Entries()[0]->index, -1);
 
