@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "monkey/MonkeyTargets.h"
 #include "monkey/MonkeyWatch.h"
 #include "shell/MenuManager.h"
@@ -73,6 +76,32 @@ TEST(MonkeyWatch, ButtonsOnScreenThatNoPressReachesForAMinuteAreStuck) {
     // Nothing on screen to press is no way out, so no stuck either.
     MonkeyWatch blind;
     EXPECT_EQ(WatchFor(harness, blind, 70.0, false), std::nullopt);
+}
+
+TEST(MonkeyTargets, OnEveryWindowShapeEveryTargetIsWhereAPressReachesIt) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{720, 1600}}) {
+        Harness harness;
+        Screen::SetOutputSize(width, height);
+        ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+        harness.StepFrames(2);
+        const std::vector<MonkeyTarget> targets = MonkeyTargets::OnScreen(harness.GetEngine());
+        ASSERT_FALSE(targets.empty());
+        for (const MonkeyTarget& target : targets) {
+            if (target.isDraggable) continue;
+            EXPECT_LE(target.area.x + target.area.width, static_cast<float>(width));
+            EXPECT_LE(target.area.y + target.area.height, static_cast<float>(height));
+            Input::InjectPointerDown(target.area.Center());
+            harness.StepFrames(1);
+            const std::vector<Button*> buttons = harness.GetEngine().FindComponentsOfType<Button>();
+            EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const Button* button) { return button->IsPressed(); }))
+                << width << "x" << height << " at " << target.area.Center().x << ", " << target.area.Center().y;
+            // Slid off before letting go, so nothing clicks.
+            Input::InjectPointerMove({-50.0f, -50.0f});
+            Input::InjectPointerUp({-50.0f, -50.0f});
+            harness.StepFrames(1);
+        }
+        Screen::SetOutputSize(Screen::defaultWidth, Screen::defaultHeight);
+    }
 }
 
 TEST(MonkeyWatch, APopUpWithNothingToCloseItIsReportedOnceItStaysOpen) {
