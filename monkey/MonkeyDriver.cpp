@@ -1,6 +1,10 @@
 #include "monkey/MonkeyDriver.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "autoplay/AutoplayDriver.h"
@@ -14,10 +18,48 @@
 namespace pelmora {
 
 MonkeyDriver::MonkeyDriver(MonkeySetup monkeySetup, std::ostream& output)
-    : setup(std::move(monkeySetup)), report(output), gestures(setup.seed), watch(setup.bounds) {}
+    : setup(std::move(monkeySetup)), report(output), gestures(setup.seed), watch(setup.bounds) {
+    stallWatch = std::thread([this] { WatchForStalls(); });
+}
+
+MonkeyDriver::~MonkeyDriver() {
+    {
+        const std::lock_guard lock(stallMutex);
+        isStopping = true;
+    }
+    stallWake.notify_all();
+    stallWatch.join();
+}
+
+double MonkeyDriver::ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+void MonkeyDriver::WatchForStalls() {
+    std::unique_lock lock(stallMutex);
+    int lastSeen = -1;
+    WallClock::time_point lastProgress = WallClock::now();
+    while (!stallWake.wait_for(lock, std::chrono::seconds(1), [this] { return isStopping; })) {
+        const int ended = framesEnded.load();
+        if (ended != lastSeen) {
+            lastSeen = ended;
+            lastProgress = WallClock::now();
+            continue;
+        }
+        if (WallClock::now() - lastProgress < std::chrono::duration<double>(setup.bounds.stalledSeconds)) continue;
+        // Nothing on the main thread can be trusted now: one line, and out with the monkey's status.
+        std::fprintf(stdout, "monkey: seed %u, frame %d: hang: no frame ended for %.0f s\nframes: %d, caught failures: 1\n",
+                     setup.seed, frameNow.load(), setup.bounds.stalledSeconds, frameNow.load());
+        std::fflush(stdout);
+        std::_Exit(2);
+    }
+}
 
 void MonkeyDriver::BeginFrame(Engine& engine) {
-    frameStart = WallClock::now();
+    frameStartMilliseconds = ThreadMilliseconds();
+    frameNow = engine.FrameCount();
     if (isFinished || hasFailed) return;
     if (gestureFrame >= gesture.frames.size()) {
         const std::vector<MonkeyTarget> targets = MonkeyTargets::OnScreen(engine);
@@ -45,6 +87,7 @@ void MonkeyDriver::Apply(const MonkeyFrame& frame) {
 }
 
 void MonkeyDriver::EndOfFrame(Engine& engine) {
+    ++framesEnded;
     if (isFinished || hasFailed) return;
     // A save finishes before the next frame, so its outcome lands on the same frame in every
     // replay of the seed.
@@ -55,7 +98,7 @@ void MonkeyDriver::EndOfFrame(Engine& engine) {
         engine.CancelQuit();
         engine.LoadScene("HomeScreen");
     }
-    const double milliseconds = std::chrono::duration<double, std::milli>(WallClock::now() - frameStart).count();
+    const double milliseconds = ThreadMilliseconds() - frameStartMilliseconds;
     if (const std::optional<std::string> problem = watch.AfterFrame(engine, milliseconds, hasWayOut)) {
         Fail(engine, *problem);
         return;

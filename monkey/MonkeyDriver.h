@@ -7,11 +7,15 @@
 // When the game quits by its own will (the back key on the home screen), the monkey starts it
 // again on the home screen, as a child reopens the app.
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/EngineSystem.h"
 #include "monkey/MonkeyGestures.h"
@@ -30,6 +34,9 @@ struct MonkeySetup {
 class MonkeyDriver : public EngineSystem {
 public:
     MonkeyDriver(MonkeySetup setup, std::ostream& report);
+    MonkeyDriver(const MonkeyDriver&) = delete;
+    MonkeyDriver& operator=(const MonkeyDriver&) = delete;
+    ~MonkeyDriver() override;
 
     void BeginFrame(Engine& engine) override;
     void EndOfFrame(Engine& engine) override;
@@ -43,6 +50,10 @@ public:
 private:
     using WallClock = std::chrono::steady_clock;
 
+    // The main thread's processor time so far.
+    static double ThreadMilliseconds();
+    // Runs on a thread of its own: a frame that never ends cannot report itself.
+    void WatchForStalls();
     void Apply(const MonkeyFrame& frame);
     void Fail(Engine& engine, const std::string& problem);
     void Finish(Engine& engine);
@@ -54,7 +65,13 @@ private:
     MonkeyGesture gesture;
     std::size_t gestureFrame = 0;
     bool hasWayOut = false;
-    WallClock::time_point frameStart = WallClock::now();
+    double frameStartMilliseconds = 0.0;
+    std::atomic<int> framesEnded{0};
+    std::atomic<int> frameNow{0};
+    std::mutex stallMutex;
+    std::condition_variable stallWake;
+    bool isStopping = false;
+    std::thread stallWatch;
     int relaunches = 0;
     bool isFinished = false;
     bool hasFailed = false;

@@ -64,7 +64,7 @@ std::optional<std::string> MonkeyWatch::AfterFrame(Engine& engine, double frameM
         if (!errorLines.empty()) return "an error was logged: " + errorLines.front();
     }
     if (frameMilliseconds > bounds.hangMilliseconds) {
-        return "hang: a frame took " + std::to_string(static_cast<int>(frameMilliseconds)) + " ms";
+        return "hang: a frame worked for " + std::to_string(static_cast<int>(frameMilliseconds)) + " ms";
     }
     const double now = engine.Now();
     if (WasPressTaken(engine)) lastResponseAt = now;

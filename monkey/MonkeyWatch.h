@@ -1,7 +1,7 @@
 #pragma once
 // What the monkey watches after every frame, each with the bound that makes it a problem:
 // a failure caught at the engine's error boundary, an error-level log line the game does not
-// write by design, a frame that takes too long (a hang), a stretch with a way out on screen
+// write by design, a frame that works too long (a hang), a stretch with a way out on screen
 // but no press taken by anything (stuck), a pop-up open with nothing on screen to close it,
 // and memory that keeps growing across scene visits.
 
@@ -20,7 +20,12 @@ namespace pelmora {
 class Engine;
 
 struct MonkeyBounds {
+    // The main thread's processor time in one frame: a frame that works this long is a hang
+    // however busy the machine is.
     double hangMilliseconds = 5000.0;
+    // Wall time without a frame ending: the watchdog's bound for a frame that never ends
+    // (a deadlock or an endless loop), generous so that a stalled machine is not taken for it.
+    double stalledSeconds = 120.0;
     // Game time with taps and buttons to take them, but no press taken.
     double stuckSeconds = 60.0;
     // Game time in one scene; every scene of the game can be left well within it.
@@ -41,7 +46,8 @@ public:
     MonkeyWatch& operator=(const MonkeyWatch&) = delete;
     ~MonkeyWatch();
 
-    // After a frame: the first problem seen, or nothing.
+    // After a frame that took `frameMilliseconds` of the main thread's processor time: the
+    // first problem seen, or nothing.
     std::optional<std::string> AfterFrame(Engine& engine, double frameMilliseconds, bool hasWayOut);
     // A new scene: a visit counted, and the memory sampled.
     std::optional<std::string> OnSceneLoaded(Engine& engine);
