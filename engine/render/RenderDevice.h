@@ -148,6 +148,8 @@ public:
     TextureCache& Textures() { return *textures; }
     // For benchmarks that compare against straight SDL calls on the same renderer.
     SDL_Renderer* NativeRenderer() const { return renderer; }
+    // The headless output surface; nullptr on a window.
+    SDL_Surface* NativeSurface() const { return surface; }
 
 private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/ads/OverlayWidgets.h"
+#include "engine/ui/UiKit.h"
 
 #include <cmath>
 #include <string_view>
@@ -15,7 +15,6 @@
 namespace pelmora {
 namespace {
 
-using namespace OverlayWidgets;
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.85f};
 constexpr Color buttonColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -145,7 +144,7 @@ void OverlayAdPresenter::Refresh(ShownCard& card) {
 SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                                            const RectLayout& layout, Color face, AdCardKind kind, AdUserAction action,
                                            int reasonIndex) {
-    Button& button = OverlayWidgets::AddButton(parent, name, layout, face, label, 44);
+    Button& button = AddLabelledButton(parent, name, layout, face, label, 44);
     button.onClick.AddListener([this, kind, action, reasonIndex] { Act(kind, action, reasonIndex); });
     return button.GetSceneObject();
 }
@@ -153,7 +152,7 @@ SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::strin
 void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
     const AdCardKind kind = card.card.kind;
     // The backdrop takes every tap, so nothing of the game below reacts while the card is up.
-    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), stretchAll, backdrop).GetSceneObject();
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), FullRect(), backdrop).GetSceneObject();
     card.root = &root;
     SceneObject& body = AddPanel(root, "Card", {.sizeDelta = {900, 1200}},
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
@@ -170,7 +169,7 @@ void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
 }
 
 void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
-    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Splash)), stretchAll,
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Splash)), FullRect(),
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
                             .GetSceneObject();
     card.root = &root;

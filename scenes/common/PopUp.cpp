@@ -2,11 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RibbonImage.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
@@ -14,21 +15,22 @@ namespace pelmora {
 
 PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definition) {
     // The dimmer takes every press, so nothing behind an open pop-up reacts.
-    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite("UI/dimmer"));
+    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite(UiSheets::dimmer));
     SceneObject& popUp = dimmer.GetSceneObject();
     popUp.AddComponent<Button>();
     SceneObject& holder = RectTransform::Create(popUp, "AnimationHolder", FullRect()).GetSceneObject();
     SceneObject& body =
-        AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
+        AddImage(holder, "Body", CentredRect(definition.size), UiSprite(UiSheets::frames, "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;
     if (!definition.title.empty() || !definition.titleKey.empty()) {
-        SceneObject& header = AddImage(body, "HeaderHolder",
-                                       {.anchorMin = {0.5f, 1.0f},
-                                        .anchorMax = {0.5f, 1.0f},
-                                        .anchoredPosition = {0.0f, -20.0f},
-                                        .sizeDelta = {definition.size.x * 0.8f, 150.0f}},
-                                       UiSprite("UI/frames", "popup_header"))
+        // The game sets some titles to a blank; the ribbon then goes with its label.
+        SceneObject& header = RectTransform::Create(body, "HeaderHolder",
+                                                    {.anchorMin = {0.5f, 1.0f},
+                                                     .anchorMax = {0.5f, 1.0f},
+                                                     .anchoredPosition = {0.0f, -20.0f},
+                                                     .sizeDelta = {definition.size.x * 0.8f, 150.0f}})
                                   .GetSceneObject();
+        header.AddComponent<RibbonImage>().sprite = UiSprite(UiSheets::frames, "popup_header");
         Text& title = AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
                               definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});
         if (!definition.titleKey.empty()) Localize(title, definition.titleKey);

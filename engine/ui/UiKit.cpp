@@ -1,13 +1,18 @@
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace pelmora {
 
 RectLayout FullRect() { return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}}; }
+
+RectLayout PaddedRect(Vector2 padding) {
+    return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-2.0f * padding.x, -2.0f * padding.y}};
+}
 
 RectLayout CentredRect(Vector2 size, Vector2 offset) { return {.anchoredPosition = offset, .sizeDelta = size}; }
 
@@ -34,5 +39,19 @@ Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, s
     label.color = color;
     return label;
 }
+
+Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string_view frameName) {
+    std::optional<Sprite> frame = frameName.empty() ? std::nullopt : UiSprite(UiSheets::frames, frameName);
+    return AddImage(parent, std::move(name), layout, std::move(frame), color);
+}
+
+Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string label,
+                          int fontSize, std::string_view frameName) {
+    SceneObject& object = AddPanel(parent, std::move(name), layout, color, frameName).GetSceneObject();
+    AddText(object, "Label", FullRect(), std::move(label), fontSize);
+    return object.AddComponent<Button>();
+}
+
+Text& LabelOf(Button& button) { return *button.GetSceneObject().FindChild("Label")->GetComponent<Text>(); }
 
 }  // namespace pelmora
