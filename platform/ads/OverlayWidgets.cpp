@@ -27,7 +27,8 @@ Text& AddText(SceneObject& parent, const std::string& name, const RectLayout& la
 Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
                   std::string_view label, int fontSize, std::string_view frameName) {
     SceneObject& object = AddPanel(parent, name, layout, color, frameName).GetSceneObject();
-    AddText(object, "Label", stretchAll, label, fontSize);
+    // Clear of the button's rim, so a long label wraps inside it instead of touching its edges.
+    AddText(object, "Label", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-44, -20}}, label, fontSize);
     return object.AddComponent<Button>();
 }
 
