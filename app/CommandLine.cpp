@@ -88,6 +88,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             const std::string* file = value();
             if (!file) return options;
             options.screenshot = *file;
+        } else if (option == "--log-level") {
+            const std::string* name = value();
+            if (!name) return options;
+            options.logLevel = ParseLogLevelValue(option, *name, error);
+            if (!options.logLevel) return options;
         } else {
             error = "unknown option \"" + option + "\"";
             return options;
@@ -112,10 +117,18 @@ std::string CommandLine::Usage() {
            "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
            "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
+           "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
+           "                     headless and warn in a window)\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"
            "when N > 0, 1 on a start-up error, 0 otherwise.\n";
 }
 
+std::optional<LogLevel> CommandLine::ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                        std::string& error) {
+    const std::optional<LogLevel> level = ParseLogLevel(name);
+    if (!level) error = source + ": unknown log level \"" + name + "\" (levels: " + std::string(LogLevelNames) + ")";
+    return level;
+}
 
 }  // namespace pelmora

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "facepaint/FacePaintCatalogue.h"
+#include "facepaint/FacePaintDefinitionsReader.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "facepaint/FacePaintStructure.h"
 #include "scenes/common/ItemButton.h"
@@ -32,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -297,6 +300,26 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
     salon.noItemSprite = UiSprite("UI/icons", "no_item");
     salon.isTutorial = true;
+}
+
+std::vector<std::string> FacePaintDesignImages() {
+    const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintItems");
+    if (!text) return {};
+    const CatalogueMappings mappings = LoadCatalogueMappings();
+    std::vector<std::string> wanted;
+    for (const CategoryIndex& entry : mappings.categoriesMappings) wanted.push_back(entry.categoryName);
+    // Lock statuses do not change which pictures there are.
+    const FacePaintDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
+    std::vector<std::string> paths;
+    for (const Category& category : reader.LoadItemsDeffinitions(*text, wanted, mappings.texturesToExclude)) {
+        for (const Item& item : category.items) {
+            // Earrings and necklaces come from sheets the salon loads at its start.
+            if (!item.isFromSprite) paths.push_back(FacePaintCatalogue::ResourcePath(category.name, item.textureName));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 }  // namespace pelmora

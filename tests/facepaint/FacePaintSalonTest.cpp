@@ -283,6 +283,16 @@ TEST_F(FacePaintSalonTest, ALockedDesignWaitsForTheVideoAndIsAppliedOnTheNextTap
     EXPECT_FALSE(Entry(2).lockIcon->ActiveSelf()) << "reopened, the item shows no lock";
 }
 
+TEST_F(FacePaintSalonTest, AVideoWatchedAcrossARestartStillUnlocksTheTappedDesign) {
+    salon->isTutorial = false;
+    OpenGroup(0);
+    ASSERT_TRUE(harness.Tap(Entry(2).GetSceneObject()));
+    salon->Restart();
+    ASSERT_EQ(salon->currentGroup, -1);
+    ASSERT_TRUE(harness.RunUntil([&] { return !Entry(2).lockIcon->ActiveSelf(); }, 30.0));
+    EXPECT_EQ(State().listOfItemsUnlockedByVideo, (std::vector<ItemVideoUnlock>{{"Butterflies", 2}}));
+}
+
 TEST_F(FacePaintSalonTest, LeavingForwardFromTheLastPageStoresTheWholeCanvasAndGoesToDressUp) {
     Choose(2, 0);
     PaintWithTipAt(OverPaintOf("Items/Hearts/heart_0"));
