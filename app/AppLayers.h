@@ -1,7 +1,6 @@
 #pragma once
-// What the app needs from the layers above the core. Each entry is filled by the layer that can
-// do it (see InstallLayers in main.cpp); an empty entry means this build cannot, and the app says
-// so instead of pretending.
+// What the app needs from the layers above the core, each entry filled by the layer that does it
+// (see InstallLayers in main.cpp).
 
 #include <filesystem>
 #include <functional>

@@ -26,10 +26,12 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/AssetsFolder.h"
+#include "engine/resources/FirstScenePrefetch.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
+#include "platform/host/WebHostBridge.h"
 #include "scenes/AllScenes.h"
 #include "scenes/common/GameBackdrop.h"
 
@@ -38,8 +40,8 @@ namespace {
 
 constexpr int startupError = 1;
 
-// The layers above the core plug in here: each adds its systems to the engine and fills the
-// AppLayers entries it can serve; an entry left empty reports itself unavailable.
+// The layers above the core plug in here: each adds its systems to the engine and fills its
+// AppLayers entry.
 // Input and UI run headless too, so a headless game reacts to injected input like a windowed one.
 AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     std::unique_ptr<AudioDevice> audio;
@@ -49,7 +51,12 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     renderer.SetBackdrop(GameBackdrop());
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
+#ifdef __EMSCRIPTEN__
+    // In a browser the picture is offered as a download once it is in the gallery folder.
+    engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<WebHostBridge>()});
+#else
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
+#endif
     AppLayers layers;
     layers.openWindow = [&renderer, &options](Engine& owner) {
         WindowSettings settings;
@@ -141,18 +148,13 @@ int Run(const CommandLine& options) {
     engine.SeedRandom(options.seed.value_or(options.headless ? Engine::defaultSeed : std::random_device{}()));
     std::cout << "seed: " << engine.RandomSeed() << std::endl;
     RegisterAllScenes(engine.Registry());
+    FirstScenePrefetch firstImages(engine.Registry().ImagesOf(options.firstScene).atStart);
 
     const AppLayers layers = InstallLayers(engine, options);
-    if (!options.headless) {
-        if (!layers.openWindow) return Fail("window mode needs the renderer, which this build lacks; use --headless");
-        if (!layers.openWindow(engine)) return Fail("the window could not be opened");
-    }
-    if (options.screenshot && !layers.saveScreenshot) return Fail("--screenshot is not available in this build (no renderer)");
-    if (options.autoplay) {
-        if (!layers.startAutoplay) return Fail("--autoplay is not available in this build");
-        if (!layers.startAutoplay(engine)) return Fail("autoplay could not start");
-    }
+    if (!options.headless && !layers.openWindow(engine)) return Fail("the window could not be opened");
+    if (options.autoplay && !layers.startAutoplay(engine)) return Fail("autoplay could not start");
 
+    firstImages.HandTo(engine);
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }

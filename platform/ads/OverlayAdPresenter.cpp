@@ -1,23 +1,21 @@
 #include "platform/ads/OverlayAdPresenter.h"
 
 #include "engine/core/Engine.h"
-#include "engine/resources/Resources.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/ads/OverlayWidgets.h"
+#include "engine/ui/UiKit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace pelmora {
 namespace {
-
-using namespace OverlayWidgets;
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.85f};
 constexpr Color buttonColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -149,7 +147,7 @@ void OverlayAdPresenter::Refresh(ShownCard& card) {
 SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                                            const RectLayout& layout, Color face, AdCardKind kind, AdUserAction action,
                                            int reasonIndex) {
-    Button& button = OverlayWidgets::AddButton(parent, name, layout, face, label, 44, "group_button");
+    Button& button = AddLabelledButton(parent, name, layout, face, label, 44, "group_button");
     button.onClick.AddListener([this, kind, action, reasonIndex] { Act(kind, action, reasonIndex); });
     return button.GetSceneObject();
 }
@@ -158,14 +156,14 @@ SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::strin
 namespace {
 
 // The title ribbon at the top of a framed card, its label white on the ribbon.
-void AddTitleRibbon(SceneObject& body, float width, std::string_view title) {
+void AddTitleRibbon(SceneObject& body, float width, std::string title) {
     const RectLayout place{
         .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -20}, .sizeDelta = {width, 150}};
     AddPanel(body, "Ribbon", place, {1, 1, 1, 1}, "popup_header");
     Text& label = AddText(
         body, "Title",
         {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -36}, .sizeDelta = {width - 200, 100}},
-        title, 60);
+        std::move(title), 60);
     label.color = {1, 1, 1, 1};
     label.wrap = false;
 }
@@ -184,7 +182,7 @@ Text& AddCountdown(SceneObject& parent, Vector2 position, int fontSize) {
 void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
     const AdCardKind kind = card.card.kind;
     // The backdrop takes every tap, so nothing of the game below reacts while the card is up.
-    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), stretchAll, backdrop).GetSceneObject();
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), FullRect(), backdrop).GetSceneObject();
     card.root = &root;
     SceneObject& body =
         AddPanel(root, "Card", {.sizeDelta = {900, 1200}}, {1, 1, 1, 1}, "popup_frame").GetSceneObject();
@@ -213,7 +211,7 @@ void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
 }
 
 void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
-    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Splash)), stretchAll,
+    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Splash)), FullRect(),
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
                             .GetSceneObject();
     card.root = &root;
@@ -222,12 +220,12 @@ void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
             .GetSceneObject();
     AddTitleRibbon(body, 760, StringTable::Get("preview.splash.title"));
     Image& logo = AddPanel(body, "Logo", {.anchoredPosition = {0, 280}, .sizeDelta = {760, 320}}, {1, 1, 1, 1});
-    logo.sprite = Resources::LoadSprite("UI/logo");
+    logo.sprite = UiSprite(UiSheets::logo);
     logo.preserveAspect = true;
     AddText(body, "Welcome", {.anchoredPosition = {0, 40}, .sizeDelta = {760, 140}},
             StringTable::Get("preview.splash.welcome"), 64);
     Image& salons = AddPanel(body, "Salons", {.anchoredPosition = {0, -200}, .sizeDelta = {300, 300}}, {1, 1, 1, 1});
-    salons.sprite = Resources::LoadSprite("UI/salons", "salon_face_paint");
+    salons.sprite = UiSprite(UiSheets::salons, "salon_face_paint");
     salons.preserveAspect = true;
     card.countdown = &AddCountdown(body, {0, -470}, 96);
     card.skip = &AddButton(
@@ -250,7 +248,7 @@ void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
         {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {110, 0}, .sizeDelta = {150, 150}},
         {1, 1, 1, 1}, "group_button");
     Image& star = AddPanel(card.badge->GetSceneObject(), "Star", {.sizeDelta = {96, 96}}, {1, 1, 1, 1});
-    star.sprite = Resources::LoadSprite("UI/icons", "star");
+    star.sprite = UiSprite(UiSheets::icons, "star");
     AddText(root, "Title",
             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-40, -55}, .sizeDelta = {-560, 60}},
             StringTable::Get("preview.title"), 40);

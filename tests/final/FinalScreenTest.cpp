@@ -15,16 +15,12 @@
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 #include "tests/final/FinalScreenWorld.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Whether two pictures of the screen's size agree on every pixel's colour inside the rectangle.
 bool SameColoursIn(const Texture& first, const Texture& second, const Rect& area) {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/png/Png.h"
 #include "engine/resources/ResourcePath.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

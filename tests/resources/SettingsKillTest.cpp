@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {
