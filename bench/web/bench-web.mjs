@@ -1,6 +1,7 @@
 // The web build's figures in Debian's Chromium on swiftshader, held as a phone: download size,
 // page load to first drawn frame, the game's frame time over the page's autoplay at real time,
-// and the peak WebAssembly memory. Usage: node bench-web.mjs PAGE_FOLDER [TABLE.md]
+// and the peak WebAssembly memory. Usage: node bench-web.mjs PAGE_FOLDER [TABLE.md] [PIXEL_RATIO]
+// (device pixels per point, 3 by default: the canvas is then the game's 1080 x 1920).
 import { execFileSync } from 'node:child_process';
 import { statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -10,7 +11,7 @@ import { serve } from '../../web/serve.mjs';
 // The browser driver the web test installs (scripts/setup-web).
 const { chromium } = createRequire(new URL('../../web/test/package.json', import.meta.url))('playwright-core');
 
-const [pageFolder, tableFile] = process.argv.slice(2);
+const [pageFolder, tableFile, pixelRatio = '3'] = process.argv.slice(2);
 const files = ['index.html', 'page.js', 'pelmora.js', 'pelmora.worker.js', 'pelmora.wasm', 'pelmora.data'];
 const megabytes = (bytes) => bytes / (1024 * 1024);
 const sizes = Object.fromEntries(files.map((file) => [file, statSync(join(pageFolder, file)).size]));
@@ -22,7 +23,7 @@ const browser = await chromium.launch({ executablePath, headless: true,
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking', '--no-first-run'] });
 let figures;
 try {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3,
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: Number(pixelRatio),
     isMobile: true, hasTouch: true, acceptDownloads: true });
   const page = await context.newPage();
   // The page's Module as it is handed to the game: each main-loop turn is timed on the page's
@@ -52,6 +53,7 @@ try {
   await page.waitForFunction(() => window.pelmoraExitStatus !== undefined, null, { timeout: 900000, polling: 1000 });
   const run = await page.evaluate(() => window.pelmoraBench);
   const status = await page.evaluate(() => window.pelmoraExitStatus);
+  const canvas = await page.evaluate(() => `${document.getElementById('canvas').width} x ${document.getElementById('canvas').height}`);
   if (status !== 0) throw new Error(`the autoplay ended with status ${status}`);
   // The first frame is the page's load; the autoplay's frames are the rest.
   const frames = run.frames.slice(1);
@@ -65,6 +67,7 @@ try {
     worst: sorted[sorted.length - 1],
     over33: frames.filter((time) => time > 33).length,
     memory: megabytes(run.memory),
+    canvas,
   };
 } finally {
   await browser.close();
@@ -85,4 +88,5 @@ const table = ['| Figure | Value | Goal | |', '|---|---|---|---|', ...rows.map((
 const detail = files.map((file) => `${file} ${megabytes(sizes[file]).toFixed(2)} MB`).join(', ');
 console.log(table);
 console.log(detail);
-if (tableFile) writeFileSync(tableFile, `${table}\n\nFiles: ${detail}.\n`);
+console.log(`canvas ${figures.canvas}`);
+if (tableFile && tableFile !== '-') writeFileSync(tableFile, `${table}\n\nFiles: ${detail}. Canvas: ${figures.canvas}.\n`);
