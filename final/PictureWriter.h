@@ -34,9 +34,10 @@ struct PictureSaveRequest {
 };
 
 struct PictureSaveOutcome {
-    // Why the save failed; empty when every copy asked for was written.
+    // Which copies failed and why; empty when every copy asked for was written.
     std::string failure{};
-    // The gallery copy's path; empty without a gallery folder.
+    // The paths written; empty for a copy that was not written.
+    std::string privatePath{};
     std::string galleryPath{};
 };
 
@@ -55,7 +56,8 @@ public:
     // Blocks until every queued save is written and its outcome posted.
     void WaitUntilIdle();
 
-    // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy.
+    // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy,
+    // each copy tried whatever became of the other.
     static PictureSaveOutcome Write(const PictureSaveRequest& request);
 
 private:
