@@ -61,12 +61,6 @@ std::uint64_t OwnStartTime() {
     return startTime;
 }
 
-std::string TemporaryName(const std::string& finalName) {
-    static std::atomic<std::uint64_t> nextCount{0};
-    return finalName + std::string(temporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(OwnStartTime()) +
-           "-" + std::to_string(nextCount.fetch_add(1));
-}
-
 // The numbers after the last ".tmp-": pid, [start time,] count.
 std::optional<std::vector<std::uint64_t>> TemporaryNumbers(std::string_view fileName) {
     const std::size_t mark = fileName.rfind(temporaryMark);
@@ -131,7 +125,7 @@ using Placement = std::function<bool(const std::string& temporary, FileWriteResu
 // The one durable write: temporary, lock, bytes, fsync, placement, folder fsync, close.
 FileWriteResult WriteDurably(const fs::path& folder, const std::string& baseName, std::span<const std::uint8_t> bytes,
                              const Placement& place) {
-    const std::string temporary = (folder / TemporaryName(baseName)).string();
+    const std::string temporary = (folder / DurableFile::TemporaryName(baseName)).string();
     FileDescriptor file(FileCalls::Create(temporary));
     if (file.Get() < 0) return Failure("cannot create " + temporary + ": " + ErrorText(errno), errno);
 
@@ -217,6 +211,12 @@ FileWriteResult CreateUnderFreeName(const fs::path& folder, const std::function<
                          EEXIST);
         return false;
     });
+}
+
+std::string TemporaryName(const std::string& finalName) {
+    static std::atomic<std::uint64_t> nextCount{0};
+    return finalName + std::string(temporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(OwnStartTime()) +
+           "-" + std::to_string(nextCount.fetch_add(1));
 }
 
 bool IsTemporaryName(std::string_view fileName) { return TemporaryNumbers(fileName).has_value(); }

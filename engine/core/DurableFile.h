@@ -42,6 +42,9 @@ FileWriteResult CreateUnderFreeName(const std::filesystem::path& folder, const s
 // Removes from `folder` the temporaries of writers no longer running; returns how many.
 int RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 
+// The name this process gives the temporary of `finalName` (a new one at every call).
+std::string TemporaryName(const std::string& finalName);
+
 // A temporary's name as the writers above give it (earlier builds' two-number form included).
 bool IsTemporaryName(std::string_view fileName);
 
