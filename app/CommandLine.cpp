@@ -20,6 +20,18 @@ std::optional<T> ParseWholeNumber(const std::string& text) {
     return value;
 }
 
+// "WxH" in pixels. The bound keeps a headless screen's surface within memory (16384 x 16384 RGBA
+// is a gigabyte) and is above any real window.
+std::optional<PixelSize> ParseSize(const std::string& text) {
+    constexpr int largest = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    const std::optional<int> width = ParseWholeNumber<int>(text.substr(0, cross));
+    const std::optional<int> height = ParseWholeNumber<int>(text.substr(cross + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > largest || *height > largest) return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -56,6 +68,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
                 error = "--frames takes a whole number of frames, 0 or more (got \"" + *count + "\")";
                 return options;
             }
+        } else if (option == "--size") {
+            const std::string* size = value();
+            if (!size) return options;
+            options.size = ParseSize(*size);
+            if (!options.size) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 1 to 8192 (got \"" + *size + "\")";
+                return options;
+            }
         } else if (option == "--seed") {
             const std::string* number = value();
             if (!number) return options;
@@ -86,7 +106,11 @@ std::string CommandLine::Usage() {
            "  --seed N           the random seed, so a run can be played again the same way\n"
            "                     (default: a fixed seed headless, a fresh one in a window);\n"
            "                     the seed is printed at start\n"
-           "  --screenshot FILE  write the last frame as PNG at exit (needs the renderer)\n"
+           "  --screenshot FILE  write the last frame as PNG at exit, as the window or the\n"
+           "                     headless screen shows it (needs the renderer)\n"
+           "  --size WxH         window size in points, or the headless screen in pixels\n"
+           "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
+           "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"

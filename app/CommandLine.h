@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Letterbox.h"
+
 namespace pelmora {
 
 struct CommandLine {
@@ -18,6 +20,8 @@ struct CommandLine {
     // Stop after this many frames; unset: run until the game quits.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // The window's size, or the headless screen's; the scene is letterboxed into it.
+    std::optional<PixelSize> size;
     // The game's random seed; unset: a fixed one headless, a fresh one in a window.
     std::optional<std::uint32_t> seed;
 

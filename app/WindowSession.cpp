@@ -15,7 +15,8 @@ void WindowSession::Forward(const SDL_Event& event) {
     int pixelsWide = 0;
     int pixelsHigh = 0;
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &pixelsWide, &pixelsHigh);
+    // The window's own pixels: the renderer's output size would be its scene target's.
+    SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
     const Vector2 pixelsPerPoint{pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.0f,
                                  pointsHigh > 0 ? static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh) : 1.0f};
     Input::HandleSdlEvent(event, pixelsPerPoint, pointsHigh);

@@ -22,9 +22,11 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/resources/DataServices.h"
+#include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "scenes/AllScenes.h"
+#include "scenes/common/GameBackdrop.h"
 
 namespace pelmora {
 namespace {
@@ -40,11 +42,17 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     // Headless, or a machine with no sound output: the game runs silently on game time.
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
+    renderer.SetBackdrop(GameBackdrop());
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
     AppLayers layers;
-    layers.openWindow = [&renderer](Engine& owner) {
-        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed();
+    layers.openWindow = [&renderer, &options](Engine& owner) {
+        WindowSettings settings;
+        if (options.size) {
+            settings.width = options.size->width;
+            settings.height = options.size->height;
+        }
+        std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed(settings);
         if (!window) return false;
         SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
         renderer.UseDevice(std::move(window));
@@ -82,6 +90,8 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
 
     // SDL would pick ALSA and fail to open audio on a machine with no sound device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Headless, the size is the screen a screenshot shows; the scene itself keeps its shape.
+    if (options.headless && options.size) Screen::SetOutputSize(options.size->width, options.size->height);
 
     std::unique_ptr<Clock> clock;
     if (options.headless) {

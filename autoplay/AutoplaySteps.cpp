@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "autoplay/ScreenArea.h"
+#include "engine/ui/ScreenArea.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 

@@ -33,8 +33,6 @@ public:
     using LoadedSprite = ItemSpriteLoader::LoadedSprite;
 
     static constexpr const char* girlFigurePath = "Canvas/MainMenu/AnimationHolder/PrincessFinalDressUp";
-    // How far one list button moves the content when the list opens.
-    static constexpr float scrollPerButton = 210.0f * 0.5f;
 
     // The girl's slot images.
     DressUpLogic* dressUpHolder = nullptr;
@@ -111,18 +109,11 @@ public:
                      {"OnUnlockItemVideo", &DressUpSalonConroller::OnUnlockItemVideo})
 
 private:
-    // The list content that holds the item buttons.
-    SceneObject& ListContent() const;
     // The category of the open group: by the mapping at position currentGroup, else the first.
     int OpenCategoryPosition() const;
-    // The name the first mapping of that group number gives; empty when none does.
-    std::string CategoryNameOfGroup(int group) const;
     void SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered);
-    ItemController& AddListButton(SceneObject& content);
-    void ShowAndScrollList();
     void PutOn(int categoryPosition, int index);
     void TakeOff();
-    void AskQuestion(SceneObject* dialog, const std::string& question);
 
     ItemSpriteLoader sprites{categories};
 };

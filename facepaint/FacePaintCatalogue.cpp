@@ -1,9 +1,10 @@
 #include "facepaint/FacePaintCatalogue.h"
 
+#include "dressup/ItemSalon.h"
+#include "dressup/ItemSpriteLoader.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace pelmora {
@@ -28,9 +29,7 @@ FacePaintCatalogue::FacePaintCatalogue(const std::vector<Category>& catalogue, c
     : categories(catalogue), categoriesMappings(mappings) {}
 
 std::string FacePaintCatalogue::CategoryNameOfGroup(int group) const {
-    const auto found = std::find_if(categoriesMappings.begin(), categoriesMappings.end(),
-                                    [group](const CategoryIndex& entry) { return entry.index == group; });
-    return found == categoriesMappings.end() ? std::string() : found->categoryName;
+    return ItemSalon::CategoryNameOfGroup(categoriesMappings, group);
 }
 
 std::optional<std::string> FacePaintCatalogue::CategoryNameAtPosition(int position) const {
@@ -89,7 +88,7 @@ std::optional<Sprite> FacePaintCatalogue::LoadSpriteAt(std::string_view category
 }
 
 std::string FacePaintCatalogue::ResourcePath(std::string_view categoryName, std::string_view textureName) {
-    return "Items/" + std::string(categoryName) + "/" + std::string(textureName);
+    return ItemSpriteLoader::ResourcePath(categoryName, textureName);
 }
 
 }  // namespace pelmora

@@ -3,7 +3,8 @@
 #include "ads/AdManager.h"
 #include "dressup/ChildPath.h"
 #include "dressup/ItemController.h"
-#include "dressup/ItemReference.h"
+#include "dressup/ItemSalon.h"
+#include "engine/core/EngineError.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,17 +41,6 @@ void ShowSprite(SceneObject* holder, const std::optional<Sprite>& sprite) {
     if (SpriteRenderer* renderer = holder->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
 }
 
-GlobalVariables* GameState() {
-    if (!GlobalVariables::Instance) Log::Error("FacePaintSalon: no GlobalVariables in this run");
-    return GlobalVariables::Instance;
-}
-
-// The ad manager, when the gate lets ads through.
-AdManager* AdsIfShown() {
-    AdManager* ads = AdManager::Instance();
-    return ads && ads->checkIsShowAds() ? ads : nullptr;
-}
-
 SceneObject* PageObject(const FacePaintSalonController& salon, int page) {
     switch (page) {
         case 0: return salon.group1;
@@ -63,12 +53,9 @@ SceneObject* PageObject(const FacePaintSalonController& salon, int page) {
 }  // namespace
 
 void FacePaintSalonController::Start() {
-    if (AdManager* ads = AdsIfShown()) ads->LoadRewardAd();
+    if (AdManager* ads = ItemSalon::AdsIfShown()) ads->LoadRewardAd();
     categories = {};
-    std::vector<std::string> wanted;
-    wanted.reserve(categoriesMappings.size());
-    for (const CategoryIndex& entry : categoriesMappings) wanted.push_back(entry.categoryName);
-    LoadItemsDeffinitions(wanted);
+    LoadItemsDeffinitions(ItemSalon::WantedCategories(categoriesMappings));
     PrefetchItemPictures();
     SetFaceTexture(currentFaceMask);
     SetGroup(0);
@@ -93,10 +80,9 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
         return;
     }
     const FacePaintDefinitionsReader reader([](const std::string& category) {
-        GlobalVariables* state = GameState();
-        if (!state) return std::vector<int>{};
-        state->LoadItemsLockConfiguration(category);
-        return state->itemsLockStatuses;
+        GlobalVariables& state = ItemSalon::GameState();
+        state.LoadItemsLockConfiguration(category);
+        return state.itemsLockStatuses;
     });
     std::vector<Category> read = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude);
     categories.insert(categories.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
@@ -115,10 +101,7 @@ void FacePaintSalonController::SetGroup(int page) {
         const std::optional<std::size_t> categoryIndex = name ? FindCategory(categories, *name) : std::nullopt;
         if (!categoryIndex) continue;
         SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
-        if (!icon) {
-            Log::Error("FacePaintSalon: group button " + std::to_string(group) + " has no icon");
-            continue;
-        }
+        if (!icon) throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
         ShowSprite(icon, LoadSpriteAt(static_cast<int>(*categoryIndex), 0));
     }
 }
@@ -126,49 +109,26 @@ void FacePaintSalonController::SetGroup(int page) {
 void FacePaintSalonController::OpenGroup(int group) {
     SoundManager::Play("button");
     currentGroup = group;
-    SceneObject* content = ListContent();
-    if (!content) return;
-    for (SceneObject* entry : content->Children()) GetEngine().Destroy(*entry);
+    SceneObject& content = ItemSalon::ListContent(itemsListHolder);
+    // Removal is deferred, so the old entries still count as children this frame.
+    for (SceneObject* entry : content.Children()) GetEngine().Destroy(*entry);
 
     const std::string categoryName = Catalogue().CategoryNameOfGroup(group);
-    AddListEntry(*content, -1, noItemSprite, false);
+    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
+    ItemSalon::ShowIcon(noItem, noItemSprite);
+    ItemSalon::ShowLock(noItem, false);
     if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
         const std::vector<Item>& items = categories[*found].items;
         for (std::size_t position = 0; position < items.size(); ++position) {
             const Item& item = items[position];
             const int itemIndex = static_cast<int>(position);
-            const bool isLocked = item.lockType == 1 && !IsUnlockedByVideo(categoryName, itemIndex);
-            AddListEntry(*content, item.index, LoadSpriteAt(categoryName, itemIndex), isLocked);
+            const bool isLocked = item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemIndex);
+            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
+            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemIndex));
+            ItemSalon::ShowLock(button, isLocked);
         }
     }
-    itemsListHolder->SetActive(true);
-    // Removal is deferred, so the old entries still count as children this frame.
-    Transform& contentTransform = content->GetTransform();
-    const Vector3 position = contentTransform.LocalPosition();
-    contentTransform.SetLocalPosition(
-        {position.x, position.y + static_cast<float>(content->ChildCount()) * listOffsetPerEntry, 0.0f});
-}
-
-SceneObject& FacePaintSalonController::AddListEntry(SceneObject& content, int index, const std::optional<Sprite>& icon,
-                                                    bool isLocked) {
-    SceneObject& entry = GetSceneObject().GetScene().Instantiate(itemTemplate);
-    entry.GetTransform().SetPosition(itemsListHolder->GetTransform().Position());
-    entry.GetTransform().SetRotation(0.0f);
-    entry.SetParent(&content, true);
-    entry.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    ItemController* controller = entry.GetComponent<ItemController>();
-    if (!controller) {
-        Log::Error("FacePaintSalon: the item template carries no ItemController");
-        return entry;
-    }
-    controller->index = index;
-    if (controller->contentIcon) controller->contentIcon->sprite = icon;
-    controller->sceneController = &GetSceneObject();
-    if (controller->lockIcon) {
-        controller->lockIcon->SetActive(isLocked);
-        if (isLocked) ShowSprite(controller->lockIcon, controller->watchWideoIcon);
-    }
-    return entry;
+    ItemSalon::ShowAndScrollList(itemsListHolder);
 }
 
 void FacePaintSalonController::CloseItemHolder() {
@@ -194,7 +154,7 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
     if (currentGroupHolder <= 0) {
-        ShowDialog(goToPreviosSalonDialog);
+        ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, dialogText);
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);
@@ -203,28 +163,9 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SetGroup(currentGroupHolder);
 }
 
-void FacePaintSalonController::HomeButtonClick() { ShowDialog(leaveSceneDialog); }
+void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, dialogText); }
 
-void FacePaintSalonController::ShowDialog(SceneObject* dialog) {
-    if (!dialog) return;
-    if (SceneObject* textObject = ChildAtPath(*dialog, {1, 0, 1, 0, 0})) {
-        if (Text* text = textObject->GetComponent<Text>()) text->text = dialogText;
-    } else {
-        Log::Error("FacePaintSalon: dialog " + dialog->Name() + " has no text at child path 1/0/1/0/0");
-    }
-    SceneObject* canvas = GetEngine().Find("Canvas");
-    MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
-    if (!menus) {
-        Log::Error("FacePaintSalon: no MenuManager on Canvas to show " + dialog->Name());
-        return;
-    }
-    menus->ShowPopUpMenu(*dialog);
-}
-
-void FacePaintSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
-}
+void FacePaintSalonController::ToggleMenuButtons() { MenuManager::ToggleMenuButtons(menuButtons); }
 
 void FacePaintSalonController::Restart() {
     SoundManager::Play("button");
@@ -235,34 +176,12 @@ void FacePaintSalonController::Restart() {
     currentGroupHolder = 0;
     currentGroup = -1;
     for (SceneObject* holder : {leftEarring, rightEarring, necklaceHolder, hatHolder}) ShowSprite(holder, defaultEmptySprite);
-    if (GlobalVariables* state = GameState()) state->ResetGirlSettings();
+    ItemSalon::GameState().ResetGirlSettings();
     SetFaceTexture(defaultEmptyTexture);
     SetShown(brushHolder, false);
 }
 
-void FacePaintSalonController::ChangeAnchor() {
-    SceneObject* canvas = GetEngine().Find("Canvas");
-    RectTransform* canvasRect = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
-    RectTransform* panel = itemsListHolder ? itemsListHolder->GetComponent<RectTransform>() : nullptr;
-    if (!canvasRect || !panel) return;
-    const auto setSize = [](RectTransform& rect, Vector2 size) {
-        rect.SetSizeWithCurrentAnchors(RectAxis::Horizontal, size.x);
-        rect.SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
-    };
-    const Vector2 screen = canvasRect->Size();
-    if (SceneObject* parent = itemsListHolder->Parent()) {
-        if (RectTransform* parentRect = parent->GetComponent<RectTransform>()) setSize(*parentRect, screen);
-    }
-    setSize(*panel, {screen.x, 0.88f * screen.y});
-    if (SceneObject* view = itemsListHolder->GetChild(0)) {
-        if (RectTransform* viewRect = view->GetComponent<RectTransform>()) {
-            setSize(*viewRect, {viewRect->Size().x, 0.89f * panel->Size().y});
-        }
-    }
-    if (SceneObject* popUps = canvas->Find("PopUps")) {
-        if (RectTransform* popUpsRect = popUps->GetComponent<RectTransform>()) setSize(*popUpsRect, screen);
-    }
-}
+void FacePaintSalonController::ChangeAnchor() { ItemSalon::FitListToCanvas(GetEngine(), itemsListHolder); }
 
 void FacePaintSalonController::Blink() {
     if (canBlink) {
@@ -283,15 +202,11 @@ void FacePaintSalonController::OnItemClick(int index) {
         Log::Info("CURRENT GROUP " + std::to_string(currentGroup) + "its category no " + std::to_string(categoryIndex) +
                   " item index is " + std::to_string(index));
         const Item* item = catalogue.ItemAt(categoryIndex, index);
-        if (!item) {
-            Log::Error("FacePaintSalon: group " + std::to_string(currentGroup) + " has no item " + std::to_string(index));
-            CloseItemHolder();
-            return;
-        }
+        if (!item) throw EngineError("face-paint group " + std::to_string(currentGroup) + " has no item " + std::to_string(index));
         const std::string videoCategory = catalogue.VideoCategoryName(currentGroup).value_or(std::string());
-        if (item->lockType == 1 && !IsUnlockedByVideo(videoCategory, index)) {
+        if (item->lockType == 1 && !ItemSalon::IsUnlockedByVideo(videoCategory, index)) {
             itemIndexToUnlock = index;
-            if (AdManager* ads = AdsIfShown()) ads->ShowRewardAd();
+            if (AdManager* ads = ItemSalon::AdsIfShown()) ads->ShowRewardAd();
             return;
         }
     }
@@ -328,10 +243,7 @@ void FacePaintSalonController::ApplyDesign(int index) {
     }
     SceneObject* tool = brushHolder ? brushHolder->GetChild(0) : nullptr;
     BrushController* brush = tool ? tool->GetComponent<BrushController>() : nullptr;
-    if (!brush) {
-        Log::Error("FacePaintSalon: the brush holder's child 0 carries no BrushController");
-        return;
-    }
+    if (!brush) throw EngineError("the face-paint brush holder's child 0 carries no BrushController");
     brush->brush = currentFaceMask;
     brush->targetDrawTexture = currentFaceMask;
     // Without a pattern the brush would paint its transparent colour and wipe the face under
@@ -343,7 +255,7 @@ void FacePaintSalonController::ApplyDesign(int index) {
 void FacePaintSalonController::ApplyAccessory(int group, int index) {
     const bool isEarring = KindOf(group) == FacePaintGroupKind::Earrings;
     std::optional<Sprite>& current = isEarring ? currentEarring : currentNecklace;
-    GlobalVariables* state = GameState();
+    GlobalVariables& state = ItemSalon::GameState();
     std::string reference;
     if (index == -1) {
         current = defaultEmptySprite;
@@ -351,13 +263,10 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
         const int categoryIndex = MapToCategoryIndex(group);
         const Item& item = *Catalogue().ItemAt(categoryIndex, index);
         current = LoadSpriteAt(categoryIndex, index);
-        reference = ItemReference{.categoryName = categories[static_cast<std::size_t>(categoryIndex)].name,
-                                  .textureName = item.textureName,
-                                  .position = item.localIndex}
-                        .Text();
+        reference = ItemSalon::ReferenceOf(categories[static_cast<std::size_t>(categoryIndex)].name, item.textureName, item);
         SoundManager::Play("shout");
     }
-    if (state) (isEarring ? state->earrring : state->necklace) = reference;
+    (isEarring ? state.earrring : state.necklace) = reference;
     if (isEarring) {
         ShowSprite(leftEarring, current);
         ShowSprite(rightEarring, current);
@@ -398,31 +307,20 @@ void FacePaintSalonController::ShowEyes(bool isOpen) {
 }
 
 void FacePaintSalonController::SaveCurrentFaceMask() {
-    PaintSurface* surface = FaceSurface();
-    GlobalVariables* state = GameState();
-    if (!surface || !state) return;
-    const std::span<const std::uint8_t> pixels = surface->PixelBuffer();
-    state->faceMask.assign(pixels.begin(), pixels.end());
+    const std::span<const std::uint8_t> pixels = PaintedFace().PixelBuffer();
+    ItemSalon::GameState().faceMask.assign(pixels.begin(), pixels.end());
 }
 
 void FacePaintSalonController::OnUnlockItemVideo() {
     if (!itemsListHolder || !itemsListHolder->IsActiveInHierarchy()) return;
     // The same category the tap's lock check looks the unlock up under, or the unlock would
     // never be found and the item would ask for a video forever.
+    // The same category the tap's lock check looks the unlock up under, or the unlock would
+    // never be found and the item would ask for a video forever.
     const std::optional<std::string> categoryName = Catalogue().VideoCategoryName(currentGroup);
-    GlobalVariables* state = GameState();
-    if (!categoryName || !state) return;
-    state->UnlockVideoItem(*categoryName, itemIndexToUnlock);
-    SceneObject* content = ListContent();
-    if (!content) return;
-    const std::vector<SceneObject*> entries = content->Children();
-    for (std::size_t position = 1; position < entries.size(); ++position) {
-        if (entries[position]->IsDestroyed()) continue;
-        ItemController* entry = entries[position]->GetComponent<ItemController>();
-        if (!entry || entry->index != itemIndexToUnlock) continue;
-        SetShown(entry->lockIcon, false);
-        break;
-    }
+    if (!categoryName) return;
+    ItemSalon::GameState().UnlockVideoItem(*categoryName, itemIndexToUnlock);
+    ItemSalon::HideLockOf(itemsListHolder, itemIndexToUnlock);
 }
 
 int FacePaintSalonController::MapToCategoryIndex(int ind) const { return Catalogue().MapToCategoryIndex(ind); }
@@ -436,29 +334,17 @@ std::optional<Sprite> FacePaintSalonController::LoadSpriteAt(const std::string& 
 }
 
 PaintSurface* FacePaintSalonController::FaceSurface() const {
-    PaintSurface* surface = faceMaskHolder ? faceMaskHolder->GetComponent<PaintSurface>() : nullptr;
-    if (!surface) Log::Error("FacePaintSalon: faceMaskHolder carries no PaintSurface");
-    return surface;
+    return faceMaskHolder ? faceMaskHolder->GetComponent<PaintSurface>() : nullptr;
 }
 
-SceneObject* FacePaintSalonController::ListContent() const {
-    SceneObject* content = itemsListHolder ? ChildAtPath(*itemsListHolder, {0, 0}) : nullptr;
-    if (!content) Log::Error("FacePaintSalon: the item list has no content object at child 0 of child 0");
-    return content;
-}
-
-bool FacePaintSalonController::IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const {
-    const GlobalVariables* state = GlobalVariables::Instance;
-    if (!state) return false;
-    const std::vector<ItemVideoUnlock>& unlocked = state->listOfItemsUnlockedByVideo;
-    return std::any_of(unlocked.begin(), unlocked.end(), [&](const ItemVideoUnlock& unlock) {
-        return unlock.categoryName == categoryName && unlock.itemIndex == itemIndex;
-    });
+PaintSurface& FacePaintSalonController::PaintedFace() const {
+    PaintSurface* surface = FaceSurface();
+    if (!surface) throw EngineError("the face-paint salon's faceMaskHolder carries no PaintSurface");
+    return *surface;
 }
 
 void FacePaintSalonController::SetFaceTexture(const std::shared_ptr<Texture>& texture) {
-    PaintSurface* surface = FaceSurface();
-    if (!surface) return;
+    PaintSurface* surface = &PaintedFace();
     if (!texture) {
         Log::Error("FacePaintSalon: no face texture to show; the canvas keeps what it has");
         return;

@@ -29,8 +29,6 @@ public:
     static constexpr const char* objectName = "FacePaintSalon";
     static constexpr const char* dialogText = "您想要回到首页吗？";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
-    // Half of one list entry's height: the list moves by this for every entry it holds.
-    static constexpr float listOffsetPerEntry = -210.0f * 0.5f;
     // The brush's radius in canvas pixels while it carries a design.
     static constexpr int designBrushSize = 32;
 
@@ -131,12 +129,9 @@ public:
 
 private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
-    SceneObject* ListContent() const;
-    SceneObject& AddListEntry(SceneObject& content, int index, const std::optional<Sprite>& icon, bool isLocked);
-    bool IsUnlockedByVideo(const std::string& categoryName, int itemIndex) const;
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
-    void ShowDialog(SceneObject* dialog);
+    PaintSurface& PaintedFace() const;
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();
     void ShowEyes(bool isOpen);

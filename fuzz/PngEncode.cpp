@@ -1,9 +1,11 @@
-// Input: four bytes of shape (width, height, channels and filter, threads), then pixel bytes,
-// repeated to fill the picture. The PNG must read back to exactly those pixels through libspng,
-// and its image data must inflate through libdeflate to the rows libdeflate itself packs.
+// Input: four bytes of shape (width, height, channels and filter, level), then pixel bytes,
+// repeated to fill the picture. The PNG must read back to exactly those pixels through our
+// reader and through libspng, and its image data must inflate to whole rows, each led by the
+// filter type asked for.
 #include <libdeflate.h>
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
 
 #include "engine/png/Png.h"
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = 1 + data[1] * 300 / 256;
     const PngSettings settings{.channels = (data[2] & 1) != 0 ? PngChannels::Rgba : PngChannels::Rgb,
                                .filter = static_cast<PngFilter>((data[2] >> 1) % 3),
-                               .threadCount = 1 + data[3] % 4};
+                               .compressionLevel = data[3] % 13};
     Texture picture(width, height);
     const std::span<std::uint8_t> pixels = picture.MutablePixels();
     for (std::size_t index = 0; index < pixels.size(); ++index) pixels[index] = data[4 + index % (size - 4)];
@@ -55,11 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t index = 0; index < pixels.size(); ++index) {
         Require(decoded->Pixels()[index] == (opaque && index % 4 == 3 ? 255 : pixels[index]));
     }
-    const std::size_t filteredSize =
-        (static_cast<std::size_t>(width) * (opaque ? 3 : 4) + 1) * static_cast<std::size_t>(height);
-    PngSettings reference = settings;
-    reference.compressor = PngCompressor::Libdeflate;
-    Require(Inflate(ImageData(png), filteredSize) == Inflate(ImageData(EncodePng(picture, reference)), filteredSize));
+    const PngDecoding reference = DecodePngWithLibspng(png);
+    Require(reference.texture && std::ranges::equal(reference.texture->Pixels(), decoded->Pixels()));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * (opaque ? 3 : 4) + 1;
+    const std::vector<std::uint8_t> rows = Inflate(ImageData(png), rowBytes * static_cast<std::size_t>(height));
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row) {
+        const std::uint8_t type = rows[row * rowBytes];
+        Require(type == static_cast<std::uint8_t>(settings.filter));
+    }
     return 0;
 }
 

@@ -48,6 +48,11 @@ void MenuManager::ShowMenu(SceneObject& menu) {
     if (currentMenu != nullptr) currentMenu->SetIsOpen(true);
 }
 
+void MenuManager::ToggleMenuButtons(SceneObject* menuButtons) {
+    SoundManager::Play("button");
+    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
+}
+
 void MenuManager::CloseMenu(SceneObject* menu) {
     if (menu == nullptr) return;
     if (auto* panel = menu->GetComponent<Menu>()) panel->SetIsOpen(false);

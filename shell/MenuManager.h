@@ -28,6 +28,10 @@ public:
     void Start() override;
     void Update() override;
 
+    // The salons' menu control: plays "button", then shows the menu panel when it is not shown
+    // in the scene and hides it when it is.
+    static void ToggleMenuButtons(SceneObject* menuButtons);
+
     void ShowMenu(SceneObject& menu);
     void CloseMenu(SceneObject* menu);
     void ShowPopUpMenu(SceneObject& menu);

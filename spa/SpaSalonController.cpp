@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/PaintSurface.h"
+#include "shell/MenuManager.h"
 #include "shell/SoundManager.h"
 #include "spa/CucumberController.h"
 #include "spa/PimpleDraw.h"
@@ -157,8 +158,7 @@ void SpaSalonController::StopTutorial() {
 }
 
 void SpaSalonController::ToggleMenuButtons() {
-    SoundManager::Play("button");
-    if (menuButtons) menuButtons->SetActive(!menuButtons->IsActiveInHierarchy());
+    MenuManager::ToggleMenuButtons(menuButtons);
     StopTutorial();
 }
 

@@ -1,7 +1,7 @@
 // Saving the final screen's picture at 1080 x 1920: the capture of a drawn frame, the PNG
 // encoding and both copies (private, then gallery) as the save dialog does them, against a raw
-// write of the same picture's bytes. The encoding is timed with the row deflater the game uses,
-// on one thread and on all, and with libdeflate at level 1, the earlier choice.
+// write of the same picture's bytes. The save from the tap to "PICTURE SAVED" is the capture
+// plus the encoding and both copies.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -63,10 +63,10 @@ SavingWorld& World() {
     return world;
 }
 
+// As the picture writer encodes.
 const PngSettings pictureSettings{.channels = PngChannels::Rgb};
-const PngSettings levelOneSettings{.channels = PngChannels::Rgb, .compressor = PngCompressor::Libdeflate};
 
-void BM_CaptureEncodeAndSaveBothCopies(benchmark::State& state, PngSettings settings) {
+void BM_CaptureEncodeAndSaveBothCopies(benchmark::State& state) {
     SavingWorld& world = World();
     const std::string gallery = (world.folder / "gallery").string() + "/";
     // Benchmark runs repeat; a name used in an earlier run would fail the gallery copy.
@@ -74,7 +74,7 @@ void BM_CaptureEncodeAndSaveBothCopies(benchmark::State& state, PngSettings sett
     std::size_t size = 0;
     for (auto _ : state) {
         const std::shared_ptr<Texture> frame = world.Capture();
-        const std::vector<std::uint8_t> png = EncodePng(*frame, settings);
+        const std::vector<std::uint8_t> png = EncodePng(*frame, pictureSettings);
         const std::string name = "picture-" + std::to_string(picture++);
         PictureFiles::WritePrivateCopy(world.folder / "data", "Pelmora", name, png);
         PictureFiles::WriteGalleryCopy(gallery, "Pelmora", name, png);
@@ -82,25 +82,20 @@ void BM_CaptureEncodeAndSaveBothCopies(benchmark::State& state, PngSettings sett
     }
     state.counters["png_bytes"] = static_cast<double>(size);
 }
-BENCHMARK_CAPTURE(BM_CaptureEncodeAndSaveBothCopies, rows, pictureSettings)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CaptureEncodeAndSaveBothCopies, libdeflate_level1, levelOneSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureEncodeAndSaveBothCopies)->Unit(benchmark::kMillisecond);
 
 void BM_CaptureOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(World().Capture());
 }
 BENCHMARK(BM_CaptureOnly)->Unit(benchmark::kMillisecond);
 
-void BM_EncodeOnly(benchmark::State& state, PngSettings settings, int threads) {
+void BM_EncodeOnly(benchmark::State& state) {
     const std::shared_ptr<Texture> frame = World().Capture();
-    settings.threadCount = threads;
     std::size_t size = 0;
-    for (auto _ : state) size = EncodePng(*frame, settings).size();
+    for (auto _ : state) size = EncodePng(*frame, pictureSettings).size();
     state.counters["png_bytes"] = static_cast<double>(size);
 }
-BENCHMARK_CAPTURE(BM_EncodeOnly, rows_all_threads, pictureSettings, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EncodeOnly, rows_2_threads, pictureSettings, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EncodeOnly, rows_1_thread, pictureSettings, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EncodeOnly, libdeflate_level1, levelOneSettings, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
 
 // The floor: the picture's RGB bytes, unencoded, written once the same safe way.
 void BM_RawWriteOfTheSameBytes(benchmark::State& state) {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "autoplay/ScreenArea.h"
+#include "engine/ui/ScreenArea.h"
 #include "bench/game/FrameTimer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ScenePainter.h"

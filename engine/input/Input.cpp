@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ui/Screen.h"
+
 namespace pelmora {
 
 Input::State Input::state;
@@ -22,16 +24,18 @@ bool Input::GetKeyUp(std::string_view name) { return state.keysUp.contains(KeyNa
 
 void Input::Queue(QueuedEvent event) { state.queue.push_back(std::move(event)); }
 
-void Input::InjectPointerDown(Vector2 screenPoint) { Queue({EventKind::PointerDown, screenPoint, {}}); }
-void Input::InjectPointerMove(Vector2 screenPoint) { Queue({EventKind::PointerMove, screenPoint, {}}); }
-void Input::InjectPointerUp(Vector2 screenPoint) { Queue({EventKind::PointerUp, screenPoint, {}}); }
+Vector2 Input::ToScene(Vector2 outputPoint) { return Screen::Letterboxing().OutputToScene(outputPoint); }
+
+void Input::InjectPointerDown(Vector2 outputPoint) { Queue({EventKind::PointerDown, ToScene(outputPoint), {}}); }
+void Input::InjectPointerMove(Vector2 outputPoint) { Queue({EventKind::PointerMove, ToScene(outputPoint), {}}); }
+void Input::InjectPointerUp(Vector2 outputPoint) { Queue({EventKind::PointerUp, ToScene(outputPoint), {}}); }
 void Input::InjectKeyDown(std::string_view name) { Queue({EventKind::KeyDown, {}, KeyName(name)}); }
 void Input::InjectKeyUp(std::string_view name) { Queue({EventKind::KeyUp, {}, KeyName(name)}); }
 
 void Input::HandleSdlEvent(const SDL_Event& event, Vector2 pixelsPerPoint, int windowHeightInPoints) {
     const auto mousePoint = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * pixelsPerPoint.x,
-                       static_cast<float>(windowHeightInPoints - y) * pixelsPerPoint.y};
+        return ToScene({static_cast<float>(x) * pixelsPerPoint.x,
+                        static_cast<float>(windowHeightInPoints - y) * pixelsPerPoint.y});
     };
     const auto touchPoint = [&](float x, float y) {
         int windowWidth = 0;
@@ -39,8 +43,8 @@ void Input::HandleSdlEvent(const SDL_Event& event, Vector2 pixelsPerPoint, int w
         if (SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID)) {
             SDL_GetWindowSize(window, &windowWidth, &windowHeight);
         }
-        return Vector2{x * static_cast<float>(windowWidth) * pixelsPerPoint.x,
-                       (1.0f - y) * static_cast<float>(windowHeight) * pixelsPerPoint.y};
+        return ToScene({x * static_cast<float>(windowWidth) * pixelsPerPoint.x,
+                        (1.0f - y) * static_cast<float>(windowHeight) * pixelsPerPoint.y});
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

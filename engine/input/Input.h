@@ -1,7 +1,9 @@
 #pragma once
 // The player's input as of the frame being run: one pointer (the mouse, or the first finger),
 // the keyboard by key name, and the back key (Escape; Android's back button arrives as Escape).
-// Screen points are pixels with the origin bottom-left and y up (Screen.h).
+// Screen points are pixels with the origin bottom-left and y up (Screen.h). Events arrive in
+// output pixels (where the finger touches the window) and are mapped into the scene through the
+// letterbox as they are queued; what the game reads is always in the scene's own pixels.
 //
 // Everything reaches the game through one queue: the window's SDL events and the injected
 // events of the test harness and autoplay take the same path, so a test taps exactly as a
@@ -24,7 +26,7 @@ class Input {
 public:
     static constexpr const char* backKey = "escape";
 
-    // Pointer, in screen pixels.
+    // Pointer, in the scene's pixels.
     static Vector2 PointerPosition() { return state.pointerPosition; }
     static bool IsPointerHeld() { return state.isPointerHeld; }
     static bool PointerWentDown() { return state.pointerWentDown; }
@@ -49,10 +51,11 @@ public:
     static bool IsMultiTouchEnabled() { return state.isMultiTouchEnabled; }
     static void SetMultiTouchEnabled(bool enabled) { state.isMultiTouchEnabled = enabled; }
 
-    // The harness's and autoplay's fingers and keys.
-    static void InjectPointerDown(Vector2 screenPoint);
-    static void InjectPointerMove(Vector2 screenPoint);
-    static void InjectPointerUp(Vector2 screenPoint);
+    // The harness's and autoplay's fingers and keys; points in output pixels, as a finger on the
+    // window would give them.
+    static void InjectPointerDown(Vector2 outputPoint);
+    static void InjectPointerMove(Vector2 outputPoint);
+    static void InjectPointerUp(Vector2 outputPoint);
     static void InjectKeyDown(std::string_view name);
     static void InjectKeyUp(std::string_view name);
 
@@ -90,6 +93,7 @@ private:
     };
 
     static std::string KeyName(std::string_view name);
+    static Vector2 ToScene(Vector2 outputPoint);
     static void Queue(QueuedEvent event);
     // Whether applying the event would be a second change of the same button or key this frame.
     static bool MustWaitForNextFrame(const QueuedEvent& event);

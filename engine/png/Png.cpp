@@ -7,8 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/png/internal/RowDeflater.h"
-
 namespace pelmora {
 namespace {
 
@@ -43,49 +41,45 @@ void FilterRow(const std::uint8_t* source, const std::uint8_t* above, int width,
     }
 }
 
-// Output rows [firstRow, firstRow + rowCount), each with its filter type byte, into `rows`.
+// Every output row, top first, each led by its filter type byte, into `rows`.
 template <int channels, PngFilter filter>
-void FilterImage(const Texture& texture, int firstRow, int rowCount, std::uint8_t* rows) {
+void FilterImage(const Texture& texture, std::uint8_t* rows) {
     const int width = texture.Width();
     const int height = texture.Height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
     const std::size_t sourceRowBytes = static_cast<std::size_t>(width) * 4;
-    const std::vector<std::uint8_t> zeroRow(firstRow == 0 ? sourceRowBytes : 0, 0);
+    const std::vector<std::uint8_t> zeroRow(sourceRowBytes, 0);
     const std::uint8_t* pixels = texture.Pixels().data();
-    for (int outputRow = firstRow; outputRow < firstRow + rowCount; ++outputRow) {
+    for (int outputRow = 0; outputRow < height; ++outputRow) {
         // PNG rows run top-down; Texture rows run bottom-up.
         const int storedRow = height - 1 - outputRow;
         const std::uint8_t* source = pixels + static_cast<std::size_t>(storedRow) * sourceRowBytes;
         const std::uint8_t* above = outputRow > 0 ? source + sourceRowBytes : zeroRow.data();
-        std::uint8_t* out = rows + static_cast<std::size_t>(outputRow - firstRow) * (rowBytes + 1);
+        std::uint8_t* out = rows + static_cast<std::size_t>(outputRow) * (rowBytes + 1);
         out[0] = static_cast<std::uint8_t>(filter);
         FilterRow<channels, filter>(source, above, width, out + 1);
     }
 }
 
 template <int channels>
-void FilterImage(const Texture& texture, PngFilter filter, int firstRow, int rowCount, std::uint8_t* rows) {
+void FilterImage(const Texture& texture, PngFilter filter, std::uint8_t* rows) {
     switch (filter) {
-    case PngFilter::None: return FilterImage<channels, PngFilter::None>(texture, firstRow, rowCount, rows);
-    case PngFilter::Sub: return FilterImage<channels, PngFilter::Sub>(texture, firstRow, rowCount, rows);
-    case PngFilter::Up: return FilterImage<channels, PngFilter::Up>(texture, firstRow, rowCount, rows);
+    case PngFilter::None: return FilterImage<channels, PngFilter::None>(texture, rows);
+    case PngFilter::Sub: return FilterImage<channels, PngFilter::Sub>(texture, rows);
+    case PngFilter::Up: return FilterImage<channels, PngFilter::Up>(texture, rows);
     }
 }
 
-void FilterImage(const Texture& texture, const PngSettings& settings, int firstRow, int rowCount, std::uint8_t* rows) {
-    if (settings.channels == PngChannels::Rgba) {
-        FilterImage<4>(texture, settings.filter, firstRow, rowCount, rows);
-    } else {
-        FilterImage<3>(texture, settings.filter, firstRow, rowCount, rows);
-    }
-}
-
-void AppendLibdeflateStream(const Texture& texture, const PngSettings& settings, std::size_t rowBytes,
-                            std::vector<std::uint8_t>& out) {
+void AppendZlibStream(const Texture& texture, const PngSettings& settings, std::size_t rowBytes,
+                      std::vector<std::uint8_t>& out) {
     const std::size_t filteredSize = rowBytes * static_cast<std::size_t>(texture.Height());
     // Left uninitialised: every byte is written by the filter pass.
     const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[filteredSize]);
-    FilterImage(texture, settings, 0, texture.Height(), filtered.get());
+    if (settings.channels == PngChannels::Rgba) {
+        FilterImage<4>(texture, settings.filter, filtered.get());
+    } else {
+        FilterImage<3>(texture, settings.filter, filtered.get());
+    }
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(std::clamp(settings.compressionLevel, 0, 12)), &libdeflate_free_compressor);
     if (!compressor) throw std::bad_alloc();
@@ -113,17 +107,7 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
     // The image data is compressed straight into its chunk, so the file is never copied.
     const std::size_t lengthAt = png.size();
     png.resize(lengthAt + 8);
-    if (settings.compressor == PngCompressor::Libdeflate) {
-        AppendLibdeflateStream(texture, settings, rowBytes, png);
-    } else {
-        RowDeflater::AppendZlibStream({.rowBytes = rowBytes,
-                                       .rowCount = texture.Height(),
-                                       .pixelBytes = channels,
-                                       .filter = [&](int firstRow, int count, std::uint8_t* out) {
-                                           FilterImage(texture, settings, firstRow, count, out);
-                                       }},
-                                      png, settings.threadCount);
-    }
+    AppendZlibStream(texture, settings, rowBytes, png);
     const std::size_t compressedSize = png.size() - lengthAt - 8;
     const std::uint32_t length = static_cast<std::uint32_t>(compressedSize);
     for (int i = 0; i < 4; ++i) png[lengthAt + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));

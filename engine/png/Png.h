@@ -1,11 +1,11 @@
 #pragma once
 // PNG saving and reading, for captured pictures and the game's art. The encoder filters rows
-// itself and compresses the image data with our own row deflater (several threads, runs and
-// row repeats only) or with libdeflate. On a game-like 1080 x 1920 frame, the UP filter with
-// libdeflate at level 1 encodes over ten times faster than libspng's defaults for a file about
-// a seventh larger; SUB made a file a third larger in the same time (bench/render). The row
-// deflater is faster again (bench/final). The reader is ours for 8-bit images (PngDecode.cpp);
-// the largest sheet decodes over twice as fast as through SDL2_image (bench/resources).
+// itself and compresses them with libdeflate. The picture writer's defaults, UP at level 7, were
+// chosen in bench/png: on the saved picture and the home screen the file is within 1.04 of
+// libpng's default output (level 6 came within 1.047, level 5 over 1.05) in about the time
+// zlib's level 1 takes over the unfiltered rows; the best filter per row came out 4 % smaller
+// again but took twice as long. The reader is ours for 8-bit images (PngDecode.cpp); the
+// largest sheet decodes over twice as fast as through SDL2_image (bench/resources).
 
 #include <array>
 #include <cstdint>
@@ -24,22 +24,13 @@ inline constexpr std::array<std::uint8_t, 8> pngSignature{0x89, 'P', 'N', 'G', '
 enum class PngChannels { Rgb, Rgba };
 // The values are PNG's filter type numbers.
 enum class PngFilter { None = 0, Sub = 1, Up = 2 };
-enum class PngCompressor {
-    // Our own, for screen pictures: fastest, on several threads.
-    Rows,
-    // libdeflate at the settings' level: smaller files for detailed pictures, slower.
-    Libdeflate,
-};
 
 struct PngSettings {
     // Rgb drops alpha, for opaque pictures such as screen captures.
     PngChannels channels = PngChannels::Rgba;
     PngFilter filter = PngFilter::Up;
-    PngCompressor compressor = PngCompressor::Rows;
-    // libdeflate's scale, 0 (stored) to 12; the row deflater has no levels.
-    int compressionLevel = 1;
-    // Threads for the row deflater; 0: as many as the machine has, up to eight.
-    int threadCount = 0;
+    // libdeflate's scale, 0 (stored) to 12.
+    int compressionLevel = 7;
 };
 
 std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& settings = {});

@@ -71,7 +71,23 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer));
+    SDL_Texture* sceneTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                 settings.sceneWidth, settings.sceneHeight);
+    if (sceneTarget == nullptr) {
+        Log::Error(std::string("cannot create the scene's drawing target: ") + SDL_GetError());
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The scene is opaque; scaled into a window of another size it is smoothed, not pixelated.
+    SDL_SetTextureBlendMode(sceneTarget, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(sceneTarget, SDL_ScaleModeLinear);
+    auto device = std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer));
+    device->sceneTarget = sceneTarget;
+    device->sceneSize = {settings.sceneWidth, settings.sceneHeight};
+    device->SelectSceneTarget();
+    return device;
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
@@ -101,6 +117,8 @@ RenderDevice::RenderDevice(SDL_Window* ownWindow, SDL_Surface* ownSurface, SDL_R
 
 RenderDevice::~RenderDevice() {
     textures.reset();
+    backdrop.picture.reset();
+    if (sceneTarget != nullptr) SDL_DestroyTexture(sceneTarget);
     SDL_DestroyRenderer(renderer);
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (window != nullptr) {
@@ -109,22 +127,26 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-int RenderDevice::OutputWidth() const {
-    int width = 0;
-    SDL_GetRendererOutputSize(renderer, &width, nullptr);
-    return width;
+int RenderDevice::OutputWidth() const { return sceneTarget != nullptr ? sceneSize.width : surface->w; }
+
+int RenderDevice::OutputHeight() const { return sceneTarget != nullptr ? sceneSize.height : surface->h; }
+
+PixelSize RenderDevice::DisplaySize() const {
+    if (window == nullptr) return {surface->w, surface->h};
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
+    return size;
 }
 
-int RenderDevice::OutputHeight() const {
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, nullptr, &height);
-    return height;
+void RenderDevice::SelectSceneTarget() {
+    if (sceneTarget != nullptr && SDL_GetRenderTarget(renderer) != sceneTarget) SDL_SetRenderTarget(renderer, sceneTarget);
 }
 
 void RenderDevice::BeginFrame(const Color& clearColor) {
     // Frames drawn off the loop (DrawNow, captures) have no Present; without this the copies of
     // every texture that died since the last one would wait beside this frame's uploads.
     textures->EvictExpired();
+    SelectSceneTarget();
     clips.clear();
     ApplyClip();
     pendingClear = clearColor;
@@ -366,6 +388,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
         return false;
     }
     ClearIfPending();
+    SelectSceneTarget();
     if (surface != nullptr) {
         // The surface is ours and already RGBA32: read it directly once the queue is drawn.
         SDL_RenderFlush(renderer);
@@ -387,11 +410,53 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
 void RenderDevice::Present() {
     ClearIfPending();
     if (window != nullptr) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        DrawLetterboxed(sceneTarget, sceneSize);
         SDL_RenderPresent(renderer);
+        SelectSceneTarget();
     } else {
         SDL_RenderFlush(renderer);
     }
     textures->EvictExpired();
+}
+
+void RenderDevice::DrawLetterboxed(SDL_Texture* scene, PixelSize size) {
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    const SDL_Color color = ToSdlColor(backdrop.color);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer);
+    // Areas count from the bottom; the renderer's from the top.
+    const auto place = [&](const Rect& area) {
+        return SDL_FRect{area.x, static_cast<float>(output.height) - area.y - area.height, area.width, area.height};
+    };
+    const Rect shown = Letterbox::Fit(size, output).Area();
+    const bool isCovered = shown.width >= static_cast<float>(output.width) && shown.height >= static_cast<float>(output.height);
+    if (backdrop.picture && !isCovered) {
+        if (SDL_Texture* picture = textures->Prepare(backdrop.picture)) {
+            const SDL_FRect area = place(CoverArea({backdrop.picture->Width(), backdrop.picture->Height()}, output));
+            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+            SDL_SetTextureColorMod(picture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture, 255);
+            SDL_RenderCopyF(renderer, picture, nullptr, &area);
+        }
+    }
+    const SDL_FRect area = place(shown);
+    SDL_RenderCopyF(renderer, scene, nullptr, &area);
+}
+
+std::shared_ptr<Texture> RenderDevice::Letterboxed(const std::shared_ptr<Texture>& scene, PixelSize output,
+                                                   const Backdrop& backdrop) {
+    if (!scene) return nullptr;
+    std::unique_ptr<RenderDevice> screen = CreateHeadless(output.width, output.height);
+    if (!screen) return nullptr;
+    screen->SetBackdrop(backdrop);
+    SDL_Texture* picture = screen->textures->Prepare(scene);
+    if (picture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    screen->DrawLetterboxed(picture, {scene->Width(), scene->Height()});
+    return std::make_shared<Texture>(screen->CaptureScreen());
 }
 
 }  // namespace pelmora

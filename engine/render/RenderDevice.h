@@ -13,9 +13,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "engine/ui/Letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Rect;
 
@@ -66,13 +68,24 @@ struct SpriteQuad {
 
 struct WindowSettings {
     const char* title = "Pelmora";
+    // The window, in window points.
     int width = 540;
     int height = 960;
+    // What every frame is drawn at, whatever the window's shape; shown letterboxed in the window.
+    int sceneWidth = 1080;
+    int sceneHeight = 1920;
+};
+
+// What shows around a letterboxed scene: the colour, and a picture scaled to cover the output.
+struct Backdrop {
+    Color color{0.0f, 0.0f, 0.0f, 1.0f};
+    std::shared_ptr<Texture> picture;
 };
 
 class RenderDevice {
 public:
-    // A resizable, high-DPI aware window with the default accelerated renderer and vsync;
+    // A resizable, high-DPI aware window with the default accelerated renderer and vsync, drawing
+    // each frame into a scene-sized target that Present shows letterboxed over the backdrop;
     // nullptr (logged) when no window can be made.
     static std::unique_ptr<RenderDevice> CreateWindowed(const WindowSettings& settings = {});
     // A software renderer drawing into an RGBA surface of this size; nullptr (logged) on failure.
@@ -82,10 +95,18 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    // Output size in pixels: the surface, or the window's drawable size (larger on high-DPI).
+    // The size frames are drawn at, in pixels: the surface, or the window's scene target.
     int OutputWidth() const;
     int OutputHeight() const;
+    // The window's drawable in pixels (larger than its points on high-DPI); headless, the surface.
+    PixelSize DisplaySize() const;
     bool IsHeadless() const { return surface != nullptr; }
+    void SetBackdrop(Backdrop newBackdrop) { backdrop = std::move(newBackdrop); }
+
+    // The scene picture as the output shows it: letterboxed into an output of this size over the
+    // backdrop, drawn on a software surface of its own; nullptr (logged) on failure.
+    static std::shared_ptr<Texture> Letterboxed(const std::shared_ptr<Texture>& scene, PixelSize output,
+                                                const Backdrop& backdrop);
 
     // Frees GPU copies of dead textures, clears to the colour and forgets any clip left over
     // from the last frame. The clear waits for the first draw: an opaque fill over the whole
@@ -113,7 +134,8 @@ public:
     // The same into a picture of the output's size, reusing its pixels (and marking them all
     // dirty); false (logged) when the sizes differ.
     bool CaptureScreenInto(Texture& picture);
-    // Shows the frame (window) or finishes it (headless), then frees GPU copies of dead textures.
+    // Shows the frame letterboxed over the backdrop (window) or finishes it (headless), then frees
+    // GPU copies of dead textures.
     void Present();
 
     TextureCache& Textures() { return *textures; }
@@ -122,7 +144,10 @@ public:
 
 private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    void SelectSceneTarget();
 
+    // Fills the renderer's current target with the backdrop and the scene in its letterbox.
+    void DrawLetterboxed(SDL_Texture* scene, PixelSize sceneSize);
     void ApplyClip();
     void ClearIfPending();
     // Headless, a turned sprite is drawn onto the surface directly: SDL's software rotation
@@ -136,6 +161,10 @@ private:
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // Windows only: where frames are drawn before Present shows them.
+    SDL_Texture* sceneTarget = nullptr;
+    PixelSize sceneSize{};
+    Backdrop backdrop;
     // Owned apart so it can be emptied before the renderer that made its textures goes.
     std::unique_ptr<TextureCache> textures;
     struct ClipRect {

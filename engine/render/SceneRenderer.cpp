@@ -15,7 +15,7 @@
 namespace pelmora {
 
 SceneRenderer::SceneRenderer(std::unique_ptr<RenderDevice> renderDevice) : device(std::move(renderDevice)) {
-    if (device) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+    if (device) AdoptDevice();
 }
 
 // The rasterizer's textures and the font go before the device that drew them.
@@ -27,11 +27,25 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::UseDevice(std::unique_ptr<RenderDevice> newDevice) {
     device = std::move(newDevice);
-    if (device) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+    if (device) AdoptDevice();
+}
+
+void SceneRenderer::SetBackdrop(Backdrop newBackdrop) {
+    backdrop = std::move(newBackdrop);
+    if (device) device->SetBackdrop(backdrop);
+}
+
+void SceneRenderer::AdoptDevice() {
+    device->SetBackdrop(backdrop);
+    // A window's shape is the output's; a headless screen keeps the one it was given.
+    if (!device->IsHeadless()) Screen::SetOutputSize(device->DisplaySize().width, device->DisplaySize().height);
 }
 
 RenderDevice* SceneRenderer::EnsureDevice() {
-    if (!device) device = RenderDevice::CreateHeadless(Screen::Width(), Screen::Height());
+    if (!device) {
+        device = RenderDevice::CreateHeadless(Screen::Width(), Screen::Height());
+        if (device) AdoptDevice();
+    }
     return device.get();
 }
 
@@ -47,7 +61,7 @@ TextRasterizer* SceneRenderer::EnsureText() {
 void SceneRenderer::BeginFrame(Engine&) {
     isFrameDrawn = false;
     // A window may have been resized; headless screens keep their size.
-    if (device && !device->IsHeadless()) Screen::SetSize(device->OutputWidth(), device->OutputHeight());
+    if (device && !device->IsHeadless()) Screen::SetOutputSize(device->DisplaySize().width, device->DisplaySize().height);
 }
 
 void SceneRenderer::Render(Engine& engine) {
@@ -81,9 +95,18 @@ std::shared_ptr<Texture> SceneRenderer::CaptureNow(Engine& engine) {
     return std::make_shared<Texture>(device->CaptureScreen());
 }
 
+std::shared_ptr<Texture> SceneRenderer::OutputNow(Engine& engine) {
+    if (!DrawNow(engine)) return nullptr;
+    auto scene = std::make_shared<Texture>(device->CaptureScreen());
+    const PixelSize output{Screen::OutputWidth(), Screen::OutputHeight()};
+    if (output.width == scene->Width() && output.height == scene->Height()) return scene;
+    return RenderDevice::Letterboxed(scene, output, backdrop);
+}
+
 bool SceneRenderer::SaveScreenshot(Engine& engine, const std::filesystem::path& path) {
-    if (!DrawNow(engine)) return false;
-    const FileWriteResult written = WritePngFile(device->CaptureScreen(), path.string(), {.channels = PngChannels::Rgb});
+    const std::shared_ptr<Texture> shown = OutputNow(engine);
+    if (!shown) return false;
+    const FileWriteResult written = WritePngFile(*shown, path.string(), {.channels = PngChannels::Rgb});
     if (!written) Log::Error("screenshot not written to " + path.string() + ": " + written.reason);
     return written.succeeded;
 }
@@ -91,7 +114,6 @@ bool SceneRenderer::SaveScreenshot(Engine& engine, const std::filesystem::path& 
 void SceneRenderer::Draw(Engine& engine) {
     RenderDevice* target = EnsureDevice();
     if (!target) return;
-    if (!target->IsHeadless()) Screen::SetSize(target->OutputWidth(), target->OutputHeight());
     const Camera* camera = Camera::Main();
     target->BeginFrame(camera ? camera->backgroundColor : clearColor);
     ScenePainter painter(*target, camera, EnsureText());

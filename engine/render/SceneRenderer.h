@@ -27,7 +27,7 @@ public:
     // Extra world content drawn after the sprites (the particle layer hooks in here).
     using WorldPass = std::function<void(Engine&, ScenePainter&)>;
 
-    // With no device, a headless 1080 x 1920 surface is made on first use.
+    // With no device, a headless surface of the scene's size is made on first use.
     explicit SceneRenderer(std::unique_ptr<RenderDevice> device = nullptr);
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
@@ -49,8 +49,13 @@ public:
     bool DrawNow(Engine& engine);
     // The last drawn frame's pixels; draws one first when none was drawn since the last Step.
     std::shared_ptr<Texture> CaptureNow(Engine& engine);
-    // DrawNow, then the frame as a PNG file.
+    // DrawNow, then the frame as the output shows it (letterboxed over the backdrop when the
+    // output's shape differs from the scene's); nullptr when nothing could be drawn.
+    std::shared_ptr<Texture> OutputNow(Engine& engine);
+    // OutputNow as a PNG file.
     bool SaveScreenshot(Engine& engine, const std::filesystem::path& path);
+    // What shows around the scene on an output of another shape.
+    void SetBackdrop(Backdrop newBackdrop);
 
     // Draws on this device from now on (the window, once it is open).
     void UseDevice(std::unique_ptr<RenderDevice> newDevice);
@@ -66,12 +71,14 @@ public:
 
 private:
     RenderDevice* EnsureDevice();
+    void AdoptDevice();
     TextRasterizer* EnsureText();
     void Draw(Engine& engine);
     void DrawWorld(Engine& engine, ScenePainter& painter);
     void DrawCanvases(Engine& engine, ScenePainter& painter, const Camera* camera);
 
     std::unique_ptr<RenderDevice> device;
+    Backdrop backdrop;
     std::unique_ptr<Font> font;
     std::unique_ptr<TextRasterizer> text;
     bool hasTriedFont = false;

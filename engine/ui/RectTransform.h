@@ -14,25 +14,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/Rect.h"
 
 namespace pelmora {
-
-// An axis-aligned rectangle; x, y is its minimum (bottom-left) corner, y grows upwards.
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    Vector2 Min() const { return {x, y}; }
-    Vector2 Max() const { return {x + width, y + height}; }
-    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    // Edges count as inside.
-    bool Contains(Vector2 point) const {
-        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
-    }
-    bool operator==(const Rect&) const = default;
-};
 
 // The layout of one rectangle in the shape scene builders write it:
 //   RectTransform::Create(canvas, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},

@@ -1,10 +1,17 @@
 #pragma once
-// The output's size in pixels, for code that converts between screen points and the world (the
-// camera, the canvas scaler, the pointer). The renderer keeps it current; headless runs keep the
-// 1080 x 1920 portrait default, so logic sees the same screen whether or not a frame is drawn.
+// The screen the game sees and the output it is shown on.
+//
+// The scene's screen (Width, Height) is what the camera, the canvas and the pointer work in: the
+// 1080 x 1920 portrait reference, whatever the window's shape, so logic sees the same screen
+// whether or not a frame is drawn and a captured picture is always the whole scene. The output
+// (the window's drawable, or the headless screen a screenshot shows) may have any shape: the
+// scene is letterboxed onto it over a backdrop, and pointer events arriving in output pixels are
+// mapped back through the same letterbox (Input does it), so a tap lands where the scene shows.
 //
 // Screen points throughout the engine's game-facing API are pixels with the origin at the
 // bottom-left corner and y growing upwards, like world coordinates.
+
+#include "engine/ui/Letterbox.h"
 
 namespace pelmora {
 
@@ -21,9 +28,20 @@ public:
         height = newHeight < 1 ? 1 : newHeight;
     }
 
+    static int OutputWidth() { return outputWidth; }
+    static int OutputHeight() { return outputHeight; }
+    static void SetOutputSize(int newWidth, int newHeight) {
+        outputWidth = newWidth < 1 ? 1 : newWidth;
+        outputHeight = newHeight < 1 ? 1 : newHeight;
+    }
+    // Where the scene shows on the output.
+    static Letterbox Letterboxing() { return Letterbox::Fit({width, height}, {outputWidth, outputHeight}); }
+
 private:
     static inline int width = defaultWidth;
     static inline int height = defaultHeight;
+    static inline int outputWidth = defaultWidth;
+    static inline int outputHeight = defaultHeight;
 };
 
 }  // namespace pelmora

@@ -1,6 +1,6 @@
 // The game played whole by its own autoplay, as a separate process on a fresh data folder, and
-// the picture it saved: a real PNG of the screen's size with the girl in it and none of the
-// final screen's controls.
+// the picture it saved: a real PNG of the scene's size with the whole girl in it and none of the
+// final screen's controls, whatever the shape of the screen it was played on.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -88,13 +88,13 @@ FinalScreenShots DrawFinalScreen() {
     return {std::move(withControls), std::move(bare), Shot(harness)};
 }
 
-// The autoplay run as a process with the given seed, its data and HOME inside `folder`.
-ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed) {
+// The autoplay run as a process with the given seed (and options), its data and HOME inside `folder`.
+ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed, const std::string& options = "") {
     const std::filesystem::path home = folder / "home";
     std::filesystem::create_directories(home);
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
     return RunCommand("HOME=" + Quoted(home.string()) + " " + Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
-                      " --headless --autoplay --seed " + std::to_string(seed) + " --data-dir " +
+                      " --headless --autoplay --seed " + std::to_string(seed) + options + " --data-dir " +
                       Quoted((folder / "data").string()) + " 2>" + Quoted((folder / "stderr.txt").string()));
 }
 
@@ -112,9 +112,18 @@ std::filesystem::path SavedPicture(const ProcessResult& run) {
     return run.output.substr(pathStart, run.output.find('\n', pathStart) - pathStart);
 }
 
-TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
+// The screen's shape must not matter: a wide one letterboxes the scene, and the picture is still
+// the whole 9:16 scene.
+class AutoplayOnAnyScreen : public ::testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AutoplayOnAnyScreen, ::testing::Values("", " --size 1920x1080"),
+                         [](const ::testing::TestParamInfo<std::string>& shape) {
+                             return shape.param.empty() ? std::string("Portrait") : std::string("Wide");
+                         });
+
+TEST_P(AutoplayOnAnyScreen, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
-    const ProcessResult run = RunAutoplay(folder, 1);
+    const ProcessResult run = RunAutoplay(folder, 1, GetParam());
     ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << ErrorsOf(folder);
     EXPECT_EQ(run.output.rfind("seed: 1\n", 0), 0u) << run.output;
 
@@ -164,7 +173,7 @@ TEST(AutoplayEndToEnd, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls
 TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     // Side by side, so that the two also share the machine's load and its timing.
-    std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42);
+    std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42, std::string());
     const ProcessResult second = RunAutoplay(folder / "second", 42);
     const ProcessResult firstRun = first.get();
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << ErrorsOf(folder / "first");

@@ -47,9 +47,8 @@ protected:
 TEST_F(PngTest, RoundTripIsLosslessWithEveryFilterAndLevel) {
     const Texture picture = MakePicture(37, 23);
     for (const PngFilter filter : {PngFilter::None, PngFilter::Sub, PngFilter::Up}) {
-        for (const int level : {0, 1, 9}) {
-            const auto decoded = DecodePng(EncodePng(
-                picture, {.filter = filter, .compressor = PngCompressor::Libdeflate, .compressionLevel = level}));
+        for (const int level : {0, 1, 6, 12}) {
+            const auto decoded = DecodePng(EncodePng(picture, {.filter = filter, .compressionLevel = level}));
             ASSERT_TRUE(decoded.has_value());
             EXPECT_EQ(decoded->Width(), 37);
             EXPECT_EQ(decoded->Height(), 23);

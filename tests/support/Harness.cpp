@@ -14,11 +14,10 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/ScreenArea.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/SpriteRenderer.h"
 #include "scenes/AllScenes.h"
+#include "scenes/common/GameBackdrop.h"
 
 namespace pelmora {
 std::filesystem::path Harness::MakeDataFolder() {
@@ -36,6 +35,7 @@ Harness::Harness(HarnessOptions options)
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+    Screen::SetOutputSize(options.outputSize.width, options.outputSize.height);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
     renderer = &InstallEngineLayers(*engine, std::make_unique<SilentAudioDevice>());
     engine->SetDataFolder(dataFolder);
@@ -43,11 +43,13 @@ Harness::Harness(HarnessOptions options)
         options.assetsFolder.empty() ? std::filesystem::path(PELMORA_SOURCE_DIR) / "assets" : options.assetsFolder;
     dataServices = std::make_unique<DataServices>(assetsFolder, dataFolder);
     if (options.registersGameScenes) RegisterAllScenes(engine->Registry());
+    renderer->SetBackdrop(GameBackdrop());
 }
 
 Harness::~Harness() {
     engine.reset();
     dataServices.reset();
+    Screen::SetOutputSize(Screen::defaultWidth, Screen::defaultHeight);
     MainThreadQueue::Shared().Clear();
     if (ownsDataFolder) {
         std::error_code ignored;
@@ -82,24 +84,9 @@ bool Harness::RunUntil(const std::function<bool()>& condition, double maxSeconds
 }
 
 std::optional<Rect> Harness::ScreenRectOf(const SceneObject& object) {
-    const Camera* camera = Camera::Main();
-    if (const auto* rectangle = object.GetComponent<RectTransform>()) return CanvasWalker::ScreenBounds(*rectangle, camera);
-    if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->sprite) {
-        float left = INFINITY;
-        float bottom = INFINITY;
-        float right = -INFINITY;
-        float top = -INFINITY;
-        for (const Vector3& corner : sprite->GetWorldCorners()) {
-            const Vector3 screen = CanvasWalker::WorldToScreen(camera, corner);
-            left = std::min(left, screen.x);
-            right = std::max(right, screen.x);
-            bottom = std::min(bottom, screen.y);
-            top = std::max(top, screen.y);
-        }
-        return Rect{left, bottom, right - left, top - bottom};
-    }
-    ADD_FAILURE() << object.Path() << " has no layout rectangle or world sprite to find on screen";
-    return std::nullopt;
+    std::optional<Rect> area = ScreenArea::Of(object);
+    if (!area) ADD_FAILURE() << object.Path() << " has no layout rectangle or world sprite to find on screen";
+    return area;
 }
 
 bool Harness::Tap(const SceneObject& object) {

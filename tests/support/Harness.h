@@ -5,9 +5,10 @@
 // test instead of hanging it.
 //
 // It plays like a finger: taps, drags and the back key go through the same input queue as the
-// window's events, one frame per press and per release. Screen points are pixels of the
-// 1080 x 1920 headless screen, origin bottom-left, y up. The renderer draws only the frames a
-// test looks at (Screenshot, a capture).
+// window's events, one frame per press and per release. Screen points are output pixels (where
+// the game shows on the window: the 1080 x 1920 scene itself unless a test gives another shape),
+// origin bottom-left, y up. The renderer draws only the frames a test looks at (Screenshot, a
+// capture).
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/core/Vector.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace pelmora {
 
@@ -33,6 +35,8 @@ struct HarnessOptions {
     // Empty: the shipped assets folder. Tests of bad catalogue data point it at a copy with one
     // file changed.
     std::filesystem::path assetsFolder{};
+    // The window's shape the game is shown in; the scene keeps its 1080 x 1920 and is letterboxed.
+    PixelSize outputSize{Screen::defaultWidth, Screen::defaultHeight};
 };
 
 class Harness {
@@ -64,8 +68,8 @@ public:
     // Engine::Find: active objects of the active, then the persistent scene.
     SceneObject* Find(std::string_view nameOrPath) const { return engine->Find(nameOrPath); }
 
-    // Where the object shows on screen: the bounds of its layout rectangle, else of its world
-    // sprite; nothing (and a test failure) for an object with neither.
+    // Where the object shows on the output: the bounds of its layout rectangle, else of its world
+    // sprite, through the letterbox; nothing (and a test failure) for an object with neither.
     std::optional<Rect> ScreenRectOf(const SceneObject& object);
     // A press at the centre of the object's screen rectangle, released on the next frame; false
     // when it has none.
@@ -79,8 +83,8 @@ public:
     void PressBack();
     // A key pressed, then released on the next frame.
     void PressKey(std::string_view name);
-    // Draws the scene as it stands and writes it as a PNG file; false (and a test failure) when
-    // it cannot.
+    // Draws the scene as it stands and writes it as the output shows it, as a PNG file; false (and
+    // a test failure) when it cannot.
     bool Screenshot(const std::filesystem::path& path);
     SceneRenderer& Renderer() { return *renderer; }
 

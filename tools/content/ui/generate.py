@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 
 import icons  # noqa: E402
 from common.style import (OUTLINE, PALETTE, assets_path, circle, darker, ellipse, heart_path, lighter,  # noqa: E402
-                          number, path, polygon, rounded_rect, single, star_points)
+                          mix, number, path, polygon, rounded_rect, single, star_points)
 from packedsheet import PackedSheet  # noqa: E402
 
 WHITE = PALETTE["white"]
@@ -348,6 +348,36 @@ def loading_picture():
     single(assets_path("UI", "loading.png"), size, size, draw)
 
 
+def backdrop():
+    """What shows beside the scene on a window of another shape: a soft candy glow with faint
+    hearts, stars and sparkles. Square, so it covers wide and tall windows alike; kept pale so the
+    scene stays what the eye goes to."""
+    size = 1024
+
+    def draw(svg):
+        # A shade deeper than the salons' own pastels, so the scene reads as a card laid on it.
+        glow = svg.radial([(0, PALETTE["lilac"]), (60, mix(PALETTE["lilac"], PALETTE["violet"], 0.25)),
+                           (100, mix(PALETTE["lilac"], PALETTE["violet"], 0.45))], 50, 50, 75)
+        motifs = []
+        # A fixed scatter on a jittered grid: even coverage, no visible rows, the same every run.
+        for row in range(8):
+            for column in range(8):
+                index = row * 8 + column
+                x = 64 + column * 128 + (37 * index % 50) - 25 + (64 if row % 2 else 0)
+                y = 64 + row * 128 + (53 * index % 44) - 22
+                size_here = 26 + (index * 7) % 18
+                kind = index % 3
+                if kind == 0:
+                    motifs.append(path(heart_path(x % size, y, size_here), WHITE, 'opacity="0.45"', outline=False))
+                elif kind == 1:
+                    motifs.append(polygon(star_points(x % size, y, size_here * 0.55, size_here * 0.25), WHITE,
+                                          'opacity="0.4"', outline=False))
+                else:
+                    motifs.append(f'<g opacity="0.55">{icons.sparkle(x % size, y, size_here * 0.7)}</g>')
+        return f'<rect width="{size}" height="{size}" fill="{glow}"/>' + "".join(motifs)
+    single(assets_path("UI", "backdrop.png"), size, size, draw)
+
+
 def dimmer_and_empty():
     single(assets_path("UI", "dimmer.png"), 8, 8, lambda svg: '<rect width="8" height="8" fill="#1e1428" opacity="0.6"/>')
     single(assets_path("UI", "empty.png"), 4, 4, lambda svg: "")
@@ -360,6 +390,7 @@ def main():
     salons()
     logo()
     loading_picture()
+    backdrop()
     dimmer_and_empty()
 
 

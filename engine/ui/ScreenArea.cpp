@@ -1,15 +1,17 @@
-#include "autoplay/ScreenArea.h"
+#include "engine/ui/ScreenArea.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace pelmora {
+namespace {
 
-std::optional<Rect> ScreenArea::Of(const SceneObject& object) {
+std::optional<Rect> SceneAreaOf(const SceneObject& object) {
     const Camera* camera = Camera::Main();
     if (const auto* rectangle = object.GetComponent<RectTransform>()) return CanvasWalker::ScreenBounds(*rectangle, camera);
     const auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -24,8 +26,17 @@ std::optional<Rect> ScreenArea::Of(const SceneObject& object) {
     return Rect{lowest.x, lowest.y, highest.x - lowest.x, highest.y - lowest.y};
 }
 
+}  // namespace
+
+std::optional<Rect> ScreenArea::Of(const SceneObject& object) {
+    const std::optional<Rect> scene = SceneAreaOf(object);
+    if (!scene) return std::nullopt;
+    return Screen::Letterboxing().AreaToOutput(*scene);
+}
+
 Vector2 ScreenArea::PivotOf(const SceneObject& object) {
-    return CanvasWalker::WorldToScreen(Camera::Main(), object.GetTransform().Position()).XY();
+    const Vector2 scene = CanvasWalker::WorldToScreen(Camera::Main(), object.GetTransform().Position()).XY();
+    return Screen::Letterboxing().SceneToOutput(scene);
 }
 
 Vector2 ScreenArea::PointIn(const Rect& area, Vector2 fraction) {

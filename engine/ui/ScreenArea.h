@@ -1,5 +1,6 @@
 #pragma once
-// Where an object shows on screen, as a finger would aim at it.
+// Where an object shows on the output, as a finger would aim at it: output pixels (origin
+// bottom-left), through the letterbox, so a press injected there lands on the object.
 
 #include <optional>
 
@@ -11,10 +12,10 @@ class SceneObject;
 
 class ScreenArea {
 public:
-    // The bounds of its layout rectangle, else of its world sprite, in screen pixels (origin
-    // bottom-left); nothing for an object with neither.
+    // The bounds of its layout rectangle, else of its world sprite; nothing for an object with
+    // neither.
     static std::optional<Rect> Of(const SceneObject& object);
-    // Where the object's origin (a tool's pivot) shows on screen.
+    // Where the object's origin (a tool's pivot) shows.
     static Vector2 PivotOf(const SceneObject& object);
     // A point of the area by fractions of its size: (0.5, 0.5) is the centre.
     static Vector2 PointIn(const Rect& area, Vector2 fraction);

@@ -1,0 +1,11 @@
+#include "scenes/common/GameBackdrop.h"
+
+#include "engine/resources/Resources.h"
+
+namespace pelmora {
+
+Backdrop GameBackdrop() {
+    return {.color = {0.74f, 0.62f, 1.0f, 1.0f}, .picture = Resources::LoadTexture("UI/backdrop")};
+}
+
+}  // namespace pelmora
