@@ -27,6 +27,16 @@ LogState& State() {
     return state;
 }
 
+// Far longer than any line the game means to write, short enough that a catalogue holding a
+// megabyte-long name cannot flood the log with it at every scene start.
+std::string BoundedText(std::string_view text) {
+    if (text.size() <= Log::maximumLineBytes) return std::string(text);
+    std::size_t kept = Log::maximumLineBytes;
+    // Never half a UTF-8 character: back up over continuation bytes.
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+    return std::string(text.substr(0, kept)).append(Log::cutMark).append(std::to_string(text.size())).append(" bytes in all]");
+}
+
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
@@ -45,7 +55,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (!state.enabled.load()) return;
-    const LogLine line{level, std::string(text)};
+    const LogLine line{level, BoundedText(text)};
     if (state.standardError.load()) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), line.text.c_str());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: plain lines with a level, a global off switch, and sinks (stderr by default,
-// captures in tests). The game's own lines pass through unchanged.
+// captures in tests). The game's own lines pass through unchanged; a line longer than
+// maximumLineBytes is cut, with a mark that says so.
 
 #include <functional>
 #include <mutex>
@@ -22,6 +23,11 @@ struct LogLine {
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
+
+    // A longer line is cut there (never inside a character) and ends with the mark, then its
+    // whole length: "... [cut: 10485760 bytes in all]".
+    static constexpr std::size_t maximumLineBytes = 2000;
+    static constexpr std::string_view cutMark = " ... [cut: ";
 
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
