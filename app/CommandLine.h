@@ -15,6 +15,8 @@ struct CommandLine {
     bool showHelp = false;
     bool headless = false;
     bool autoplay = false;
+    // The autoplay's own data folder stays after the run (it is removed otherwise).
+    bool keepData = false;
     std::string firstScene = "PreloadScene";
     std::optional<std::filesystem::path> dataFolder;
     // Stop after this many frames; unset: run until the game quits.

@@ -38,6 +38,11 @@ void PictureWriter::WaitUntilIdle() {
     changed.wait(lock, [this] { return jobs.empty() && !isRunning; });
 }
 
+std::vector<std::string> PictureWriter::GalleryCopies() const {
+    const std::lock_guard lock(mutex);
+    return galleryCopies;
+}
+
 void PictureWriter::Run() {
     std::unique_lock lock(mutex);
     while (!jobs.empty()) {
@@ -49,6 +54,7 @@ void PictureWriter::Run() {
         // The picture's pixels go here, off the main loop, unless the dialog still shows them.
         job = {};
         lock.lock();
+        if (!outcome.galleryPath.empty()) galleryCopies.push_back(outcome.galleryPath);
     }
     isRunning = false;
     changed.notify_all();

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/resources/Texture.h"
 
@@ -55,6 +56,8 @@ public:
     void Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone);
     // Blocks until every queued save is written and its outcome posted.
     void WaitUntilIdle();
+    // The gallery copies this writer has written, in the order written.
+    std::vector<std::string> GalleryCopies() const;
 
     // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy,
     // each copy tried whatever became of the other.
@@ -68,9 +71,10 @@ private:
 
     void Run();
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> jobs;
+    std::vector<std::string> galleryCopies;
     bool isRunning = false;
     std::thread worker;
 };
