@@ -4,6 +4,7 @@
 #include "ads/ShowUrl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/OverlayWidgets.h"
 
@@ -13,18 +14,6 @@ namespace pelmora {
 namespace {
 
 using namespace OverlayWidgets;
-
-std::string AgreementText() {
-    return "Pelmora is a make-up and dress-up game for children. Please read this with a grown-up "
-           "before you play.\n\n"
-           "Your privacy: the game collects no personal data. It asks for no name, no e-mail and no "
-           "location, and it sends nothing about you or this device anywhere. Your settings and the "
-           "pictures you save stay on this device.\n\n"
-           "Previews: now and then the game shows short Pelmora preview cards, for example to unlock a "
-           "dress. They are our own cards, made inside the game; they are not real ads and lead nowhere.\n\n"
-           "Parents: if you have a question, write to us at " +
-           std::string(parentsContactAddress) + " and we will answer.";
-}
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.8f};
 constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -38,17 +27,14 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", stretchAll).GetSceneObject();
     ShowUrl& agreement = holder.AddComponent<ShowUrl>();
 
-    Button& privacy = AddButton(holder, "PrivacyButton",
-                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {150, 80}, .sizeDelta = {240, 90}},
-                                white, "Privacy", 44, "group_button");
-    privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
-
     // The backdrop takes the taps meant for the screen below until the player has chosen.
     SceneObject& panel = AddPanel(holder, "urlBg", stretchAll, backdrop).GetSceneObject();
     SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {980, 1460}}, white, "agreement_frame").GetSceneObject();
-    AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
-            "Before you play", 72);
-    Text& text = AddText(body, "Agreement", {.anchoredPosition = {0, 20}, .sizeDelta = {860, 1000}}, AgreementText(), 40);
+    Localize(AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
+                     "", 72),
+             "agreement.title");
+    Text& text = AddText(body, "Agreement", {.anchoredPosition = {0, 20}, .sizeDelta = {860, 1000}}, "", 40);
+    Localize(text, "agreement.body", {{"contact", std::string(parentsContactAddress)}});
     text.alignment = TextAlignment::Left;
     text.verticalAlignment = VerticalAlignment::Top;
 
@@ -57,12 +43,19 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     acceptPlace.anchoredPosition = {200, 120};
     RectLayout refusePlace = bottomCentre;
     refusePlace.anchoredPosition = {-200, 120};
-    AddButton(body, "TouchSure", acceptPlace, agree, "I agree", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
-        agreement.touchSure();
-    });
-    AddButton(body, "TouchNo", refusePlace, decline, "No thanks", buttonFontSize, "group_button").onClick.AddListener([&agreement] {
-        agreement.touchNo();
-    });
+    Button& accept = AddButton(body, "TouchSure", acceptPlace, agree, "", buttonFontSize, "group_button");
+    Localize(LabelOf(accept), "agreement.agree");
+    accept.onClick.AddListener([&agreement] { agreement.touchSure(); });
+    Button& refuse = AddButton(body, "TouchNo", refusePlace, decline, "", buttonFontSize, "group_button");
+    Localize(LabelOf(refuse), "agreement.decline");
+    refuse.onClick.AddListener([&agreement] { agreement.touchNo(); });
+
+    // After the panel, so the dimmer never dulls it: 130 canvas pixels are about 50 dp on a phone.
+    Button& privacy = AddButton(holder, "PrivacyButton",
+                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {190, 105}, .sizeDelta = {320, 130}},
+                                white, "", 48, "group_button");
+    Localize(LabelOf(privacy), "agreement.privacy");
+    privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
 
     // Shown at start only while the agreement is not yet accepted.
     panel.SetActive(false);

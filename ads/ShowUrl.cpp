@@ -27,6 +27,15 @@ void ShowUrl::touchSure() {
     if (urlBg) urlBg->SetActive(false);
 }
 
-void ShowUrl::touchNo() { GetEngine().RequestQuit(); }
+void ShowUrl::touchNo() {
+    if (HideReopenedPanel()) return;
+    GetEngine().RequestQuit();
+}
+
+bool ShowUrl::HideReopenedPanel() {
+    if (!urlBg || !urlBg->ActiveSelf() || Settings::GetInt(agreementKey, 0) == 0) return false;
+    urlBg->SetActive(false);
+    return true;
+}
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 // The agreement panel: shown until the player accepts it once; accepting starts the advertising
-// SDK (on later launches the splash does), declining quits the game.
+// SDK (on later launches the splash does), declining quits the game. Reopened later for a parent
+// to read again, declining or the back key only put it away.
 
 #include "engine/core/Component.h"
 #include "shell/Menu.h"
@@ -22,6 +23,9 @@ public:
     void showUrl();
     void touchSure();
     void touchNo();
+    // The back key: puts a reopened panel away and returns true; false when there is none, so
+    // a first-run panel keeps the home screen's rule.
+    bool HideReopenedPanel();
 
     PELMORA_MESSAGES(ShowUrl, Component,
                      {"showUrl", &ShowUrl::showUrl},

@@ -12,6 +12,7 @@
 
 #include "app/AppLayers.h"
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/WindowSession.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/DataFolder.h"
@@ -131,15 +132,18 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
-    while (!engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames)) engine.Step();
-
-    int status = engine.CaughtFailures() > 0 ? 2 : 0;
-    if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
-        std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
-        if (status == 0) status = startupError;
-    }
-    std::cout << "frames: " << engine.FrameCount() << ", caught failures: " << engine.CaughtFailures() << std::endl;
-    return status;
+    const auto keepPlaying = [&engine, &options] {
+        return !engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames);
+    };
+    return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
+        int status = engine.CaughtFailures() > 0 ? 2 : 0;
+        if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
+            std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
+            if (status == 0) status = startupError;
+        }
+        std::cout << "frames: " << engine.FrameCount() << ", caught failures: " << engine.CaughtFailures() << std::endl;
+        return status;
+    });
 }
 
 }  // namespace

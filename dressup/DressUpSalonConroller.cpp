@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr int hairGroup = GroupNumber(DressUpGroup::Hair);
 constexpr int dressGroup = GroupNumber(DressUpGroup::Dresses);
-constexpr const char* previousStepQuestion = "您要回到上一步吗？.";
-constexpr const char* goHomeQuestion = "您想要回到首页吗？";
+constexpr const char* previousStepQuestion = "dressUp.previous.question";
+constexpr const char* goHomeQuestion = "dressUp.home.question";
 
 GlobalVariables& State() { return ItemSalon::GameState(); }
 
@@ -166,11 +167,11 @@ void DressUpSalonConroller::OpenPreviousGroupContainer() {
         if (group1) group1->SetActive(true);
         SetGroup(0);
     } else {
-        ItemSalon::AskQuestion(GetEngine(), goToPreviousSceneDialog, previousStepQuestion);
+        ItemSalon::AskQuestion(GetEngine(), goToPreviousSceneDialog, StringTable::Get(previousStepQuestion));
     }
 }
 
-void DressUpSalonConroller::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, goHomeQuestion); }
+void DressUpSalonConroller::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(goHomeQuestion)); }
 
 void DressUpSalonConroller::ToggleMenuButtons() { MenuManager::ToggleMenuButtons(menuButtons); }
 

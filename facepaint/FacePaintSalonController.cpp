@@ -4,11 +4,13 @@
 #include "dressup/ChildPath.h"
 #include "dressup/ItemController.h"
 #include "dressup/ItemSalon.h"
-#include "engine/core/EngineError.h"
+#include "dressup/ItemSpriteLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -59,6 +61,7 @@ void FacePaintSalonController::Start() {
     PrefetchItemPictures();
     SetFaceTexture(currentFaceMask);
     SetGroup(0);
+    ShowWornAccessories();
     Invoke(&FacePaintSalonController::Blink, 2.0f);
     Invoke(&FacePaintSalonController::ChangeAnchor, 0.1f);
 }
@@ -154,7 +157,7 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
     if (currentGroupHolder <= 0) {
-        ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, dialogText);
+        ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, StringTable::Get(previousSalonQuestion));
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);
@@ -163,7 +166,7 @@ void FacePaintSalonController::OpenPreviousGroupContainer() {
     SetGroup(currentGroupHolder);
 }
 
-void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, dialogText); }
+void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(homeQuestion)); }
 
 void FacePaintSalonController::ToggleMenuButtons() { MenuManager::ToggleMenuButtons(menuButtons); }
 
@@ -274,6 +277,27 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
         ShowSprite(necklaceHolder, current);
     }
     HideToolHints();
+}
+
+void FacePaintSalonController::ShowWornAccessories() {
+    const GlobalVariables& state = ItemSalon::GameState();
+    const auto worn = [](const std::string& reference) -> std::optional<Sprite> {
+        try {
+            return ItemSpriteLoader::LoadReferencedSprite(reference);
+        } catch (const EngineError& error) {
+            Log::Error("FacePaintSalon: the worn " + reference + " cannot be shown: " + error.what());
+            return std::nullopt;
+        }
+    };
+    if (!state.earrring.empty()) {
+        currentEarring = worn(state.earrring);
+        ShowSprite(leftEarring, currentEarring);
+        ShowSprite(rightEarring, currentEarring);
+    }
+    if (!state.necklace.empty()) {
+        currentNecklace = worn(state.necklace);
+        ShowSprite(necklaceHolder, currentNecklace);
+    }
 }
 
 void FacePaintSalonController::HideToolHints() {

@@ -27,7 +27,9 @@ class PaintSurface;
 class FacePaintSalonController : public Component {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
-    static constexpr const char* dialogText = "您想要回到首页吗？";
+    // String-table keys of the two leave questions: each says where its Yes leads.
+    static constexpr const char* homeQuestion = "facePaint.home.question";
+    static constexpr const char* previousSalonQuestion = "facePaint.previous.question";
     static constexpr const char* tutorialState = "MaskApplyTutorial";
     // The brush's radius in canvas pixels while it carries a design.
     static constexpr int designBrushSize = 32;
@@ -131,6 +133,8 @@ private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
+    // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.
+    void ShowWornAccessories();
     PaintSurface& PaintedFace() const;
     void SetFaceTexture(const std::shared_ptr<Texture>& texture);
     void HideToolHints();

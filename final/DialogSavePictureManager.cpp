@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -133,11 +134,11 @@ void DialogSavePictureManager::SavePicture(const std::shared_ptr<Texture>& textu
 void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog) {
     if (!outcome.failure.empty()) {
         Log::Error("Picture not saved: " + outcome.failure);
-        if (dialog) dialog->ShowOutcome("PICTURE NOT SAVED");
+        if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.notSaved"));
     } else if (outcome.galleryPath.empty()) {
         if (dialog) dialog->Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
     } else {
-        if (dialog) dialog->ShowOutcome("PICTURE SAVED");
+        if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
     }
     // A gallery copy written beside a failed private one is still a new picture to index.
@@ -145,7 +146,7 @@ void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, 
 }
 
 void DialogSavePictureManager::WaitAndShowFailure() {
-    if (MenuManager* menus = SceneMenuManager()) menus->ShowPopUpDialogCustomMessageText("PICTURE NOT SAVED");
+    if (MenuManager* menus = SceneMenuManager()) menus->ShowPopUpDialogCustomMessageText(StringTable::Get("final.picture.notSaved"));
 }
 
 std::pair<float, float> DialogSavePictureManager::GetAspectRatio(int x, int y) {
@@ -178,7 +179,7 @@ MenuManager* DialogSavePictureManager::SceneMenuManager() const {
     return menus;
 }
 
-void DialogSavePictureManager::ShowOutcome(const char* message) {
+void DialogSavePictureManager::ShowOutcome(const std::string& message) {
     if (MenuManager* menus = SceneMenuManager()) {
         menus->ShowPopUpDialogTitleText(" ");
         menus->ShowPopUpDialogCustomMessageText(message);

@@ -68,7 +68,7 @@ public:
 
 private:
     MenuManager* SceneMenuManager() const;
-    void ShowOutcome(const char* message);
+    void ShowOutcome(const std::string& message);
     // Logs and refreshes the gallery whatever became of the dialog; the messages need it alive.
     static void ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog);
 

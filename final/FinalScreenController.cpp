@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "final/DeviceServices.h"
@@ -104,7 +105,7 @@ Sequence FinalScreenController::TakeScreenshot() {
         SetActiveIfFound(controls, true);
         SetActiveIfFound(banner, true);
         SoundManager::Play("camera");
-        dialog->ShowDialog(savePrompt, picture);
+        dialog->ShowDialog(StringTable::Get(savePrompt), picture);
     }
 
     while (dialog->dialogState) co_await WaitSeconds(pollSeconds);

@@ -17,7 +17,8 @@ public:
     static constexpr const char* backgroundsFolder = "Backgrounds/";
     static constexpr const char* controlsPath = "Canvas/MenuHolder";
     static constexpr const char* bannerName = "VorniqueBanner";
-    static constexpr const char* savePrompt = "Do you want to save picture?";
+    // A string-table key.
+    static constexpr const char* savePrompt = "final.save.question";
     static constexpr float pollSeconds = 0.1f;
 
     // Background sprite names in cycling order; never empty.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/text/StringTable.h"
 #include "final/DeviceServices.h"
 #include "platform/host/HostError.h"
 
@@ -52,10 +53,10 @@ void Share::ShareScreenshot(const std::string& destination) {
     try {
         host->CurrentActivity().StartShareChooser(ShareIntent{.action = "android.intent.action.SEND",
                                                               .streamUri = "file://" + destination,
-                                                              .text = "Check out my new design!",
+                                                              .text = StringTable::Get("final.share.text"),
                                                               .subject = "TOVALINE",
                                                               .type = "image/png",
-                                                              .chooserTitle = "SHARE IMAGE USING:"});
+                                                              .chooserTitle = StringTable::Get("final.share.chooser")});
     } catch (const HostError& error) {
         DeviceServices::ReportHostFailure(error);
     }

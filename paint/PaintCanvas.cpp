@@ -1,6 +1,7 @@
 #include "paint/PaintCanvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Portability.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,7 @@ bool PaintCanvas::SetDrawingTexture(const Texture& texture) {
         return false;
     }
     if (texture.Width() == canvas.Width() && texture.Height() == canvas.Height()) {
-        std::ranges::copy(texture.Pixels(), canvas.MutablePixels().begin());
+        portable::ranges::copy(texture.Pixels(), canvas.MutablePixels().begin());
         canvas.MarkAllDirty();
         return true;
     }
@@ -149,7 +150,7 @@ void PaintCanvas::SetDrawingMask(const Texture& newMask) {
     // The same pictures again (a tool wipes its layer twice on selection) keep the mask, its
     // runs and the lock read on it.
     const bool isSameMask = mask && mask->Width() == newMask.Width() && mask->Height() == newMask.Height() &&
-                            std::ranges::equal(mask->Pixels(), newMask.Pixels());
+                            portable::ranges::equal(mask->Pixels(), newMask.Pixels());
     if (!isSameMask) {
         mask = newMask;
         RebuildMaskRuns();

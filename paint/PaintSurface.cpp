@@ -49,7 +49,11 @@ std::optional<Vector2> PaintSurface::SurfaceHitThisFrame() const {
 }
 
 std::optional<Vector3> PaintSurface::RayOrigin() const {
-    if (useAlternativeRay && raySource != nullptr) return raySource->Position();
+    if (useAlternativeRay && !raySource.IsEmpty()) {
+        const Transform* source = raySource.Get();
+        if (source == nullptr) return std::nullopt;
+        return source->Position();
+    }
     const Camera* camera = rayCamera != nullptr ? rayCamera : Camera::Main();
     if (camera == nullptr) return std::nullopt;
     const Vector2 pointer = Input::PointerPosition();

@@ -35,6 +35,7 @@
 #include <span>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Vector.h"
 #include "engine/resources/Texture.h"
 #include "paint/PaintCanvas.h"
@@ -90,14 +91,15 @@ public:
     void SetDrawMode(DrawMode mode);
 
     // With use alternative ray on and a ray source set, strokes follow the ray source's screen
-    // position instead of the pointer. The source is a transform of this scene; a surface whose
-    // source is destroyed must be given another (or none) before it paints again.
+    // position instead of the pointer. Once the source's object is destroyed the surface paints
+    // nothing until it is given another source (or none, for the pointer again).
     void SetRaySource(Transform* source) { raySource = source; }
     void SetUseAlternativeRay(bool use);
     // Off ends any stroke at once.
     void SetDrawingEnabled(bool enabled);
 
-    Transform* RaySource() const { return raySource; }
+    // nullptr once the source's object is destroyed.
+    Transform* RaySource() const { return raySource.Get(); }
     bool UsesAlternativeRay() const { return useAlternativeRay; }
     bool IsDrawingEnabled() const { return drawingEnabled; }
     BrushMode GetBrushMode() const { return canvas->GetBrushMode(); }
@@ -130,7 +132,7 @@ private:
     // Shared so the texture handed to the renderer keeps the canvas alive.
     std::shared_ptr<PaintCanvas> canvas;
     std::shared_ptr<Texture> canvasTexture;
-    Transform* raySource = nullptr;
+    ObjectHandle<Transform> raySource;
     bool useAlternativeRay = false;
     bool drawingEnabled = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ShowUrl.h"
 #include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -67,6 +68,8 @@ void BackKey::ActOnScene(MenuManager& manager) {
     Engine& engine = manager.GetEngine();
     const std::string& scene = engine.ActiveSceneName();
     if (scene == "HomeScreen") {
+        // A parent rereading the agreement goes back to the home screen, not out of the game.
+        if (auto* agreement = FindController<ShowUrl>(engine, "ShowUrl"); agreement && agreement->HideReopenedPanel()) return;
         if (manager.canExit) engine.RequestQuit();
     } else if (scene == "SelectMenu") {
         if (auto* controller = manager.GetSceneObject().GetComponent<MenuController>()) controller->LoadHome();

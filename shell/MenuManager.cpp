@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "shell/BackKey.h"
 #include "shell/Menu.h"
@@ -34,7 +35,7 @@ void MenuManager::Update() {
     BackKey::Update(*this);
 
     if (Input::GetKeyDown("b")) {
-        ShowPopUpMessage("Video not available", "Video is not available, please try again later.");
+        ShowPopUpMessage(StringTable::Get("video.unavailable.title"), StringTable::Get("video.unavailable.message"));
     }
 }
 

@@ -145,17 +145,22 @@ SequenceHandle SoundManager::FadeOut(AudioSource& source, float step) {
         Log::Error("SoundManager: FadeOut needs a positive step, got " + std::to_string(step));
         return {};
     }
-    return StartSequence(FadeOutSteps(source, step));
+    return StartSequence(FadeOutSteps(&source, step));
 }
 
-Sequence SoundManager::FadeOutSteps(AudioSource& source, float step) {
-    const float startVolume = source.Volume();
-    while (source.Volume() != 0.0f) {
-        source.SetVolume(source.Volume() > step ? source.Volume() - step : 0.0f);
+Sequence SoundManager::FadeOutSteps(ObjectHandle<AudioSource> handle, float step) {
+    AudioSource* source = handle.Get();
+    if (source == nullptr) co_return;
+    const float startVolume = source->Volume();
+    while (source->Volume() != 0.0f) {
+        source->SetVolume(source->Volume() > step ? source->Volume() - step : 0.0f);
         co_await NextFrame();
+        // The manager outlives the scenes: the source may have left with its own.
+        source = handle.Get();
+        if (source == nullptr) co_return;
     }
-    source.Stop();
-    source.SetVolume(startVolume);
+    source->Stop();
+    source->SetVolume(startVolume);
 }
 
 std::vector<AudioSource*> SoundManager::ChildSources() const {

@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 
 namespace pelmora {
 
@@ -66,7 +67,7 @@ public:
     void Mute(const std::string& unused);
     void Unmute(const std::string& unused);
     // Lowers the source's volume by `step` every frame until it is silent, then stops it and
-    // gives it back its volume.
+    // gives it back its volume. A source destroyed meanwhile (its scene left) ends the fade.
     SequenceHandle FadeOut(AudioSource& source, float step);
 
     // The source a sound name plays ("shout" plays shoutVoice); nullptr for a name outside the
@@ -79,7 +80,7 @@ private:
     static inline SoundManager* instance = nullptr;
 
     std::vector<AudioSource*> ChildSources() const;
-    Sequence FadeOutSteps(AudioSource& source, float step);
+    Sequence FadeOutSteps(ObjectHandle<AudioSource> source, float step);
 };
 
 }  // namespace pelmora

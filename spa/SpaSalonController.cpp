@@ -112,9 +112,9 @@ void SpaSalonController::OnToolSelection(int toolIndexInContainer) {
         SetLayerColliders(eyeCircle1, true);
         SetLayerColliders(eyeCircle2, true);
         // Ends a tanning pass that is still open; harmless when it has ended already.
-        if (activeTool) {
-            SendMessage(*activeTool, "OnStartedPainting");
-            SendMessage(*activeTool, "OnDeselected");
+        if (SceneObject* cream = activeTool.Get()) {
+            SendMessage(*cream, "OnStartedPainting");
+            SendMessage(*cream, "OnDeselected");
         }
     } else if (IsSpaTool(page, tool, SpaTool::Cucumber)) {
         ShowClosedEyes();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
 #include "spa/SpaTutorial.h"
@@ -48,7 +49,8 @@ public:
     bool canBlink = true;
     // Tools holding the eyes now.
     int blinkCounter = 0;
-    SceneObject* activeTool = nullptr;
+    // The tanning cream while armed; empty once its object is gone.
+    ObjectHandle<SceneObject> activeTool;
     bool isDirty = false;
 
     void Start() override;

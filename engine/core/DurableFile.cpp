@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/DurableFolder.h"
 #include "engine/core/FileCalls.h"
 #include "engine/core/FileDescriptor.h"
 
@@ -111,8 +112,8 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes, std::string_v
     return true;
 }
 
-bool SyncRetrying(int descriptor, std::string_view path, bool isFolder) {
-    while ((isFolder ? FileCalls::SyncFolder(descriptor, path) : FileCalls::Sync(descriptor, path)) != 0) {
+bool SyncRetrying(int descriptor, std::string_view path) {
+    while (FileCalls::Sync(descriptor, path) != 0) {
         if (errno != EINTR) return false;
     }
     return true;
@@ -139,7 +140,7 @@ FileWriteResult WriteDurably(const fs::path& folder, const std::string& baseName
         fail("cannot lock");
     } else if (!WriteAll(file.Get(), bytes, temporary)) {
         fail("cannot write");
-    } else if (!SyncRetrying(file.Get(), temporary, false)) {
+    } else if (!SyncRetrying(file.Get(), temporary)) {
         fail("cannot flush");
     } else if (place(temporary, result)) {
         result.succeeded = true;
@@ -151,9 +152,8 @@ FileWriteResult WriteDurably(const fs::path& folder, const std::string& baseName
 
     // The rename is durable only once the folder entry is on disk. The file is in place by now,
     // so what fails from here on is a warning, not a lost write.
-    FileDescriptor folderDescriptor(FileCalls::OpenFolder(folder.string()));
-    if (folderDescriptor.Get() < 0 || !SyncRetrying(folderDescriptor.Get(), folder.string(), true)) {
-        result.warning = "the folder " + folder.string() + " could not be flushed: " + ErrorText(errno);
+    if (const std::optional<std::string> problem = MakeFolderDurable(folder)) {
+        result.warning = "the folder " + folder.string() + " could not be flushed: " + *problem;
     }
     if (FileCalls::Close(file.Release(), result.path.string()) != 0 && result.warning.empty()) {
         result.warning = "closing " + result.path.string() + " failed: " + ErrorText(errno);

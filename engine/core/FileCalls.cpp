@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Portability.h"
+
 namespace pelmora {
 namespace {
 
@@ -84,7 +86,7 @@ int Rename(const std::string& from, const std::string& to) {
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (Refused(FileCall::RenameNoReplace, to)) return -1;
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    return portable::RenameWithoutReplacing(from.c_str(), to.c_str());
 }
 
 int Link(const std::string& from, const std::string& to) {

@@ -74,6 +74,8 @@ public:
 
     // Marked by Destroy; skipped by frame updates and timers, removed at the end of the frame.
     bool IsDestroyed() const { return isDestroyed; }
+    // Expires when the object is freed; ObjectHandle holds it to know.
+    std::weak_ptr<const SceneObject> Lifetime() const { return lifetime; }
 
     // Adds a component; its Awake runs now, or when the scene or template being built is done.
     template <class T, class... Arguments>
@@ -115,6 +117,8 @@ private:
     Transform transform{*this};
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // Owns nothing: it only ends with the object.
+    std::shared_ptr<const SceneObject> lifetime{this, [](const SceneObject*) {}};
 };
 
 template <class T, class... Arguments>

@@ -13,9 +13,10 @@
 // time is at or after the end of the wait), EndOfFrame (after this frame's render), NextFrame
 // (after the next frame's updates).
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
+
+#include "engine/core/Portability.h"
 
 namespace pelmora {
 
@@ -27,9 +28,9 @@ public:
         // g++ 12 would otherwise build the promise from the coroutine's first argument.
         promise_type() = default;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(portable::coroutine_handle<promise_type>::from_promise(*this)); }
+        portable::suspend_always initial_suspend() noexcept { return {}; }
+        portable::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
 
@@ -37,7 +38,7 @@ public:
         float waitSeconds = 0.0f;
         std::exception_ptr failure;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = portable::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
     Sequence& operator=(Sequence&& other) noexcept;

@@ -16,6 +16,8 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    SceneObject& GetSceneObject() const { return owner; }
+
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 position) { localPosition = position; }
     float LocalRotation() const { return localRotation; }

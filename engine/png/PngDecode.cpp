@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Portability.h"
 #include "engine/png/Png.h"
 #include "engine/png/internal/PngUnfilter.h"
 
@@ -72,7 +73,7 @@ public:
         const std::uint8_t* start = bytes.data() + offset;
         const std::uint32_t length = ReadBigEndian(start);
         const std::string_view type(reinterpret_cast<const char*>(start + 4), 4);
-        if (!std::ranges::all_of(type, [](char letter) { return IsLetter(letter); })) {
+        if (!portable::ranges::all_of(type, [](char letter) { return IsLetter(letter); })) {
             throw DecodeFailure{"damaged chunk type at byte " + std::to_string(offset)};
         }
         if (length > largestChunkLength) throw DecodeFailure{std::string(type) + " chunk length is out of range"};
@@ -113,7 +114,7 @@ Header ReadHeader(const Chunk& chunk) {
                             " per side"};
     }
     const auto depthIs = [&](std::initializer_list<int> allowed) {
-        return std::ranges::count(allowed, header.bitDepth) > 0;
+        return portable::ranges::count(allowed, header.bitDepth) > 0;
     };
     bool isValidDepth = false;
     switch (header.colourType) {

@@ -1,6 +1,7 @@
 #include "platform/ads/OverlayAdPresenter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,14 +26,8 @@ constexpr std::array<Color, 6> cardColors{{{1.0f, 0.82f, 0.88f, 1.0f},
                                            {0.88f, 0.82f, 1.0f, 1.0f},
                                            {1.0f, 0.96f, 0.72f, 1.0f},
                                            {1.0f, 0.87f, 0.76f, 1.0f}}};
-constexpr std::array<std::string_view, 6> salonTips{
-    "Tip: try two colours of face paint for a rainbow look!",
-    "Tip: a hat and a bag that match make a great outfit.",
-    "Tip: cucumber slices keep the eyes fresh in the spa.",
-    "Tip: tap the camera on the last screen to keep your picture.",
-    "Tip: sparkles go well with every design.",
-    "Tip: the towel dries the face after the shower.",
-};
+// The tips of the string table, "preview.tip.0" onwards.
+constexpr std::size_t tipCount = 6;
 
 std::size_t Pick(int cardNumber, std::size_t count) {
     return static_cast<std::size_t>(cardNumber < 0 ? -(cardNumber + 1) : cardNumber) % count;
@@ -47,9 +42,6 @@ std::string_view CardName(AdCardKind kind) {
     }
     return "AdCard";
 }
-
-// Where the countdown stood, once the little show is over.
-constexpr std::string_view finishedText = "All done!";
 
 bool IsVideo(AdCardKind kind) { return kind == AdCardKind::RewardedVideo || kind == AdCardKind::FullScreenVideo; }
 
@@ -139,11 +131,12 @@ void OverlayAdPresenter::Act(AdCardKind kind, AdUserAction action, int reasonInd
 void OverlayAdPresenter::Refresh(ShownCard& card) {
     if (card.countdown) {
         const int seconds = static_cast<int>(std::ceil(card.card.secondsLeft));
-        card.countdown->text = seconds > 0 ? std::to_string(seconds) : std::string(finishedText);
+        // Where the countdown stood, once the little show is over.
+        card.countdown->text = seconds > 0 ? std::to_string(seconds) : StringTable::Get("preview.allDone");
     }
     if (card.skip) card.skip->SetActive(card.card.canSkip);
     if (card.close) card.close->SetActive(card.card.canClose);
-    if (card.message) card.message->text = std::string(salonTips[Pick(card.card.cardNumber, salonTips.size())]);
+    if (card.message) card.message->text = StringTable::Get("preview.tip." + std::to_string(Pick(card.card.cardNumber, tipCount)));
     if (Image* panel = card.root ? card.root->GetComponent<Image>() : nullptr; panel && card.card.kind == AdCardKind::Banner) {
         panel->color = cardColors[Pick(card.card.cardNumber, cardColors.size())];
     }
@@ -166,16 +159,14 @@ void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
                             .GetSceneObject();
     AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -140}, .sizeDelta = {800, 140}},
-            "Pelmora preview", 80);
+            StringTable::Get("preview.title"), 80);
     AddText(body, "Subtitle", {.anchoredPosition = {0, 260}, .sizeDelta = {780, 200}},
-            kind == AdCardKind::RewardedVideo ? "A little show while your prize gets ready!"
-                                              : "A little show from the Pelmora salon.",
-            52);
+            StringTable::Get(kind == AdCardKind::RewardedVideo ? "preview.rewarded.subtitle" : "preview.video.subtitle"), 52);
     card.message = &AddText(body, "Tip", {.anchoredPosition = {0, 20}, .sizeDelta = {780, 240}}, "", 44);
     card.countdown = &AddText(body, "Countdown", {.anchoredPosition = {0, -260}, .sizeDelta = {600, 220}}, "", 160);
     const RectLayout bottom{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {300, 120}};
-    card.skip = &AddButton(body, "Skip", "Skip", bottom, buttonColor, kind, AdUserAction::Skip);
-    card.close = &AddButton(body, "Close", "Close", bottom, buttonColor, kind, AdUserAction::Close);
+    card.skip = &AddButton(body, "Skip", StringTable::Get("preview.skip"), bottom, buttonColor, kind, AdUserAction::Skip);
+    card.close = &AddButton(body, "Close", StringTable::Get("preview.close"), bottom, buttonColor, kind, AdUserAction::Close);
 }
 
 void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
@@ -183,10 +174,10 @@ void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
                             .GetSceneObject();
     card.root = &root;
-    AddText(root, "Title", {.anchoredPosition = {0, 300}, .sizeDelta = {900, 200}}, "Pelmora", 120);
-    AddText(root, "Welcome", {.anchoredPosition = {0, 100}, .sizeDelta = {900, 160}}, "Welcome to the salon!", 64);
+    AddText(root, "Title", {.anchoredPosition = {0, 300}, .sizeDelta = {900, 200}}, StringTable::Get("preview.splash.title"), 120);
+    AddText(root, "Welcome", {.anchoredPosition = {0, 100}, .sizeDelta = {900, 160}}, StringTable::Get("preview.splash.welcome"), 64);
     card.countdown = &AddText(root, "Countdown", {.anchoredPosition = {0, -200}, .sizeDelta = {600, 200}}, "", 120);
-    card.skip = &AddButton(root, "Skip", "Skip",
+    card.skip = &AddButton(root, "Skip", StringTable::Get("preview.skip"),
                            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-180, -120}, .sizeDelta = {260, 110}},
                            buttonColor, AdCardKind::Splash, AdUserAction::Skip);
 }
@@ -199,7 +190,7 @@ void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
     card.root = &root;
     // The left part carries the words, the right column the two controls.
     AddText(root, "Title", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -45}, .sizeDelta = {-360, 60}},
-            "Pelmora preview", 40);
+            StringTable::Get("preview.title"), 40);
     card.message = &AddText(root, "Tip", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -30}, .sizeDelta = {-360, -80}},
                             "", 36);
     const RectLayout rightColumn{.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {280, 90}};
@@ -207,15 +198,16 @@ void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
     closePlace.anchoredPosition = {-170, 55};
     RectLayout hidePlace = rightColumn;
     hidePlace.anchoredPosition = {-170, -55};
-    card.close = &AddButton(root, "Close", "Close", closePlace, buttonColor, AdCardKind::Banner, AdUserAction::Close);
-    AddButton(root, "Hide", "Hide", hidePlace, buttonColor, AdCardKind::Banner, AdUserAction::OpenDislike);
+    card.close = &AddButton(root, "Close", StringTable::Get("preview.close"), closePlace, buttonColor, AdCardKind::Banner,
+                            AdUserAction::Close);
+    AddButton(root, "Hide", StringTable::Get("preview.hide"), hidePlace, buttonColor, AdCardKind::Banner, AdUserAction::OpenDislike);
 
     SceneObject& reasons = AddPanel(root, "Reasons", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, 140}, .sizeDelta = {0, 280}},
                                     buttonColor)
                                .GetSceneObject();
     card.reasons = &reasons;
     AddText(reasons, "Question", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -45}, .sizeDelta = {-40, 60}},
-            "Why hide it?", 40);
+            StringTable::Get("preview.whyHide"), 40);
     const int count = static_cast<int>(card.card.dislikeReasons.size());
     const float step = 1.0f / static_cast<float>(count + 1);
     for (int index = 0; index <= count; ++index) {
@@ -225,7 +217,7 @@ void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
                                .sizeDelta = {step * 1080 - 30, 140}};
         // Tinted, so each choice reads as a control on the white panel.
         AddButton(reasons, isKeep ? "Keep" : "Reason" + std::to_string(index),
-                  isKeep ? "Keep it" : card.card.dislikeReasons[static_cast<std::size_t>(index)], place,
+                  isKeep ? StringTable::Get("preview.keep") : card.card.dislikeReasons[static_cast<std::size_t>(index)], place,
                   cardColors[static_cast<std::size_t>(index) % cardColors.size()], AdCardKind::Banner,
                   isKeep ? AdUserAction::CancelDislike : AdUserAction::SelectDislikeReason, isKeep ? -1 : index);
     }

@@ -31,4 +31,6 @@ Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout
     return object.AddComponent<Button>();
 }
 
+Text& LabelOf(Button& button) { return *button.GetSceneObject().FindChild("Label")->GetComponent<Text>(); }
+
 }  // namespace pelmora::OverlayWidgets

@@ -28,6 +28,8 @@ Text& AddText(SceneObject& parent, const std::string& name, const RectLayout& la
 // A panel with a centred "Label" text and a Button on it.
 Button& AddButton(SceneObject& parent, const std::string& name, const RectLayout& layout, Color color,
                   std::string_view label, int fontSize, std::string_view frameName = {});
+// The "Label" text of such a button.
+Text& LabelOf(Button& button);
 
 }  // namespace OverlayWidgets
 }  // namespace pelmora

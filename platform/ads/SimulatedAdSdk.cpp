@@ -1,6 +1,7 @@
 #include "platform/ads/SimulatedAdSdk.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,11 @@ namespace pelmora {
 namespace {
 
 constexpr int maximumAdsPerRequest = 3;
-const std::vector<std::string> dislikeReasons = {"Not interested", "Seen it too often", "Not for me"};
+// Offered in the player's language, as a phone's SDK does.
+std::vector<std::string> DislikeReasons() {
+    return {StringTable::Get("preview.reason.notInterested"), StringTable::Get("preview.reason.seenTooOften"),
+            StringTable::Get("preview.reason.notForMe")};
+}
 
 bool IsDecimal(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -309,8 +314,9 @@ struct SimulatedAdSdk::State : AdUserActionSink {
                 if (dislike) queue.Post([dislike] { dislike->OnCancel(); });
                 return;
             case AdUserAction::SelectDislikeReason: {
-                if (reasonIndex < 0 || reasonIndex >= static_cast<int>(dislikeReasons.size())) break;
-                const std::string reason = dislikeReasons[static_cast<std::size_t>(reasonIndex)];
+                const std::vector<std::string>& reasons = banner->card.dislikeReasons;
+                if (reasonIndex < 0 || reasonIndex >= static_cast<int>(reasons.size())) break;
+                const std::string reason = reasons[static_cast<std::size_t>(reasonIndex)];
                 if (dislike) queue.Post([dislike, reasonIndex, reason] { dislike->OnSelected(reasonIndex, reason, false); });
                 return;
             }
@@ -536,7 +542,7 @@ public:
                                                          .cardNumber = sdk.nextCardNumber++,
                                                          .canClose = true,
                                                          .interactionType = interactionType,
-                                                         .dislikeReasons = dislikeReasons},
+                                                         .dislikeReasons = DislikeReasons()},
                                           .slideMilliseconds = slideMilliseconds};
         if (listener) {
             sdk.queue.Post([listener, size = viewSize] { listener->OnAdViewRenderSucc(size.width, size.height); });

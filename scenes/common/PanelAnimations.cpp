@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "scenes/common/UiArt.h"
 #include "shell/Menu.h"
 
@@ -65,8 +66,9 @@ void AddLoadingIndicator(SceneObject& parent, float scale, Color textColor) {
     spin.Rotation("", {{0.0f, 0.0f}, {1.6f, -360.0f}})
         .Scale("", {{0.0f, full}, {0.8f, {1.08f, 1.08f, 1.0f}}, {1.6f, full}});
     spinner.AddComponent<Animator>().AddState("Spin", std::move(spin));
-    AddText(parent, "LoadingText", CentredRect({900.0f * scale, 140.0f * scale}, {0.0f, -260.0f * scale}), "Loading...",
-            static_cast<int>(84.0f * scale), textColor);
+    Localize(AddText(parent, "LoadingText", CentredRect({900.0f * scale, 140.0f * scale}, {0.0f, -260.0f * scale}), "",
+                     static_cast<int>(84.0f * scale), textColor),
+             "loading");
 }
 
 }  // namespace pelmora

@@ -12,6 +12,7 @@
 #include "shell/AppConfiguration.h"
 #include "shell/GameController.h"
 #include "shell/GlobalVariables.h"
+#include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 
 namespace pelmora {
@@ -91,6 +92,7 @@ void AddSoundManager(Scene& scene) {
 void AddPersistentObjects(Scene& scene) {
     AddGlobalVariables(scene);
     AddSoundManager(scene);
+    scene.CreateObject("LanguageManager").AddComponent<LanguageManager>();
     AddAdManager(scene);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/UiArt.h"
@@ -19,7 +21,7 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
     SceneObject& body =
         AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;
-    if (!definition.title.empty()) {
+    if (!definition.title.empty() || !definition.titleKey.empty()) {
         SceneObject& header = AddImage(body, "HeaderHolder",
                                        {.anchorMin = {0.5f, 1.0f},
                                         .anchorMax = {0.5f, 1.0f},
@@ -27,8 +29,9 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
                                         .sizeDelta = {definition.size.x * 0.8f, 150.0f}},
                                        UiSprite("UI/frames", "popup_header"))
                                   .GetSceneObject();
-        AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
-                definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});
+        Text& title = AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
+                              definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});
+        if (!definition.titleKey.empty()) Localize(title, definition.titleKey);
         contentTop = -170.0f;
     }
     RectTransform& content = RectTransform::Create(body, "ContentHolder", FullRect());

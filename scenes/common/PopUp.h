@@ -24,7 +24,9 @@ struct PopUpDefinition {
     // The framed body in reference-canvas pixels, centred on the screen.
     Vector2 size{840.0f, 760.0f};
     // Empty: no title ribbon.
-    std::string title;
+    std::string title{};
+    // A string-table key: the title in the current language (overrides `title`).
+    std::string titleKey{};
 };
 
 struct PopUpParts {

@@ -19,6 +19,7 @@
 #include "scenes/common/GirlFigure.h"
 #include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
@@ -123,9 +124,9 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
 }
 
 // A yes/no question whose text sits at child path 1/0/1/0/0 of the pop-up.
-SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& title,
+SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& titleKey,
                               std::string targetScene) {
-    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .title = title});
+    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .titleKey = titleKey});
     // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
     Image& glow = AddImage(parts.popUp, "Glow", CentredRect({980.0f, 860.0f}), UiSprite("UI/frames", "portrait_backdrop"),
                            {1.0f, 1.0f, 1.0f, 0.55f});
@@ -196,29 +197,14 @@ void BuildDressUpScene(Scene& scene) {
                          .size = {150.0f, 150.0f},
                          .onClick = [&controller] { controller.OpenNextGroupContainer(); }});
 
-    AddButton(mainMenu, {.name = "MenuButton",
-                         .sprite = "menu",
-                         .anchor = {0.0f, 1.0f},
-                         .position = {110.0f, -110.0f},
-                         .size = {150.0f, 150.0f},
-                         .onClick = [&controller] { controller.ToggleMenuButtons(); }});
-    SceneObject& menuButtons = RectTransform::Create(mainMenu, "MenuButtons",
-                                                     {.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f},
-                                                      .anchoredPosition = {110.0f, -380.0f}, .sizeDelta = {150.0f, 340.0f}})
-                                   .GetSceneObject();
-    AddButton(menuButtons, {.name = "HomeButton",
-                            .sprite = "home",
-                            .anchor = {0.5f, 1.0f},
-                            .position = {0.0f, -75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.HomeButtonClick(); }});
-    AddButton(menuButtons, {.name = "ResetButton",
-                            .sprite = "restart",
-                            .anchor = {0.5f, 0.0f},
-                            .position = {0.0f, 75.0f},
-                            .size = {150.0f, 150.0f},
-                            .onClick = [&controller] { controller.Reset(); }});
-    menuButtons.SetActive(false);
+    MenuPanel menu = AddMenuPanel(mainMenu, {.anchor = {0.0f, 1.0f},
+                                             .position = {110.0f, -110.0f},
+                                             .buttonSize = 150.0f,
+                                             .onToggle = [&controller](SceneObject&) { controller.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "HomeButton", .sprite = "home", .onClick = [&controller] { controller.HomeButtonClick(); }});
+    AddMenuEntry(menu, {.name = "ResetButton", .sprite = "restart", .onClick = [&controller] { controller.Reset(); }});
+    AddSettingsEntries(menu);
+    SceneObject& menuButtons = menu.panel;
 
     SceneObject& listParent = canvas.AddContent("ItemsListParent");
     SceneObject& list = AddItemList(listParent, controller);
@@ -232,8 +218,8 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite("UI/icons", "no_item");
-    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "首页", "HomeScreen");
-    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "上一步", "FacePaintSalon");
+    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "dressUp.home.title", "HomeScreen");
+    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "dressUp.previous.title", "FacePaintSalon");
 }
 
 }  // namespace pelmora

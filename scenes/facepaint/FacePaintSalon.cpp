@@ -13,13 +13,13 @@
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "facepaint/FacePaintStructure.h"
+#include "scenes/common/ItemButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/facepaint/FacePaintGirl.h"
 #include "scenes/facepaint/FacePaintItemList.h"
-#include "scenes/common/ItemButton.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/SoundButton.h"
 #include "scenes/common/StandardButton.h"
 #include "scenes/common/UiArt.h"
 #include "shell/GlobalVariables.h"
@@ -212,20 +212,10 @@ void AddMenu(SceneObject& interface, FacePaintSalonController& salon) {
                           .anchor = {0.0f, 1.0f},
                           .position = {120.0f, -120.0f},
                           .onClick = [&salon] { salon.HomeButtonClick(); }});
-    AddButton(interface, {.name = "MenuButton",
-                          .sprite = "menu",
-                          .anchor = {1.0f, 1.0f},
-                          .position = {-120.0f, -120.0f},
-                          .onClick = [&salon] { salon.ToggleMenuButtons(); }});
-    SceneObject& menuButtons = RectTransform::Create(interface, "MenuButtons", FullRect()).GetSceneObject();
-    AddButton(menuButtons, {.name = "RestartButton",
-                            .sprite = "restart",
-                            .anchor = {1.0f, 1.0f},
-                            .position = {-120.0f, -300.0f},
-                            .onClick = [&salon] { salon.Restart(); }});
-    AddSoundButton(menuButtons, "SoundButton", {420.0f, 660.0f});
-    menuButtons.SetActive(false);
-    salon.menuButtons = &menuButtons;
+    MenuPanel menu = AddMenuPanel(interface, {.onToggle = [&salon](SceneObject&) { salon.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "RestartButton", .sprite = "restart", .onClick = [&salon] { salon.Restart(); }});
+    AddSettingsEntries(menu);
+    salon.menuButtons = &menu.panel;
 }
 
 void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "final/DialogBackPressResult.h"
@@ -73,7 +74,7 @@ void AddBanner(const SceneCanvas& canvas) {
                               .GetSceneObject();
     banner.SetSiblingIndex(canvas.popUps.SiblingIndex());
     // Our own strip where a native ad would sit; the game shows no real ads.
-    AddText(banner, "BannerText", FullRect(), "Pelmora preview", 44);
+    Localize(AddText(banner, "BannerText", FullRect(), "", 44), "preview.title");
 }
 
 // The dialog's buttons answer through DialogBackPressResult, as any control outside the dialog
@@ -84,7 +85,7 @@ void AddBanner(const SceneCanvas& canvas) {
 void AddSaveDialog(Scene& scene, const SceneCanvas& canvas, FinalScreenController& controller) {
     PopUpParts parts = AddPopUp(canvas, {.name = "PopUpDialogSavePicture",
                                          .size = {940.0f, 1500.0f},
-                                         .title = FinalScreenController::savePrompt});
+                                         .titleKey = FinalScreenController::savePrompt});
     // Below the message pop-up: the outcome of a save shows while the dialog is still closing.
     parts.popUp.SetAsFirstSibling();
     // The question is longer than the usual pop-up titles; it keeps to one line on the ribbon.

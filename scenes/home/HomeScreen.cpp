@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/SoundButton.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/StandardButton.h"
 #include "scenes/common/UiArt.h"
 #include "shell/MenuController.h"
@@ -30,29 +30,12 @@ void BuildHomeScreen(Scene& scene) {
                        .size = {300.0f, 300.0f},
                        .onClick = [&controller] { controller.LoadSelectMenu(); }});
 
-    SceneObject& menuHolder = RectTransform::Create(holder, "MenuHolder",
-                                                    {.anchorMin = {1.0f, 1.0f},
-                                                     .anchorMax = {1.0f, 1.0f},
-                                                     .anchoredPosition = {-120.0f, -300.0f},
-                                                     .sizeDelta = {160.0f, 160.0f}})
-                                  .GetSceneObject();
-    AddSoundButton(menuHolder, "SoundButton", {0.0f, 0.0f});
-    menuHolder.SetActive(false);
-
-    SceneObject& menuButton = AddButton(holder, {.name = "MenuButton",
-                                                 .sprite = "menu",
-                                                 .anchor = {1.0f, 1.0f},
-                                                 .position = {-120.0f, -120.0f},
-                                                 .onClick = [&controller, &menuHolder] {
-                                                     controller.ToogleMenuButtonIcon();
-                                                     menuHolder.SetActive(controller.menuOpen);
-                                                 }});
-    // The button's own picture is drawn by its two icons.
-    menuButton.GetComponent<Image>()->color.a = 0.0f;
-    AddImage(menuButton, "ClosedIcon", FullRect(), UiSprite("UI/buttons", "menu")).raycastTarget = false;
-    Image& openIcon = AddImage(menuButton, "OpenIcon", FullRect(), UiSprite("UI/icons", "menu_open"));
-    openIcon.raycastTarget = false;
-    openIcon.GetSceneObject().SetActive(false);
+    MenuPanel menu = AddMenuPanel(holder, {.onToggle = [&controller](SceneObject& panel) {
+                                               controller.ToogleMenuButtonIcon();
+                                               panel.SetActive(controller.menuOpen);
+                                           }});
+    AddSettingsEntries(menu);
+    SceneObject& menuButton = menu.button;
     controller.menuButton = &menuButton;
     // Last, so the panel lies above the whole home screen.
     BuildAgreementPanel(canvas.canvas);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/StandardButton.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int girlCount = 3;
 constexpr std::array<const char*, 3> salonBadges{"salon_spa", "salon_face_paint", "salon_dress_up"};
-constexpr std::array<const char*, 3> salonTitles{"Beauty Salon", "Face Painting", "Dress Up"};
+constexpr std::array<const char*, 3> salonTitles{"select.salon.spa", "select.salon.facePaint", "select.salon.dressUp"};
 
 SceneObject& AddPickSparkles(SceneObject& parent) {
     SceneObject& sparkles = RectTransform::Create(parent, "PickParticles", CentredRect({10.0f, 10.0f})).GetSceneObject();
@@ -39,9 +40,10 @@ SceneObject& AddPickSparkles(SceneObject& parent) {
 }
 
 void AddSalonButtons(SceneObject& holder, MenuController& controller) {
-    AddText(holder, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
-                              .sizeDelta = {1000.0f, 160.0f}},
-            "Choose your salon!", 96);
+    Localize(AddText(holder, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
+                                       .sizeDelta = {1000.0f, 160.0f}},
+                     "", 96),
+             "select.salon.title");
     for (int index = 0; index < 3; ++index) {
         const float y = 360.0f - static_cast<float>(index) * 500.0f;
         SceneObject& button = AddButton(holder, {.name = std::string("SalonButton") + std::to_string(index),
@@ -53,14 +55,16 @@ void AddSalonButtons(SceneObject& holder, MenuController& controller) {
                                                      controller.SelectSalon(index);
                                                      controller.OpenSkinSleection();
                                                  }});
-        AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f}), salonTitles[static_cast<std::size_t>(index)], 64);
+        Localize(AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f}), "", 64),
+                 salonTitles[static_cast<std::size_t>(index)]);
     }
 }
 
 void AddGirlButtons(SceneObject& panel, MenuController& controller) {
-    AddText(panel, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
-                             .sizeDelta = {1000.0f, 160.0f}},
-            "Pick your girl!", 96);
+    Localize(AddText(panel, "Title", {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -290.0f},
+                                      .sizeDelta = {1000.0f, 160.0f}},
+                     "", 96),
+             "select.girl.title");
     const std::array<Vector2, girlCount> places{{{-250.0f, 300.0f}, {250.0f, 300.0f}, {0.0f, -320.0f}}};
     for (int girl = 0; girl < girlCount; ++girl) {
         const std::string suffix = std::to_string(girl);

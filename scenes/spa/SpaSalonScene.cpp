@@ -8,10 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/LocalizedText.h"
+#include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/SoundButton.h"
 #include "scenes/common/StandardButton.h"
 #include "scenes/common/UiArt.h"
 #include "scenes/spa/SpaAnimations.h"
@@ -31,11 +32,12 @@ namespace {
 constexpr Color backdropColor{0.99f, 0.88f, 0.92f, 1.0f};
 
 SceneObject& BuildLeaveDialog(const SceneCanvas& canvas, Engine& engine) {
-    PopUpParts parts = AddPopUp(canvas, {.name = "PopUpLeaveSpa", .size = {840.0f, 640.0f}, .title = "Leave the spa?"});
+    PopUpParts parts = AddPopUp(canvas, {.name = "PopUpLeaveSpa", .size = {840.0f, 640.0f}, .titleKey = "spa.leave.title"});
     SceneObject& popUp = parts.popUp;
     MenuManager& manager = canvas.menuManager;
-    AddText(parts.content, "Question", {.anchorMin = {0.0f, 0.45f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-80.0f, 0.0f}},
-            "Do you want to choose another salon?", 52);
+    Localize(AddText(parts.content, "Question", {.anchorMin = {0.0f, 0.45f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-80.0f, 0.0f}},
+                     "", 52),
+             "spa.leave.question");
     AddButton(parts.content, {.name = "Yes",
                               .sprite = "yes",
                               .anchor = {0.5f, 0.0f},
@@ -59,34 +61,13 @@ SceneObject& BuildMenu(SceneObject& interface, SpaSalonController& spa, MenuCont
                                                  .anchoredPosition = {0.0f, -120.0f},
                                                  .sizeDelta = {0.0f, 260.0f}})
                               .GetSceneObject();
-    AddButton(holder, {.name = "MenuButton",
-                       .sprite = "menu",
-                       .anchor = {1.0f, 1.0f},
-                       .position = {-110.0f, -110.0f},
-                       .size = {150.0f, 150.0f},
-                       .onClick = [&spa] { spa.ToggleMenuButtons(); }});
-    SceneObject& panel = RectTransform::Create(holder, "MenuButtons",
-                                               {.anchorMin = {1.0f, 1.0f},
-                                                .anchorMax = {1.0f, 1.0f},
-                                                .pivot = {1.0f, 1.0f},
-                                                .anchoredPosition = {-30.0f, -200.0f},
-                                                .sizeDelta = {160.0f, 520.0f}})
-                             .GetSceneObject();
-    AddButton(panel, {.name = "RestartButton",
-                      .sprite = "restart",
-                      .anchor = {0.5f, 1.0f},
-                      .position = {0.0f, -80.0f},
-                      .size = {150.0f, 150.0f},
-                      .onClick = [&spa] { spa.Restart(); }});
-    AddButton(panel, {.name = "HomeButton",
-                      .sprite = "home",
-                      .anchor = {0.5f, 1.0f},
-                      .position = {0.0f, -250.0f},
-                      .size = {150.0f, 150.0f},
-                      .onClick = [&menus] { menus.LoadHome(); }});
-    AddSoundButton(panel, "SoundButton", {0.0f, 260.0f - 420.0f});
-    panel.SetActive(false);
-    return panel;
+    MenuPanel menu = AddMenuPanel(holder, {.position = {-110.0f, -110.0f},
+                                           .buttonSize = 150.0f,
+                                           .onToggle = [&spa](SceneObject&) { spa.ToggleMenuButtons(); }});
+    AddMenuEntry(menu, {.name = "RestartButton", .sprite = "restart", .onClick = [&spa] { spa.Restart(); }});
+    AddMenuEntry(menu, {.name = "HomeButton", .sprite = "home", .onClick = [&menus] { menus.LoadHome(); }});
+    AddSettingsEntries(menu);
+    return menu.panel;
 }
 
 }  // namespace

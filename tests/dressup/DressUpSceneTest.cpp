@@ -347,7 +347,7 @@ TEST_F(DressUpSceneTest, ContainersWalkToTheFinalScreenAndAskBeforeGoingBack) {
     ASSERT_TRUE(harness.Tap("PreviousButton"));
     SceneObject* previous = controller->goToPreviousSceneDialog;
     EXPECT_TRUE(previous->ActiveSelf());
-    EXPECT_EQ(TextOf(ChildAtPath(*previous, {1, 0, 1, 0, 0})), "您要回到上一步吗？.");
+    EXPECT_EQ(TextOf(ChildAtPath(*previous, {1, 0, 1, 0, 0})), "Do you want to go back to face painting?");
     EXPECT_EQ(controller->currentGroupHolder, 0);
     ASSERT_TRUE(harness.Tap("NoButton"));
     harness.StepSeconds(1.5);

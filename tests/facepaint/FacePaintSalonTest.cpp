@@ -307,6 +307,37 @@ TEST_F(FacePaintSalonTest, LeavingForwardFromTheLastPageStoresTheWholeCanvasAndG
     EXPECT_TRUE(std::equal(painted.begin(), painted.end(), mask.texture->Pixels().begin(), mask.texture->Pixels().end()));
 }
 
+TEST_F(FacePaintSalonTest, WalkingBackFromDressUpSheStillWearsHerEarringsAndNecklaceOnAFreshCanvas) {
+    salon->isTutorial = false;
+    Choose(8, 3);
+    Choose(9, 1);
+    Choose(2, 0);
+    PaintWithTipAt(OverPaintOf("Items/Hearts/heart_0"));
+    ShowPage(2);
+    ASSERT_TRUE(harness.Tap("NextButton"));
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.GetEngine().ActiveSceneName() == "DressUp"; }, 5.0));
+    harness.StepFrames(1);
+    harness.PressBack();
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.GetEngine().ActiveSceneName() == "FacePaintSalon"; }, 5.0));
+    harness.StepFrames(1);
+    salon = Required(harness.Find(FacePaintSalonController::objectName), "the salon").GetComponent<FacePaintSalonController>();
+    surface = salon->FaceSurface();
+
+    const std::vector<Sprite> earrings = Resources::LoadAllSprites("Items/Earrings/earrings");
+    const std::vector<Sprite> necklaces = Resources::LoadAllSprites("Items/Necklaces/necklaces");
+    for (SceneObject* ear : {salon->leftEarring, salon->rightEarring}) {
+        ASSERT_TRUE(ShownSprite(ear));
+        EXPECT_EQ(ShownSprite(ear)->name, earrings.at(3).name);
+    }
+    ASSERT_TRUE(ShownSprite(salon->necklaceHolder));
+    EXPECT_EQ(ShownSprite(salon->necklaceHolder)->name, necklaces.at(1).name);
+    EXPECT_EQ(State().earrring, "Earrings#earrings#3");
+    // The salon's rule: the canvas starts from the scene's face again; the saved mask waits in
+    // the game state until she leaves forward once more.
+    EXPECT_TRUE(IsBlank());
+    EXPECT_EQ(State().faceMask.size(), 1'048'576u);
+}
+
 TEST_F(FacePaintSalonTest, PreviousOnTheFirstPageAsksBeforeLeavingAndKeepsThePage) {
     ShowPage(1);
     ASSERT_TRUE(harness.Tap("PreviousButton"));
@@ -319,7 +350,7 @@ TEST_F(FacePaintSalonTest, PreviousOnTheFirstPageAsksBeforeLeavingAndKeepsThePag
     EXPECT_TRUE(salon->goToPreviosSalonDialog->ActiveSelf());
     const Text* text = salon->goToPreviosSalonDialog->GetChild(1)->GetChild(0)->GetChild(1)->GetChild(0)->GetChild(0)->GetComponent<Text>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, "您想要回到首页吗？");
+    EXPECT_EQ(text->text, "Do you want to go back to the spa?") << "the question says where Yes leads";
 }
 
 TEST_F(FacePaintSalonTest, RestartWipesTheFaceAndOutfitButKeepsTheSavedMaskAndTheOpenList) {

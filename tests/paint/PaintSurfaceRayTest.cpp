@@ -105,6 +105,20 @@ TEST_F(PaintSurfaceRayTest, TheAlternativeRayPaintsUnderTheRaySourceNotThePointe
     EXPECT_EQ(At(45, 30), transparent);
 }
 
+TEST_F(PaintSurfaceRayTest, ADestroyedRaySourcePaintsNothingUntilTheSurfaceIsGivenAnother) {
+    SceneObject& tool = AddTool(WorldPointOf(10, 10, -2.0f));
+    harness.GetEngine().Destroy(tool);
+    harness.StepFrames(1);  // freed at the frame's end
+    Input::InjectPointerDown(ScreenPointOf(50, 50));
+    harness.StepFrames(2);
+    EXPECT_TRUE(IsBlank()) << "a stale source must neither be read nor fall back to the pointer";
+    EXPECT_EQ(surface->RaySource(), nullptr);
+
+    surface->SetRaySource(nullptr);
+    harness.StepFrames(1);
+    EXPECT_EQ(At(50, 50), red);
+}
+
 TEST_F(PaintSurfaceRayTest, AColliderInFrontOfTheSurfaceStopsTheStrokeWhereItCovers) {
     for (const bool followsTool : {false, true}) {
         SCOPED_TRACE(followsTool ? "ray source" : "pointer");

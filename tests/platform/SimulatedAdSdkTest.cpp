@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/ads/SimulatedAdSdk.h"
 
@@ -105,9 +106,16 @@ using Events = std::vector<std::string>;
 
 class SimulatedAdSdkTest : public testing::Test {
 protected:
-    SimulatedAdSdkTest() { Log::SetStandardErrorEnabled(false); }
+    // The SDK words its dislike reasons from the shipped string table.
+    SimulatedAdSdkTest() {
+        Log::SetStandardErrorEnabled(false);
+        Resources::SetRoot(std::filesystem::path(PELMORA_SOURCE_DIR) / "assets");
+    }
     // The recorder holds the ads and the ads hold the recorder as their listener.
-    ~SimulatedAdSdkTest() override { recorder->ForgetAds(); }
+    ~SimulatedAdSdkTest() override {
+        recorder->ForgetAds();
+        Resources::SetRoot({});
+    }
 
     void Create(SimulatedAdOutcomes outcomes = {}, bool closesFinishedVideos = true) {
         presenter = std::make_unique<HeadlessAdPresenter>(closesFinishedVideos);

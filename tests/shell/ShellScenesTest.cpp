@@ -168,6 +168,19 @@ TEST_F(ShellScenesTest, FadeOutStepsDownOncePerFrameThenStopsAndRestoresTheVolum
     }
 }
 
+TEST_F(ShellScenesTest, AFadeWhoseSourceLeavesWithItsSceneEndsQuietly) {
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    SceneObject& voice = harness.GetEngine().ActiveScene().CreateObject("Voice");
+    AudioSource& source = voice.AddComponent<AudioSource>();
+    source.SetVolume(1.0f);
+    const SequenceHandle fade = Sound().FadeOut(source, 0.1f);
+    ASSERT_TRUE(Sound().IsSequenceRunning(fade));
+    ASSERT_TRUE(harness.LoadScene("SelectMenu"));
+    harness.StepFrames(2);
+    EXPECT_FALSE(Sound().IsSequenceRunning(fade));
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
 TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurnsItOn) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     {
@@ -185,7 +198,7 @@ TEST(SoundSwitchTest, SoundSwitchedOffStaysOffOnTheNextLaunchUntilTheButtonTurns
         EXPECT_FALSE(sound.idleSound->IsPlaying());
         ASSERT_TRUE(harness.Tap("MenuButton"));
         harness.StepFrames(1);
-        SceneObject* icon = harness.GetEngine().ActiveScene().Find("Canvas/HomeHolder/MenuHolder/SoundButton/SoundOffIcon");
+        SceneObject* icon = harness.GetEngine().ActiveScene().Find("Canvas/HomeHolder/MenuButtons/SoundHolder/SoundButton/SoundOffIcon");
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->ActiveSelf());
 

@@ -380,7 +380,7 @@ TEST(SpaColouring, TheCircleRemoverErasesBothShadowsAndEndsAnOpenTanningPass) {
     game.Tap("TanningCream");
     SceneObject& hint = game.Object("TanningHint");
     EXPECT_TRUE(spa.tutorialPointer->ActiveSelf());
-    EXPECT_EQ(spa.activeTool, &game.Object("TanningCreame"));
+    EXPECT_EQ(spa.activeTool.Get(), &game.Object("TanningCreame"));
 
     // Taking the remover ends the armed cream: hint and pointer go.
     game.PressTool("DarkCircleRemover");
@@ -398,6 +398,20 @@ TEST(SpaColouring, TheCircleRemoverErasesBothShadowsAndEndsAnOpenTanningPass) {
     }
     game.Release();
     EXPECT_FALSE(PartOf<PaintSurface>(*spa.eyeCircle1).IsDrawingEnabled());
+}
+
+TEST(SpaColouring, TheCircleRemoverOutlivesAnArmedCreamThatWasDestroyed) {
+    SpaScene game;
+    SpaSalonController& spa = game.Spa();
+    game.ShowPage(4);
+    game.Tap("TanningCream");
+    game.Game().GetEngine().Destroy(game.Object("TanningCreame"));
+    game.StepFrames(1);
+    EXPECT_EQ(spa.activeTool.Get(), nullptr);
+
+    game.PressTool("DarkCircleRemover");
+    game.Release();
+    EXPECT_EQ(game.Game().GetEngine().CaughtFailures(), 0);
 }
 
 TEST(SpaBlink, HeldToolsKeepTheEyesAndTheCycleRunsOn) {

@@ -14,6 +14,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/ScreenArea.h"
 #include "engine/ui/Screen.h"
 #include "scenes/AllScenes.h"
@@ -34,6 +35,10 @@ Harness::Harness(HarnessOptions options)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Work posted by an earlier test must not run in this one.
     MainThreadQueue::Shared().Clear();
+    // Every test starts in English whatever this machine's locale; a test of the choice sets
+    // its own list of preferred locales.
+    Languages::SetPreferredLocalesSource([] { return std::vector<std::string>{}; });
+    StringTable::SetCurrent(Language::English);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     Screen::SetOutputSize(options.outputSize.width, options.outputSize.height);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));
@@ -51,6 +56,7 @@ Harness::~Harness() {
     dataServices.reset();
     Screen::SetOutputSize(Screen::defaultWidth, Screen::defaultHeight);
     MainThreadQueue::Shared().Clear();
+    Languages::SetPreferredLocalesSource({});
     if (ownsDataFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder, ignored);

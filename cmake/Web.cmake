@@ -1,0 +1,47 @@
+# The web build: the same layers compiled to WebAssembly by emscripten, against the libraries
+# scripts/setup-web builds from Debian's sources (PELMORA_WEB_LIBS, the folder it prints).
+
+if(NOT PELMORA_WEB_LIBS)
+  set(PELMORA_WEB_LIBS "$ENV{PELMORA_WEB_LIBS}")
+endif()
+if(NOT EXISTS "${PELMORA_WEB_LIBS}/VERSIONS")
+  message(FATAL_ERROR "the web libraries were not found: run scripts/setup-web and pass the folder it prints "
+                      "as PELMORA_WEB_LIBS")
+endif()
+set(PELMORA_WEB_LIBS "${PELMORA_WEB_LIBS}" CACHE PATH "The web libraries built by scripts/setup-web" FORCE)
+
+# pkg-config finds only the web libraries, never the desktop's.
+set(ENV{PKG_CONFIG_LIBDIR} "${PELMORA_WEB_LIBS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH "${PELMORA_WEB_LIBS}")
+# nlohmann_json is headers only; setup-web copies Debian's into the libraries' folder.
+set(nlohmann_json_DIR "${PELMORA_WEB_LIBS}/share/cmake/nlohmann_json")
+
+# The engine's worker threads (image prefetch, sound decoding, the picture writer, the host's
+# interface thread) run as Web Workers; the error boundary needs C++ exceptions, which
+# emscripten leaves off unless asked.
+add_compile_options(-pthread -fexceptions)
+# Its libc++ has only the Coroutines TS's header (engine/core/Portability.h), which clang 14
+# compiles as C++20's but warns about.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_link_options(-pthread -fexceptions)
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+
+# The game as pelmora.js + pelmora.wasm + pelmora.data (the assets, preloaded before main), for
+# web/index.html; emcc's own page generator is not used.
+function(pelmora_web_page target)
+  set(page ${CMAKE_BINARY_DIR}/page)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${page})
+  target_link_options(${target} PRIVATE
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=512MB
+    -sPTHREAD_POOL_SIZE=8
+    -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV]
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${page})
+endfunction()
