@@ -93,6 +93,16 @@ RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& 
     const RasterizedText nothing{.glyphs = std::make_shared<Texture>(0, 0), .left = 0, .top = 0, .boxWidth = 0, .boxHeight = 0};
     TTF_Font* face = font.AtPixelSize(style.pixelSize);
     if (text.empty() || face == nullptr) return nothing;
+    // The laid-out text covers about its one-line size, however it wraps: a text too large to
+    // draw is told, not allocated.
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0 ||
+        static_cast<std::int64_t>(width) * height > maximumGlyphPixels) {
+        Log::Error("text of " + std::to_string(text.size()) + " bytes at " + std::to_string(style.pixelSize) +
+                   " px is too large to draw: \"" + text.substr(0, 80) + "...\"");
+        return nothing;
+    }
     TTF_SetFontWrappedAlign(face, ToWrappedAlign(style.alignment));
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                            static_cast<Uint32>(std::max(style.wrapWidth, 0)));

@@ -1,6 +1,5 @@
 #include "scenes/facepaint/FacePaintSalon.h"
 
-#include "dressup/CategoryMappings.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "facepaint/FacePaintMappings.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "facepaint/FacePaintStructure.h"
 #include "scenes/common/ItemButton.h"
@@ -29,8 +29,6 @@
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <string>
 #include <utility>
@@ -47,34 +45,17 @@ constexpr Vector2 brushTipPixel{54.0f, 54.0f};
 constexpr float groupButtonSize = 180.0f;
 constexpr float groupStripY = 230.0f;
 
-struct CatalogueMappings {
-    std::vector<CategoryIndex> categoriesMappings;
-    std::vector<ExcludeItems> texturesToExclude;
-};
-
 // The salon's scene values for its catalogue; a file that cannot be read leaves the salon with
 // an empty catalogue and says why.
-CatalogueMappings LoadCatalogueMappings() {
-    CatalogueMappings mappings;
+FacePaintMappings LoadCatalogueMappings() {
     const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintMappings");
-    if (!text) return mappings;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    ParseOutcome<std::vector<CategoryIndex>> groups = CategoryMappings::Read(json);
-    if (groups.IsError()) {
-        Log::Error("Catalogue/facePaintMappings cannot be read: " + groups.error);
+    if (!text) return {};
+    ParseOutcome<FacePaintMappings> mappings = FacePaintMappings::Parse(*text);
+    if (mappings.IsError()) {
+        Log::Error("Catalogue/facePaintMappings cannot be read: " + mappings.error);
         return {};
     }
-    mappings.categoriesMappings = std::move(*groups.value);
-    try {
-        for (const nlohmann::json& entry : json.at("texturesToExclude")) {
-            mappings.texturesToExclude.push_back({.categoryName = entry.at("categoryName").get<std::string>(),
-                                                  .textureName = entry.at("textureName").get<std::vector<std::string>>()});
-        }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(std::string("Catalogue/facePaintMappings cannot be read: ") + error.what());
-        return {};
-    }
-    return mappings;
+    return std::move(*mappings.value);
 }
 
 // The brush tool: "BrushHolder" at its resting place, its child 0 the brush with its collider,
@@ -276,7 +257,7 @@ void BuildFacePaintSalon(Scene& scene) {
 
     salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
-    CatalogueMappings mappings = LoadCatalogueMappings();
+    FacePaintMappings mappings = LoadCatalogueMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
     salon.defaultEmptyTexture = Resources::LoadTexture("Spa/clear");
