@@ -33,7 +33,8 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     Localize(AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
                      "", 72),
              "agreement.title");
-    Text& text = AddText(body, "Agreement", {.anchoredPosition = {0, 20}, .sizeDelta = {860, 1000}}, "", 40);
+    // Well inside the frame's rim, so no line runs up against it.
+    Text& text = AddText(body, "Agreement", {.anchoredPosition = {0, 20}, .sizeDelta = {800, 1000}}, "", 40);
     Localize(text, "agreement.body", {{"contact", std::string(parentsContactAddress)}});
     text.alignment = TextAlignment::Left;
     text.verticalAlignment = VerticalAlignment::Top;

@@ -90,6 +90,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             const std::string* file = value();
             if (!file) return options;
             options.screenshot = *file;
+        } else if (option == "--log-level") {
+            const std::string* name = value();
+            if (!name) return options;
+            options.logLevel = ParseLogLevelValue(option, *name, error);
+            if (!options.logLevel) return options;
         } else {
             error = "unknown option \"" + option + "\"";
             return options;
@@ -116,10 +121,18 @@ std::string CommandLine::Usage() {
            "  --autoplay         play the game by itself (needs the autoplay driver), on a\n"
            "                     fresh data folder of its own unless --data-dir is given\n"
            "  --keep-data        keep the autoplay's own data folder after the run\n"
+           "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
+           "                     headless and warn in a window)\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"
            "when N > 0, 1 on a start-up error, 0 otherwise.\n";
 }
 
+std::optional<LogLevel> CommandLine::ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                        std::string& error) {
+    const std::optional<LogLevel> level = ParseLogLevel(name);
+    if (!level) error = source + ": unknown log level \"" + name + "\" (levels: " + std::string(LogLevelNames) + ")";
+    return level;
+}
 
 }  // namespace pelmora

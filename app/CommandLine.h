@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Letterbox.h"
 
 namespace pelmora {
@@ -26,10 +27,14 @@ struct CommandLine {
     std::optional<PixelSize> size;
     // The game's random seed; unset: a fixed one headless, a fresh one in a window.
     std::optional<std::uint32_t> seed;
+    std::optional<LogLevel> logLevel;
 
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
+    // The level a --log-level or PELMORA_LOG value names, or the error that lists the levels.
+    static std::optional<LogLevel> ParseLogLevelValue(const std::string& source, const std::string& name,
+                                                      std::string& error);
 };
 
 }  // namespace pelmora

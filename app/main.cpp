@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
@@ -17,15 +18,19 @@
 #include "autoplay/Autoplay.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SimulatedClock.h"
 #include "engine/EngineLayers.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/resources/AssetsFolder.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
+#include "platform/host/WebHostBridge.h"
 #include "scenes/AllScenes.h"
 #include "scenes/common/GameBackdrop.h"
 
@@ -45,7 +50,12 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
     renderer.SetBackdrop(GameBackdrop());
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
+#ifdef __EMSCRIPTEN__
+    // In a browser the picture is offered as a download once it is in the gallery folder.
+    engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<WebHostBridge>()});
+#else
     engine.AddSystem<DeviceServices>(DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>()});
+#endif
     AppLayers layers;
     layers.openWindow = [&renderer, &options](Engine& owner) {
         WindowSettings settings;
@@ -78,7 +88,29 @@ std::string RegisteredScenes(const SceneRegistry& registry) {
     return names.empty() ? "none" : names;
 }
 
-int Run(const CommandLine& options, const std::filesystem::path& executable) {
+// --log-level, else PELMORA_LOG, else info headless (tests and CI read it) and warnings and
+// errors in a window, where a player's terminal is no place for the game's progress.
+std::optional<LogLevel> ChooseLogLevel(const CommandLine& options, std::string& error) {
+    if (options.logLevel) return options.logLevel;
+    if (const char* configured = std::getenv("PELMORA_LOG"); configured && *configured) {
+        return CommandLine::ParseLogLevelValue("PELMORA_LOG", configured, error);
+    }
+    return options.headless ? LogLevel::Info : LogLevel::Warning;
+}
+
+int Run(const CommandLine& options) {
+    std::string levelError;
+    const std::optional<LogLevel> logLevel = ChooseLogLevel(options, levelError);
+    if (!logLevel) return Fail(levelError);
+    Log::SetOutputLevel(*logLevel);
+    // The back key belongs to the game (menus, pop-ups, the rewarded card); SDL's default would
+    // end the Android activity on it. Other platforms ignore the hint.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Without this SDL opens an invisible window and the game plays to nobody, for ever.
+    if (!options.headless) {
+        if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
+    }
+
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
@@ -107,9 +139,14 @@ int Run(const CommandLine& options, const std::filesystem::path& executable) {
     } else {
         clock = std::make_unique<RealClock>();
     }
-    const std::optional<std::filesystem::path> assetsFolder = LocateAssetsFolder(executable);
-    if (!assetsFolder) return Fail("the assets folder was not found (set PELMORA_ASSETS to the game's assets folder)");
-    DataServices dataServices(*assetsFolder, dataFolder);
+    const AssetsSearch assets = AssetsFolder::Find(AssetsFolder::Candidates({
+        .installedDataFolder = PELMORA_INSTALL_FULL_DATADIR,
+        .installedDataFolderFromPrefix = PELMORA_INSTALL_DATADIR,
+        .sourceTree = PELMORA_SOURCE_TREE,
+    }));
+    if (!assets.folder) return Fail(assets.FailureText());
+    Log::Debug("assets folder: " + assets.folder->string() + ", data folder: " + dataFolder.string());
+    DataServices dataServices(*assets.folder, dataFolder);
     Engine engine(std::move(clock));
     engine.SetDataFolder(dataFolder);
     // Headless runs are repeatable by default; a child in a window meets fresh pimples each time.
@@ -161,5 +198,5 @@ int main(int argc, char** argv) {
         std::cout << pelmora::CommandLine::Usage();
         return 0;
     }
-    return pelmora::Run(options, argc > 0 ? std::filesystem::path(argv[0]) : std::filesystem::path("pelmora"));
+    return pelmora::Run(options);
 }

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/ui/ScreenArea.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineError.h"
 #include "engine/input/Input.h"
 
 namespace pelmora {
@@ -64,11 +66,11 @@ std::optional<Rect> AreaOf(const Engine& engine, const std::string& path) {
 // The controls that end an ad card shown over the game; a child taps them to get back to it.
 constexpr std::array<const char*, 3> adControls{"AdOverlay/SplashCard/Skip", "AdOverlay/RewardedVideoCard/Card/Close",
                                                 "AdOverlay/FullScreenVideoCard/Card/Close"};
-bool IsAdCardShown(const Engine& engine) {
-    for (const char* card : {"AdOverlay/SplashCard", "AdOverlay/RewardedVideoCard", "AdOverlay/FullScreenVideoCard"}) {
-        if (engine.Find(card) != nullptr) return true;
-    }
-    return false;
+
+double TotalTimeout(const std::vector<AutoplayStep>& steps) {
+    double total = 0.0;
+    for (const AutoplayStep& step : steps) total += step.timeoutSeconds;
+    return total;
 }
 
 // How long a child waits for something to happen before tapping again.
@@ -146,6 +148,52 @@ AutoplayStep AutoplaySteps::TapUntil(std::string path, std::string outcome, std:
 
 AutoplayStep AutoplaySteps::WatchAd(std::string outcome, std::function<bool(Engine&)> hasHappened, double timeoutSeconds) {
     return RepeatTaps("watch the ad until " + outcome, "", std::move(hasHappened), timeoutSeconds);
+}
+
+bool AutoplaySteps::IsAdCardShown(const Engine& engine) {
+    for (const char* card : {"AdOverlay/SplashCard", "AdOverlay/RewardedVideoCard", "AdOverlay/FullScreenVideoCard"}) {
+        if (engine.Find(card) != nullptr) return true;
+    }
+    return false;
+}
+
+AutoplayStep AutoplaySteps::OnCue(std::string description, std::function<bool(Engine&)> cue, double decideSeconds,
+                                  std::vector<AutoplayStep> whenCue, std::vector<AutoplayStep> otherwise) {
+    struct Progress {
+        double startedAt = -1.0;
+        const std::vector<AutoplayStep>* chosen = nullptr;
+        std::size_t next = 0;
+        double stepStartedAt = 0.0;
+    };
+    auto progress = std::make_shared<Progress>();
+    auto branches = std::make_shared<std::pair<std::vector<AutoplayStep>, std::vector<AutoplayStep>>>(std::move(whenCue),
+                                                                                                     std::move(otherwise));
+    // The inner watchdogs fire first; the outer one only backs them up.
+    const double timeoutSeconds = decideSeconds + std::max(TotalTimeout(branches->first), TotalTimeout(branches->second)) + 1.0;
+    return {std::move(description), timeoutSeconds, [cue, decideSeconds, progress, branches](Engine& engine) {
+                Progress& state = *progress;
+                if (state.startedAt < 0.0) state.startedAt = engine.Now();
+                if (!state.chosen) {
+                    if (cue(engine)) {
+                        state.chosen = &branches->first;
+                    } else if (engine.Now() - state.startedAt >= decideSeconds) {
+                        state.chosen = &branches->second;
+                    } else {
+                        return false;
+                    }
+                    state.stepStartedAt = engine.Now();
+                }
+                while (state.next < state.chosen->size()) {
+                    const AutoplayStep& step = (*state.chosen)[state.next];
+                    if (engine.Now() - state.stepStartedAt > step.timeoutSeconds) {
+                        throw EngineError(step.description + ", did not happen within " + Seconds(step.timeoutSeconds));
+                    }
+                    if (!step.advance(engine)) return false;
+                    ++state.next;
+                    state.stepStartedAt = engine.Now();
+                }
+                return true;
+            }};
 }
 
 AutoplayStep AutoplaySteps::RepeatTaps(std::string description, std::string path, std::function<bool(Engine&)> hasHappened,

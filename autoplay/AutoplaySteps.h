@@ -65,9 +65,16 @@ public:
     static AutoplayStep Wait(double seconds);
     // The back key pressed, released on the next frame.
     static AutoplayStep PressBack();
+    // Waits up to decideSeconds for the cue, then plays `whenCue` in order, or `otherwise` when
+    // the cue never came: what a child does when a tap brings nothing. Each inner step keeps its
+    // own watchdog.
+    static AutoplayStep OnCue(std::string description, std::function<bool(Engine&)> cue, double decideSeconds,
+                              std::vector<AutoplayStep> whenCue, std::vector<AutoplayStep> otherwise);
 
     // The active object at the path, as the steps find it; nullptr when none shows.
     static const SceneObject* Find(const Engine& engine, const std::string& path);
+    // An ad card covers the game.
+    static bool IsAdCardShown(const Engine& engine);
     // "2.50 s", as the autoplay prints times.
     static std::string Seconds(double seconds);
 

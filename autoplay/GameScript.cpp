@@ -16,6 +16,9 @@ namespace {
 // The loading scene's wait and a little more for the scene it loads.
 constexpr double throughLoadingSeconds = 6.0;
 
+// How long a child waits for a video after tapping a locked item before choosing another.
+constexpr double noVideoSeconds = 2.0;
+
 constexpr const char* face = "FaceCanvas/Face/FaceHolder/SoapTarget";
 constexpr const char* nextPage = "Canvas/InterfaceHolder/ButtonNext";
 
@@ -229,9 +232,12 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByV
             steps.push_back(Do::Tap("Canvas/MainMenu/GroupsBar/" + std::string(container.name) + "/GroupButton" +
                                     std::to_string(group)));
             if (group == hatsGroup && unlocksHatByVideo) {
+                const std::function<bool(Engine&)> unlocked = Hidden(lockedItem + "/Lock");
                 steps.push_back(Do::Tap(lockedItem));
-                steps.push_back(Do::WatchAd("the hat is unlocked", Hidden(lockedItem + "/Lock")));
-                steps.push_back(Do::Tap(lockedItem));
+                // On a day without ads no video comes and the hat stays locked: the child takes another.
+                steps.push_back(Do::OnCue(
+                    "a video for the locked hat", [unlocked](Engine& engine) { return Do::IsAdCardShown(engine) || unlocked(engine); },
+                    noVideoSeconds, {Do::WatchAd("the hat is unlocked", unlocked), Do::Tap(lockedItem)}, {Do::Tap(freeItem)}));
             } else {
                 steps.push_back(Do::Tap(freeItem));
             }

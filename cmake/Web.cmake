@@ -39,9 +39,14 @@ function(pelmora_web_page target)
     -sPTHREAD_POOL_SIZE=8
     -sEXIT_RUNTIME=0 -sENVIRONMENT=web,worker
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV]
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+    # Sound: the audio context resumes on the first touch. Read from a file: "$" would not
+    # survive the shell.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${page})
+  set(sources ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js)
+  add_custom_command(OUTPUT ${page}/index.html ${page}/page.js DEPENDS ${sources}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sources} ${page})
+  add_custom_target(${target}_page ALL DEPENDS ${page}/index.html ${page}/page.js)
 endfunction()

@@ -115,10 +115,10 @@ std::vector<Category> ItemDefinitionsReader::Read(std::string_view text, const I
     int lineNumber = 0;
     const auto where = [&] { return rules.textName + " line " + std::to_string(lineNumber); };
 
-    for (const std::string_view line : SplitFields(text, '\n')) {
+    for (const std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        // A blank line left by a carriage return is as empty as an empty one.
-        if (line.find("//") != std::string_view::npos || IsBlank(line)) continue;
+        // Only a truly empty line is skipped; one of blanks is an item line that cannot be read.
+        if (line.find("//") != std::string_view::npos || line.empty()) continue;
         if (line.find('%') != std::string_view::npos) {
             const std::string name(SplitFields(line, '%')[1]);
             isSkipping = !IsWanted(rules, name);

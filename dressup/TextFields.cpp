@@ -41,7 +41,13 @@ std::vector<std::string_view> SplitFields(std::string_view text, char separator)
     }
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(whiteSpace) == std::string_view::npos; }
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines = SplitFields(text, '\n');
+    for (std::string_view& line : lines) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+    }
+    return lines;
+}
 
 std::optional<int> ParseDecimal(std::string_view text) {
     std::string_view digits = TrimWhiteSpace(text);

@@ -12,8 +12,9 @@ namespace pelmora {
 // Every separator splits, so "a__b" has an empty middle field and the empty text is one empty field.
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
-// Blanks, tabs, carriage returns and the other white space characters.
-bool IsBlank(std::string_view text);
+// The lines of a text split at each line feed, with the carriage return that ends a line dropped,
+// so a file saved with CRLF line endings reads as one saved with LF. An empty line stays empty.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // A decimal integer with an optional sign; white space around it is ignored. A value outside the
 // 32-bit range is no number at all rather than a wrapped one.

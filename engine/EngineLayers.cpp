@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticlePainter.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/MemoryPolicy.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/ColliderPresses.h"
 #include "engine/resources/UnusedImageRelease.h"
@@ -11,6 +12,7 @@
 namespace pelmora {
 
 SceneRenderer& InstallEngineLayers(Engine& engine, std::unique_ptr<AudioDevice> audioDevice) {
+    ReturnLargeBlocksToTheSystem();
     engine.AddSystem<InputSystem>();
     engine.AddSystem<UiSystem>();
     engine.AddSystem<ColliderPresses>();

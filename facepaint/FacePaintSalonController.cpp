@@ -209,6 +209,7 @@ void FacePaintSalonController::OnItemClick(int index) {
         const std::string videoCategory = catalogue.VideoCategoryName(currentGroup).value_or(std::string());
         if (item->lockType == 1 && !ItemSalon::IsUnlockedByVideo(videoCategory, index)) {
             itemIndexToUnlock = index;
+            categoryToUnlock = videoCategory;
             if (AdManager* ads = ItemSalon::AdsIfShown()) ads->ShowRewardAd();
             return;
         }
@@ -337,11 +338,11 @@ void FacePaintSalonController::SaveCurrentFaceMask() {
 
 void FacePaintSalonController::OnUnlockItemVideo() {
     if (!itemsListHolder || !itemsListHolder->IsActiveInHierarchy()) return;
-    // The same category the tap's lock check looks the unlock up under, or the unlock would
-    // never be found and the item would ask for a video forever.
-    // The same category the tap's lock check looks the unlock up under, or the unlock would
-    // never be found and the item would ask for a video forever.
-    const std::optional<std::string> categoryName = Catalogue().VideoCategoryName(currentGroup);
+    // The same category the tap's lock check looked the item up in, or the unlock would never be
+    // found and the item would ask for a video forever; a restart while the video played leaves
+    // currentGroup without a group, and the reward must not be lost to it.
+    const std::optional<std::string> categoryName =
+        categoryToUnlock.empty() ? Catalogue().VideoCategoryName(currentGroup) : std::optional<std::string>(categoryToUnlock);
     if (!categoryName) return;
     ItemSalon::GameState().UnlockVideoItem(*categoryName, itemIndexToUnlock);
     ItemSalon::HideLockOf(itemsListHolder, itemIndexToUnlock);

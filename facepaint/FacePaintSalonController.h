@@ -71,6 +71,8 @@ public:
     SceneObject* blockInteractionObject = nullptr;
     SceneObject* menuButtons = nullptr;
     int itemIndexToUnlock = -1;
+    // The category the tap looked that item up in; empty before the first locked tap.
+    std::string categoryToUnlock;
     // The brush clears it while it is held.
     bool canBlink = true;
     bool eyesShut = false;

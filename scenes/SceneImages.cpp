@@ -4,6 +4,7 @@
 
 #include "final/FinalScreenController.h"
 #include "scenes/common/SharedImages.h"
+#include "scenes/facepaint/FacePaintSalon.h"
 #include "scenes/final/FinalScreen.h"
 
 namespace pelmora {
@@ -37,7 +38,8 @@ SceneImageSet FacePaintSalonImages() {
                                          {"Characters/Figure/empty", "Items/Earrings/earrings",
                                           "Items/Necklaces/necklaces", "Items/Hats/hats", "Spa/tools", "Spa/pieces",
                                           "Spa/clear", "Items/Butterflies/butterfly_0", "Items/Flowers/flower_0",
-                                          "Items/Hearts/heart_0", "Items/Stars/star_0"}))};
+                                          "Items/Hearts/heart_0", "Items/Stars/star_0"})),
+            .later = FacePaintDesignImages()};
 }
 
 SceneImageSet FinalScreenImages() {

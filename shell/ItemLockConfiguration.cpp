@@ -21,7 +21,7 @@ std::vector<int> ItemLockConfiguration::LoadItemsLockConfiguration(std::string_v
     std::vector<int> statuses;
     bool isWantedSection = false;
     int lineNumber = 0;
-    for (const std::string_view line : SplitFields(text, '\n')) {
+    for (const std::string_view line : SplitLines(text)) {
         ++lineNumber;
         if (line.find('#') != std::string_view::npos) continue;
         if (line.find('%') != std::string_view::npos) {

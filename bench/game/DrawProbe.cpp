@@ -7,12 +7,12 @@
 #include <cmath>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 #include "engine/ui/ScreenArea.h"
 #include "bench/game/FrameTimer.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RotatedBlit.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Camera.h"
@@ -28,7 +28,8 @@ namespace {
 
 struct SpriteCopy {
     std::shared_ptr<Texture> texture;
-    SDL_Rect source{};
+    // Storage coordinates (y from the bottom), as the sprite holds them.
+    PixelRect pixels{};
     SDL_FRect destination{};
     // Clockwise on the device, about the destination's centre; turned or mirrored copies go
     // through SDL_RenderCopyExF, as the frame draws them so too.
@@ -44,7 +45,35 @@ void AddCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Texture>& te
              const SceneObject& object, int outputHeight) {
     const std::optional<Rect> area = ScreenArea::Of(object);
     if (!texture || !area) return;
-    copies.push_back({texture, {source.x, source.y, source.width, source.height}, DeviceRect(*area, outputHeight)});
+    copies.push_back({texture, source, DeviceRect(*area, outputHeight)});
+}
+
+// SDL's textures hold rows top-down.
+SDL_Rect SdlSource(const SpriteCopy& copy) {
+    return {copy.pixels.x, copy.texture->Height() - copy.pixels.y - copy.pixels.height, copy.pixels.width, copy.pixels.height};
+}
+
+bool IsTurned(const SpriteCopy& copy) { return copy.degrees != 0.0 || copy.flip != SDL_FLIP_NONE; }
+
+// Our own one-pass turned copy, straight onto the headless surface.
+void BlitTurned(SDL_Renderer* native, SDL_Surface& surface, const SpriteCopy& copy) {
+    SDL_RenderFlush(native);
+    RotatedBlit::Draw(*copy.texture,
+                      {.source = copy.pixels,
+                       .left = copy.destination.x,
+                       .top = copy.destination.y,
+                       .width = copy.destination.w,
+                       .height = copy.destination.h,
+                       .clockwiseDegrees = static_cast<float>(copy.degrees),
+                       .centerX = copy.destination.w / 2.0f,
+                       .centerY = copy.destination.h / 2.0f,
+                       .flipX = copy.flip == SDL_FLIP_HORIZONTAL},
+                      {.pixels = static_cast<std::uint8_t*>(surface.pixels),
+                       .pitch = surface.pitch,
+                       .x = 0,
+                       .y = 0,
+                       .width = surface.w,
+                       .height = surface.h});
 }
 
 // A canvas graphic as the frame places it: its own size and turn, not the upright box around it.
@@ -66,8 +95,8 @@ void AddGraphicCopy(std::vector<SpriteCopy>& copies, const std::shared_ptr<Textu
     const double degrees = -std::atan2(reading.y, reading.x) * 180.0 / 3.14159265358979323846;
     const SDL_FRect destination{centre.x - width / 2.0f, static_cast<float>(outputHeight) - centre.y - height / 2.0f,
                                 width, height};
-    copies.push_back({texture, {source.x, source.y, source.width, source.height}, destination,
-                      std::abs(degrees) < 0.01 ? 0.0 : degrees, isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
+    copies.push_back({texture, source, destination, std::abs(degrees) < 0.01 ? 0.0 : degrees,
+                      isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
 }
 
 // What the frame draws from textures, in drawing order: world sprites, then every canvas's
@@ -113,14 +142,16 @@ DrawProbe::~DrawProbe() = default;
 void DrawProbe::UseAccelerated(std::unique_ptr<SceneRenderer> renderer) { accelerated = std::move(renderer); }
 
 template <class Draw>
-double DrawProbe::Fastest(Draw&& draw) {
-    double fastest = std::numeric_limits<double>::infinity();
+double DrawProbe::Median(Draw&& draw) {
+    draw();
+    std::vector<double> times;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         const auto start = std::chrono::steady_clock::now();
         draw();
-        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return fastest;
+    std::nth_element(times.begin(), times.begin() + repetitions / 2, times.end());
+    return times[repetitions / 2];
 }
 
 void DrawProbe::EndOfFrame(Engine& engine) {
@@ -133,9 +164,9 @@ void DrawProbe::EndOfFrame(Engine& engine) {
 }
 
 void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
-    figures.softwareDrawMilliseconds = Fastest([&] { software.DrawNow(engine); });
+    figures.softwareDrawMilliseconds = Median([&] { software.DrawNow(engine); });
     if (accelerated) {
-        figures.glDrawMilliseconds = Fastest([&] {
+        figures.glDrawMilliseconds = Median([&] {
             accelerated->DrawNow(engine);
             Finish(*accelerated->Device());
         });
@@ -147,20 +178,31 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
     std::vector<SDL_Texture*> uploaded;
     for (const SpriteCopy& copy : copies) uploaded.push_back(device->Textures().Prepare(copy.texture));
     SDL_Renderer* native = device->NativeRenderer();
+    SDL_Surface* surface = device->NativeSurface();
     figures.spritesInFloor = static_cast<int>(copies.size());
-    figures.floorDrawMilliseconds = Fastest([&] {
-        SDL_SetRenderDrawColor(native, 255, 230, 235, 255);
-        SDL_RenderClear(native);
-        for (std::size_t index = 0; index < copies.size(); ++index) {
-            const SpriteCopy& copy = copies[index];
-            if (copy.degrees == 0.0 && copy.flip == SDL_FLIP_NONE) {
-                SDL_RenderCopyF(native, uploaded[index], &copy.source, &copy.destination);
-            } else {
-                SDL_RenderCopyExF(native, uploaded[index], &copy.source, &copy.destination, copy.degrees, nullptr,
-                                  copy.flip);
+    // Turned copies go through SDL's rotation or, on the headless surface, our one-pass copy:
+    // the floor is the cheaper of the two, so it never flatters our own.
+    const auto floorFrame = [&](bool isTurnedOurs) {
+        return Median([&] {
+            SDL_SetRenderDrawColor(native, 255, 230, 235, 255);
+            SDL_RenderClear(native);
+            for (std::size_t index = 0; index < copies.size(); ++index) {
+                const SpriteCopy& copy = copies[index];
+                const SDL_Rect source = SdlSource(copy);
+                if (!IsTurned(copy)) {
+                    SDL_RenderCopyF(native, uploaded[index], &source, &copy.destination);
+                } else if (isTurnedOurs) {
+                    BlitTurned(native, *surface, copy);
+                } else {
+                    SDL_RenderCopyExF(native, uploaded[index], &source, &copy.destination, copy.degrees, nullptr, copy.flip);
+                }
             }
-        }
-    });
+            SDL_RenderFlush(native);
+        });
+    };
+    const bool hasTurned = std::any_of(copies.begin(), copies.end(), IsTurned);
+    figures.floorDrawMilliseconds = floorFrame(false);
+    if (hasTurned && surface) figures.floorDrawMilliseconds = std::min(figures.floorDrawMilliseconds, floorFrame(true));
     if (engine.ActiveSceneName() == "FinalScreen") TimePictureSave(engine);
 }
 
@@ -170,7 +212,7 @@ void DrawProbe::TimePictureSave(Engine& engine) {
     // the gallery copy never replaces a picture.
     int repetition = 0;
     bool isEverySaveWritten = true;
-    pictureSave.captureToFileMilliseconds = Fastest([&] {
+    pictureSave.captureToFileMilliseconds = Median([&] {
         const PictureSaveOutcome outcome =
             PictureWriter::Write({.picture = software.CaptureNow(engine),
                                   .dataFolder = scratchFolder,
@@ -182,7 +224,7 @@ void DrawProbe::TimePictureSave(Engine& engine) {
     if (!isEverySaveWritten) pictureSave.captureToFileMilliseconds = -1.0;
     const std::shared_ptr<Texture> frame = software.CaptureNow(engine);
     if (!frame) return;
-    pictureSave.rawWriteMilliseconds = Fastest([&] {
+    pictureSave.rawWriteMilliseconds = Median([&] {
         if (std::FILE* file = std::fopen(raw.c_str(), "wb")) {
             std::fwrite(frame->Pixels().data(), 1, frame->Pixels().size(), file);
             std::fclose(file);

@@ -25,7 +25,8 @@ struct PictureSaveFigures {
 class DrawProbe : public EngineSystem {
 public:
     static constexpr int probeFrame = 20;
-    static constexpr int repetitions = 5;
+    // Each figure is the median of this many draws, after one that warms the caches.
+    static constexpr int repetitions = 15;
 
     DrawProbe(FrameTimer& timer, SceneRenderer& software, std::filesystem::path scratchFolder);
     ~DrawProbe() override;
@@ -40,9 +41,9 @@ public:
     const PictureSaveFigures& PictureSave() const { return pictureSave; }
 
 private:
-    // The fastest of the repetitions, in milliseconds.
+    // The median of the repetitions, in milliseconds.
     template <class Draw>
-    static double Fastest(Draw&& draw);
+    static double Median(Draw&& draw);
     void Probe(Engine& engine, SceneFigures& figures);
     void TimePictureSave(Engine& engine);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/resources/ImagePrefetch.h"
@@ -48,20 +49,37 @@ void FrameTimer::OnSceneLoaded(Engine& engine, Scene&) {
     SceneFigures& figures = scenes[current];
     ++figures.visits;
     figures.startWorstMilliseconds = std::max(figures.startWorstMilliseconds, start);
+    if (figures.firstStartMilliseconds < 0.0) figures.firstStartMilliseconds = start;
+    if (hasStartedOnce) figures.laterStartWorstMilliseconds = std::max(figures.laterStartWorstMilliseconds, start);
+    hasStartedOnce = true;
     framesInVisit = 0;
 }
 
 SceneFigures& FrameTimer::Current() { return scenes[current]; }
 
-double FrameTimer::PeakMegabytes() {
-    // The process's own high-water mark: getrusage's carries over from the parent across exec,
-    // which a spawned run (bench_game --alone) must not report.
+namespace {
+
+// A kilobyte figure of /proc/self/status in megabytes; below zero when missing.
+double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        // Kilobytes.
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        if (line.starts_with(field)) return std::strtod(line.c_str() + field.size(), nullptr) / 1024.0;
     }
     return -1.0;
+}
+
+}  // namespace
+
+// The process's own high-water mark: getrusage's carries over from the parent across exec,
+// which a spawned run (bench_game --alone) must not report.
+double FrameTimer::PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+double FrameTimer::ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+double FrameTimer::LaterStartWorstMilliseconds() const {
+    double worst = -1.0;
+    for (const SceneFigures& scene : scenes) worst = std::max(worst, scene.laterStartWorstMilliseconds);
+    return worst;
 }
 
 }  // namespace pelmora

@@ -17,8 +17,11 @@ struct SceneFigures {
     int frames = 0;
     double logicTotalMilliseconds = 0.0;
     double logicWorstMilliseconds = 0.0;
-    // The slowest start of the scene among its visits.
+    // The slowest start of the scene among its visits, and the first visit's apart: the first
+    // start of the process pays for what later ones find ready.
     double startWorstMilliseconds = 0.0;
+    double firstStartMilliseconds = -1.0;
+    double laterStartWorstMilliseconds = -1.0;
     // Waiting for the loading screen's prefetch: left out of the logic figures, since at real
     // time the loading screen's 2.5 s cover the decoding.
     double prefetchWaitWorstMilliseconds = 0.0;
@@ -45,8 +48,11 @@ public:
     // Frames of the current visit so far.
     int FramesInVisit() const { return framesInVisit; }
 
-    // The process's peak resident memory so far.
+    // The process's peak resident memory so far, and its resident memory now.
     static double PeakMegabytes();
+    static double ResidentMegabytes();
+    // The slowest start of any scene but the process's first one.
+    double LaterStartWorstMilliseconds() const;
 
 private:
     std::vector<SceneFigures> scenes;
@@ -56,6 +62,7 @@ private:
     double prefetchWaitAtStart = 0.0;
     Clock::time_point lastFrameEnd = Clock::now();
     int framesInVisit = 0;
+    bool hasStartedOnce = false;
 };
 
 }  // namespace pelmora

@@ -2,11 +2,13 @@
 // markdown table (bench/TIMING.md is this program's output).
 //
 //   bench_game [--out FILE] [--soak LOOPS]
-//   bench_game --alone      (the autoplay without probes, for the memory figure; no output)
+//   bench_game --alone [--soak LOOPS]   (the autoplay without probes; reports on standard output)
 //
 // The accelerated renderer is timed when a window can be opened (run under xvfb-run for one).
-// --soak plays the salon line LOOPS times after the first run and reports the peak memory
-// after loop 20 and after the last loop.
+// The process start, the memory and the soak are measured in a spawned --alone run: the first
+// frame from the moment the process is spawned, the peak without the probes' draws and their
+// renderer copies. --soak plays the salon line LOOPS times after the whole game in that run and
+// reports the resident memory after each play.
 
 #include <SDL.h>
 #include <spawn.h>
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/AutoplayDriver.h"
@@ -61,12 +64,23 @@ std::unique_ptr<SceneRenderer> OpenAcceleratedRenderer() {
     return std::make_unique<SceneRenderer>(std::move(window));
 }
 
-// The autoplay's own peak: this program again with --alone, in a process of its own, so the
-// probes' draws and the renderer copies they make do not count. The child reports its own
-// high-water mark on its standard output. Nothing when it fails.
-constexpr const char* alonePeakLabel = "peak MB ";
+// What the spawned --alone run writes, a line each.
+constexpr std::string_view firstFrameLine = "first frame";
+constexpr std::string_view playLabel = "after play MB ";
+constexpr std::string_view alonePeakLabel = "peak MB ";
 
-std::optional<double> AlonePeakMegabytes() {
+// Resident memory after each play, taken at the same point of every play: the final screen
+// just built, the salons before it gone.
+class PlayMeter : public EngineSystem {
+public:
+    void OnSceneLoaded(Engine& engine, Scene&) override {
+        if (engine.ActiveSceneName() == "FinalScreen") std::cout << playLabel << FrameTimer::ResidentMegabytes() << std::endl;
+    }
+};
+
+// The autoplay in a process of its own, so the probes' draws and the renderer copies they make
+// do not count. Nothing when it fails.
+std::optional<AloneFigures> RunAlone(int soakLoops) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -75,28 +89,38 @@ std::optional<double> AlonePeakMegabytes() {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     char self[] = "/proc/self/exe";
     char alone[] = "--alone";
-    char* arguments[] = {self, alone, nullptr};
+    char soak[] = "--soak";
+    std::string loops = std::to_string(soakLoops);
+    char* arguments[] = {self, alone, soak, loops.data(), nullptr};
     pid_t child = 0;
+    const WallClock::time_point spawnedAt = WallClock::now();
     const bool spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    AloneFigures figures;
     std::string report;
     char buffer[256];
     for (ssize_t count = 0; spawned && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
         report.append(buffer, static_cast<std::size_t>(count));
+        if (figures.firstFrameMilliseconds < 0.0 && report.find(firstFrameLine) != std::string::npos) {
+            figures.firstFrameMilliseconds = SecondsSince(spawnedAt) * 1000.0;
+        }
     }
     close(pipeEnds[0]);
     int status = 0;
     if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
-    const std::size_t at = report.rfind(alonePeakLabel);
-    if (at == std::string::npos) return std::nullopt;
-    const double megabytes = std::strtod(report.c_str() + at + std::strlen(alonePeakLabel), nullptr);
-    return megabytes >= 0.0 ? std::optional<double>(megabytes) : std::nullopt;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(playLabel)) figures.residentAfterPlays.push_back(std::strtod(line.c_str() + playLabel.size(), nullptr));
+        if (line.starts_with(alonePeakLabel)) figures.peakMegabytes = std::strtod(line.c_str() + alonePeakLabel.size(), nullptr);
+    }
+    if (figures.peakMegabytes < 0.0) return std::nullopt;
+    return figures;
 }
 
-int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_point processStart, bool alone) {
+int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetStandardErrorEnabled(false);
     ErrorTally errors;
@@ -125,10 +149,16 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
         DeviceServicesSetup{.host = std::make_unique<DesktopHostBridge>(DesktopHostSettings{.home = home.string()})});
     std::ostringstream sceneLines;
     std::vector<AutoplayStep> steps = GameScript::WholeGame();
-    for (int loop = 0; loop < soakLoops; ++loop) GameScript::AddSalonLoop(steps);
+    if (alone) {
+        for (int loop = 0; loop < soakLoops; ++loop) GameScript::AddSalonLoop(steps);
+    }
     auto& driver = engine.AddSystem<AutoplayDriver>(std::move(steps), sceneLines);
     if (alone) {
+        engine.AddSystem<PlayMeter>();
         engine.LoadScene("PreloadScene");
+        engine.Step();
+        renderer.DrawNow(engine);
+        std::cout << firstFrameLine << std::endl;
         while (!engine.IsQuitRequested()) engine.Step();
         const bool played = driver.IsFinished() && engine.CaughtFailures() == 0;
         std::cout << alonePeakLabel << FrameTimer::PeakMegabytes() << "\n";
@@ -141,23 +171,20 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
     engine.LoadScene("PreloadScene");
     engine.Step();
     renderer.DrawNow(engine);
-    const double firstFrameMilliseconds = SecondsSince(processStart) * 1000.0;
     probe.UseAccelerated(OpenAcceleratedRenderer());
 
     const WallClock::time_point playStart = WallClock::now();
     TimingTable table;
-    while (!engine.IsQuitRequested()) {
-        engine.Step();
-        if (soakLoops > 0) table.NoteSoak(timer);
-    }
+    while (!engine.IsQuitRequested()) engine.Step();
     const double wallSeconds = SecondsSince(playStart) - probe.SecondsSpent();
+    const std::optional<AloneFigures> aloneRun = RunAlone(soakLoops);
 
     table.SetRun({.gameSeconds = engine.Now(),
                   .wallSeconds = wallSeconds,
                   .frames = engine.FrameCount(),
-                  .firstFrameMilliseconds = firstFrameMilliseconds,
                   .peakMegabytes = FrameTimer::PeakMegabytes(),
-                  .alonePeakMegabytes = AlonePeakMegabytes().value_or(-1.0),
+                  .alone = aloneRun.value_or(AloneFigures{}),
+                  .laterStartWorstMilliseconds = timer.LaterStartWorstMilliseconds(),
                   .caughtFailures = engine.CaughtFailures(),
                   .errorLines = errors.Counts(),
                   .pictureSaved = !driver.Pictures().empty(),
@@ -179,7 +206,6 @@ int Run(const std::filesystem::path& output, int soakLoops, WallClock::time_poin
 }  // namespace pelmora
 
 int main(int argc, char** argv) {
-    const auto processStart = pelmora::WallClock::now();
     std::filesystem::path output;
     int soakLoops = 0;
     bool alone = false;
@@ -196,5 +222,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return pelmora::Run(output, soakLoops, processStart, alone);
+    return pelmora::Run(output, soakLoops, alone);
 }

@@ -1,6 +1,7 @@
 #include "bench/game/TimingTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <thread>
@@ -19,43 +20,36 @@ std::string Verdict(bool met) { return met ? "met" : "**not met**"; }
 
 }  // namespace
 
-void TimingTable::NoteSoak(const FrameTimer& timer) {
-    if (peakAfterCheckpoint >= 0.0) return;
-    for (const SceneFigures& scene : timer.Scenes()) {
-        // The first game's visit, then one per loop: the next loop's start ends loop 20.
-        if (scene.name == "SpaSalon" && scene.visits >= soakCheckpointLoop + 2) peakAfterCheckpoint = FrameTimer::PeakMegabytes();
-    }
-}
-
 std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const std::string& autoplayLines) const {
     std::ostringstream out;
+    const std::string plays = run.soakLoops > 0 ? ", " + std::to_string(run.soakLoops + 1) + " plays of the line" : "";
     out << "# Timing run\n\n"
         << "Written by `bench_game --out bench/TIMING.md` (release build, " << std::thread::hardware_concurrency()
         << " cores): the whole headless autoplay on the simulated clock, from a fresh data folder. Game logic is "
            "every tap routed to its button, Start and Update, delayed calls, sequences, animation and sound of a "
-           "frame; draws are the fastest of "
-        << DrawProbe::repetitions << " of one full 1080 x 1920 frame, " << DrawProbe::probeFrame
+           "frame; draws are the median of "
+        << DrawProbe::repetitions << " draws of one full 1080 x 1920 frame, " << DrawProbe::probeFrame
         << " frames into the scene's first visit. The floor sends the same frame's images, raw images, world "
            "sprites and shown text (its cached glyph textures) straight to SDL_RenderCopy on the same software "
-           "renderer (particles left out). The loading screen decodes the next scene's images on another thread; "
+           "renderer (particles left out); turned ones go through SDL's rotated copy or our one-pass copy, "
+           "whichever makes the cheaper frame. The process start, the peak memory and the soak come from the same "
+           "autoplay in a process of its own, without the draw probes. The loading screen decodes the next scene's images on another thread; "
            "when the simulated clock outruns that, the screen's last frame waits for it: that wait is its own column, "
            "not logic.\n\n";
-    out << "| Scene | Visits | Frames | Start, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | Logic worst (ms) | Software draw (ms) | "
-           "GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "| Scene | Visits | Frames | First start (ms) | Later starts, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | "
+           "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool logicMet = true;
-    bool startsMet = true;
     bool drawMet = true;
     for (const SceneFigures& scene : scenes) {
         const double mean = scene.frames > 0 ? scene.logicTotalMilliseconds / scene.frames : 0.0;
         const double ratio = scene.floorDrawMilliseconds > 0.0 && scene.softwareDrawMilliseconds >= 0.0
                                  ? scene.softwareDrawMilliseconds / scene.floorDrawMilliseconds
                                  : -1.0;
-        logicMet = logicMet && mean < 0.5 && scene.logicWorstMilliseconds < 2.0;
-        startsMet = startsMet && scene.startWorstMilliseconds < 50.0;
+        logicMet = logicMet && mean < 0.1 && scene.logicWorstMilliseconds < 1.0;
         drawMet = drawMet && (ratio < 0.0 || ratio <= 1.2);
         out << "| " << scene.name << " | " << scene.visits << " | " << scene.frames << " | "
-            << Number(scene.startWorstMilliseconds, "%.1f") << " | "
+            << Number(scene.firstStartMilliseconds, "%.1f") << " | " << Number(scene.laterStartWorstMilliseconds, "%.1f") << " | "
             << Number(scene.prefetchWaitWorstMilliseconds, "%.1f") << " | " << Number(mean, "%.3f") << " | "
             << Number(scene.logicWorstMilliseconds, "%.3f") << " | " << Number(scene.softwareDrawMilliseconds) << " | "
             << Number(scene.glDrawMilliseconds) << " | " << Number(scene.floorDrawMilliseconds) << " | "
@@ -70,9 +64,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| Game time | " << Number(run.gameSeconds) << " s, " << run.frames << " frames |\n"
         << "| Wall time, the probes' draws left out | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f")
         << "x real time) |\n"
-        << "| Process start to first drawn frame | " << Number(run.firstFrameMilliseconds, "%.1f") << " ms |\n"
-        << "| Peak memory of the autoplay alone (a process of its own, no probe draws) | "
-        << Number(run.alonePeakMegabytes, "%.1f") << " MB |\n"
+        << "| Process spawned to first drawn frame | " << Number(run.alone.firstFrameMilliseconds, "%.1f") << " ms |\n"
+        << "| Peak memory of the autoplay alone (a process of its own, no probe draws" << plays << ") | "
+        << Number(run.alone.peakMegabytes, "%.1f") << " MB |\n"
         << "| Peak memory of this run, the probes' draws and their renderer copies included | "
         << Number(run.peakMegabytes, "%.1f") << " MB |\n"
         << "| Picture: capture, PNG and file | " << Number(run.pictureSave.captureToFileMilliseconds) << " ms |\n"
@@ -83,25 +77,32 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << " |\n"
         << "| Picture saved by the autoplay | " << (run.pictureSaved ? "yes" : "**no**") << " |\n"
         << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n";
-    if (run.soakLoops > 0) {
-        const double checkpoint = peakAfterCheckpoint >= 0.0 ? peakAfterCheckpoint : run.peakMegabytes;
-        const double growth = checkpoint > 0.0 ? (run.peakMegabytes - checkpoint) / checkpoint * 100.0 : 0.0;
-        out << "| Soak | " << run.soakLoops << " loops of the salon line after the game: peak " << Number(checkpoint, "%.1f")
-            << " MB after loop " << std::min(run.soakLoops, soakCheckpointLoop) << ", " << Number(run.peakMegabytes, "%.1f")
-            << " MB after loop " << run.soakLoops << " (" << Number(growth, "%+.1f") << " %) |\n";
+    const std::vector<double>& resident = run.alone.residentAfterPlays;
+    double worstDrift = 0.0;
+    for (const double after : resident) worstDrift = std::max(worstDrift, std::abs(after - resident.front()) / resident.front() * 100.0);
+    if (!resident.empty()) {
+        out << "| Resident memory after each play (MB) |";
+        for (std::size_t play = 0; play < resident.size(); ++play) out << (play == 0 ? " " : ", ") << Number(resident[play], "%.1f");
+        out << " (the farthest " << Number(worstDrift, "%.1f") << " % from the first) |\n";
     }
     out << "\nError-level log lines (the game writes some by design):\n\n";
     if (run.errorLines.empty()) out << "- none\n";
     for (const auto& [text, count] : run.errorLines) out << "- `" << text << "` x " << count << "\n";
 
-    bool firstFrameMet = run.firstFrameMilliseconds < 100.0;
+    const bool firstFrameMet = run.alone.firstFrameMilliseconds >= 0.0 && run.alone.firstFrameMilliseconds < 100.0;
+    const double firstStart = scenes.empty() ? -1.0 : scenes.front().firstStartMilliseconds;
     out << "\n## Goals\n\n| Goal | |\n|---|---|\n"
-        << "| Game logic under 0.5 ms a frame on average and under 2 ms at worst, every scene | " << Verdict(logicMet) << " |\n"
+        << "| Game logic under 0.1 ms a frame on average and under 1 ms at worst, every scene | " << Verdict(logicMet) << " |\n"
         << "| Our drawing within 1.2x of the raw SDL floor | " << Verdict(drawMet) << " |\n"
-        << "| Every scene start under 50 ms | " << Verdict(startsMet) << " |\n"
+        << "| The first scene start under 25 ms | " << Verdict(firstStart >= 0.0 && firstStart < 25.0) << " |\n"
+        << "| Every later scene start under 15 ms | " << Verdict(run.laterStartWorstMilliseconds < 15.0) << " |\n"
         << "| Process start to first drawn frame under 100 ms headless | " << Verdict(firstFrameMet) << " |\n"
-        << "| Peak memory of the headless autoplay under 150 MB | "
-        << Verdict(run.alonePeakMegabytes >= 0.0 && run.alonePeakMegabytes < 150.0) << " |\n"
+        << "| Peak memory of the headless autoplay under 150 MB" << plays << " | "
+        << Verdict(run.alone.peakMegabytes >= 0.0 && run.alone.peakMegabytes < 150.0) << " |\n";
+    if (resident.size() > 1) {
+        out << "| Resident memory after each play within 10 % of the first play's | " << Verdict(worstDrift <= 10.0) << " |\n";
+    }
+    out
         << "| Headless autoplay faster than 10x real time | " << Verdict(speed > 10.0) << " |\n"
         << "| Picture save within 8x of the raw write | " << Verdict(saveRatio >= 0.0 && saveRatio <= 8.0) << " |\n";
     out << "\n## The autoplay's lines\n\n```\n" << autoplayLines << "```\n";

@@ -13,14 +13,22 @@ namespace pelmora {
 
 class AutoplayDriver;
 
+// The same autoplay in a process of its own, without the probes; below zero (empty) when it failed.
+struct AloneFigures {
+    // From spawning the process to its first drawn frame.
+    double firstFrameMilliseconds = -1.0;
+    double peakMegabytes = -1.0;
+    // One a play: the whole game, then each loop of the salon line.
+    std::vector<double> residentAfterPlays;
+};
+
 struct RunFigures {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     int frames = 0;
-    double firstFrameMilliseconds = 0.0;
     double peakMegabytes = 0.0;
-    // The same autoplay in a process of its own without the probes; below zero when it failed.
-    double alonePeakMegabytes = -1.0;
+    AloneFigures alone;
+    double laterStartWorstMilliseconds = -1.0;
     int caughtFailures = 0;
     std::map<std::string, int> errorLines;
     bool pictureSaved = false;
@@ -31,17 +39,12 @@ struct RunFigures {
 
 class TimingTable {
 public:
-    static constexpr int soakCheckpointLoop = 20;
-
-    // Called after every frame of a soak: notes the peak memory once loop 20 is done.
-    void NoteSoak(const FrameTimer& timer);
     void SetRun(RunFigures figures) { run = std::move(figures); }
 
     std::string Markdown(const std::vector<SceneFigures>& scenes, const std::string& autoplayLines) const;
 
 private:
     RunFigures run;
-    double peakAfterCheckpoint = -1.0;
 };
 
 }  // namespace pelmora

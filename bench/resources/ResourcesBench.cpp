@@ -32,7 +32,11 @@ void SettingsSetIntWritesTheFile(benchmark::State& state) {
     store.SetInt("TutorialDone", 1);
     store.SetInt("showUrl", 1);
     std::int32_t value = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(store.SetInt("appStartedNumber", ++value));
+    // The write runs on the store's writer; Save waits for it, so each round is one whole write.
+    for (auto _ : state) {
+        store.SetInt("appStartedNumber", ++value);
+        benchmark::DoNotOptimize(store.Save());
+    }
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SettingsSetIntWritesTheFile)->Unit(benchmark::kMicrosecond);

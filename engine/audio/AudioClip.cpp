@@ -2,20 +2,19 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/MixerSession.h"
+#include "engine/audio/SoundLength.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileReader.h"
 
 namespace pelmora {
 namespace {
-
-// The longest voice is a few seconds of OGG; a file this size is a mistake, not a sound.
-constexpr std::uintmax_t MaximumSoundBytes = 64 * 1024 * 1024;
 
 void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -48,7 +47,11 @@ std::vector<std::uint8_t> WaveImage(std::span<const std::int16_t> interleaved, i
     return out;
 }
 
+std::atomic<bool> decodesAhead{false};
+
 }  // namespace
+
+void AudioClip::DecodeAheadFromNowOn() { decodesAhead = true; }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     // Weak entries: a clip is decoded once while anyone holds it, yet the cache never keeps a
@@ -61,35 +64,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     // Read now, so a missing or unreadable file is reported at once and the decoding never
     // depends on the file still being there.
-    FileRead read = FileReader::ReadAll(path, MaximumSoundBytes);
+    FileRead read = FileReader::ReadAll(path, MaximumFileBytes);
     if (read.bytes && read.bytes->empty()) read = {.bytes = std::nullopt, .failure = "the file is empty"};
     if (!read.bytes) {
         Log::Error("cannot load sound " + path + ": " + read.failure);
         return nullptr;
     }
-    auto session = MixerSession::Acquire();
-    if (!session) return nullptr;
-    // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
-    std::shared_future<Samples> samples =
-        std::async(std::launch::async, [path, encoded = std::move(*read.bytes), mixer = session.get()] {
-            // One file at a time: the game's first frames need the cores more than the sounds do.
-            static std::mutex oneAtATime;
-            const std::lock_guard decoding(oneAtATime);
-            Mix_Chunk* chunk =
-                Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
-            Samples decoded{};
-            if (chunk == nullptr) {
-                Log::Error("cannot load sound " + path + ": " + Mix_GetError());
-            } else {
-                decoded = {chunk, mixer->SecondsOf(chunk->alen)};
-            }
-            // SDL keeps per-thread state (its error text) that only this frees on a thread it
-            // did not start.
-            SDL_TLSCleanup();
-            return decoded;
-        });
+    const std::optional<double> seconds = SoundLengthSeconds(*read.bytes);
     auto clip = std::shared_ptr<AudioClip>(
-        new AudioClip(std::filesystem::path(path).stem().string(), std::move(session), std::move(samples)));
+        new AudioClip(std::filesystem::path(path).stem().string(), path, std::move(*read.bytes), seconds));
+    if (decodesAhead) clip->StartDecoding();
     std::erase_if(decodedClips, [](const auto& entry) { return entry.second.expired(); });
     decodedClips.insert_or_assign(path, clip);
     return clip;
@@ -116,15 +100,57 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
         static_cast<double>(interleaved.size() / static_cast<std::size_t>(channelCount)) / sampleRate;
     std::promise<Samples> decoded;
     decoded.set_value({chunk, duration});
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(session), decoded.get_future().share()));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(session), decoded.get_future().share(), duration));
 }
 
-AudioClip::AudioClip(std::string clipName, std::shared_ptr<MixerSession> mixer, std::shared_future<Samples> decoded)
-    : name(std::move(clipName)), session(std::move(mixer)), samples(std::move(decoded)) {}
+AudioClip::AudioClip(std::string clipName, std::shared_ptr<MixerSession> mixer, std::shared_future<Samples> decoded,
+                     std::optional<double> seconds)
+    : name(std::move(clipName)), knownSeconds(seconds), session(std::move(mixer)), samples(std::move(decoded)) {}
+
+AudioClip::AudioClip(std::string clipName, std::string filePath, std::string fileBytes,
+                     std::optional<double> seconds)
+    : name(std::move(clipName)), knownSeconds(seconds), path(std::move(filePath)), encoded(std::move(fileBytes)) {}
 
 AudioClip::~AudioClip() {
-    // Mix_FreeChunk halts any channel still playing it first; a null chunk is ignored.
-    Mix_FreeChunk(Chunk());
+    // A clip never decoded has nothing to free; one decoding is waited for. Mix_FreeChunk halts
+    // any channel still playing the chunk first; a null chunk is ignored.
+    const std::lock_guard lock(decodingMutex);
+    if (samples.valid()) Mix_FreeChunk(samples.get().chunk);
+}
+
+const AudioClip::Samples& AudioClip::Decoded() const {
+    StartDecoding();
+    return samples.get();
+}
+
+void AudioClip::StartDecoding() const {
+    const std::lock_guard lock(decodingMutex);
+    if (samples.valid()) return;
+    session = MixerSession::Acquire();
+    if (!session) {
+        std::promise<Samples> nothing;
+        nothing.set_value({});
+        samples = nothing.get_future().share();
+        return;
+    }
+    // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
+    samples = std::async(std::launch::async, [filePath = std::move(path), bytes = std::move(encoded), mixer = session.get()] {
+                  // One file at a time: the game's first frames need the cores more than the sounds do.
+                  static std::mutex oneAtATime;
+                  const std::lock_guard decoding(oneAtATime);
+                  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+                  Samples decoded{};
+                  if (chunk == nullptr) {
+                      Log::Error("cannot load sound " + filePath + ": " + Mix_GetError());
+                  } else {
+                      decoded = {chunk, mixer->SecondsOf(chunk->alen)};
+                  }
+                  // SDL keeps per-thread state (its error text) that only this frees on a thread it
+                  // did not start.
+                  SDL_TLSCleanup();
+                  return decoded;
+              }).share();
 }
 
 }  // namespace pelmora

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerSession.h"
 #include "engine/core/Log.h"
 
@@ -82,6 +83,7 @@ private:
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Create() {
     auto session = MixerSession::Acquire();
     if (!session) return nullptr;
+    AudioClip::DecodeAheadFromNowOn();
     if (Mix_AllocateChannels(-1) < initialChannelCount) Mix_AllocateChannels(initialChannelCount);
     auto channels = std::make_shared<Channels>();
     channels->session = std::move(session);

@@ -1,9 +1,11 @@
 #include "engine/core/DataFolder.h"
 
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 #include <vector>
 
+#include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@ std::filesystem::path& Override() {
     return folder;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
 std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
@@ -35,14 +38,23 @@ std::optional<std::filesystem::path> HomeFromPasswordDatabase() {
     }
     return std::filesystem::path(found->pw_dir);
 }
+#endif
 
 }  // namespace
 
 std::optional<std::filesystem::path> DataFolder::DefaultPath() {
+#if !defined(__linux__) || defined(__ANDROID__)
+    // Phones, browsers and other desktops keep an application's data where SDL says; Linux keeps
+    // the XDG folder below, where players' settings already are.
+    const std::unique_ptr<char, decltype(&SDL_free)> preferences(SDL_GetPrefPath("", ApplicationFolderName), &SDL_free);
+    if (preferences) return std::filesystem::path(preferences.get());
+    return std::nullopt;
+#else
     if (const auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / ApplicationFolderName;
     const auto home = HomeFolder();
     if (!home) return std::nullopt;
     return *home / ".local" / "share" / ApplicationFolderName;
+#endif
 }
 
 std::optional<std::filesystem::path> DataFolder::HomeFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game keeps what outlives a run (settings, the private copies of saved pictures):
-// $XDG_DATA_HOME/pelmora, else ~/.local/share/pelmora. --data-dir and tests override it.
+// $XDG_DATA_HOME/pelmora, else ~/.local/share/pelmora on Linux; SDL_GetPrefPath's folder on
+// other platforms. --data-dir and tests override it.
 
 #include <filesystem>
 #include <optional>

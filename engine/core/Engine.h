@@ -13,11 +13,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/SceneRegistry.h"
@@ -148,6 +151,13 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems;
     SceneRegistry registry;
     std::unique_ptr<Scene> persistentScene;
+    // FindComponentsOfType's answers, each kept until the hierarchy changes.
+    struct TypeLookup {
+        std::uint64_t version = 0;
+        bool isFilled = false;
+        std::vector<Component*> found;
+    };
+    mutable std::unordered_map<std::type_index, TypeLookup> typeLookups;
     std::unique_ptr<Scene> activeScene;
 
     std::string pendingSceneLoad;
@@ -172,18 +182,25 @@ private:
 
 template <class T>
 T* Engine::FindComponentOfType() const {
-    for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
-        const std::vector<T*> found = scene->FindComponentsOfType<T>();
-        if (!found.empty()) return found.front();
-    }
-    return nullptr;
+    const std::vector<T*> found = FindComponentsOfType<T>();
+    return found.empty() ? nullptr : found.front();
 }
 
 template <class T>
 std::vector<T*> Engine::FindComponentsOfType() const {
-    std::vector<T*> found = activeScene->FindComponentsOfType<T>();
-    const std::vector<T*> persistent = persistentScene->FindComponentsOfType<T>();
-    found.insert(found.end(), persistent.begin(), persistent.end());
+    static_assert(std::is_base_of_v<Component, T>, "FindComponentsOfType takes Component types");
+    TypeLookup& lookup = typeLookups[std::type_index(typeid(T))];
+    if (!lookup.isFilled || lookup.version != HierarchyVersion::Current()) {
+        lookup.found.clear();
+        for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
+            for (T* component : scene->FindComponentsOfType<T>()) lookup.found.push_back(component);
+        }
+        lookup.version = HierarchyVersion::Current();
+        lookup.isFilled = true;
+    }
+    std::vector<T*> found;
+    found.reserve(lookup.found.size());
+    for (Component* component : lookup.found) found.push_back(static_cast<T*>(component));
     return found;
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <utility>
+
+#include <SDL_log.h>
 
 namespace pelmora {
 namespace {
@@ -20,6 +21,7 @@ struct LogState {
     int nextId = 1;
     std::atomic<bool> enabled{true};
     std::atomic<bool> standardError{true};
+    std::atomic<LogLevel> outputLevel{LogLevel::Info};
 };
 
 LogState& State() {
@@ -37,10 +39,29 @@ std::string BoundedText(std::string_view text) {
     return std::string(text.substr(0, kept)).append(Log::cutMark).append(std::to_string(text.size())).append(" bytes in all]");
 }
 
+SDL_LogPriority Priority(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return SDL_LOG_PRIORITY_DEBUG;
+        case LogLevel::Info: return SDL_LOG_PRIORITY_INFO;
+        case LogLevel::Warning: return SDL_LOG_PRIORITY_WARN;
+        case LogLevel::Error: return SDL_LOG_PRIORITY_ERROR;
+    }
+    return SDL_LOG_PRIORITY_INFO;
+}
+
 }  // namespace
+
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+    if (name == "error") return LogLevel::Error;
+    if (name == "warn") return LogLevel::Warning;
+    if (name == "info") return LogLevel::Info;
+    if (name == "debug") return LogLevel::Debug;
+    return std::nullopt;
+}
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -48,6 +69,7 @@ std::string_view LogLevelName(LogLevel level) {
     return "info";
 }
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -56,8 +78,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (!state.enabled.load()) return;
     const LogLine line{level, BoundedText(text)};
-    if (state.standardError.load()) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), line.text.c_str());
+    if (state.standardError.load() && level >= state.outputLevel.load()) {
+        // "%s": a line is text to show, never a format.
+        SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, Priority(level), "%s", line.text.c_str());
     }
     // Copy the sinks first: a sink may add or remove sinks.
     std::vector<SinkEntry> sinks;
@@ -71,6 +94,14 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetEnabled(bool enabled) { State().enabled.store(enabled); }
 bool Log::IsEnabled() { return State().enabled.load(); }
 void Log::SetStandardErrorEnabled(bool enabled) { State().standardError.store(enabled); }
+
+void Log::SetOutputLevel(LogLevel level) {
+    State().outputLevel.store(level);
+    // SDL filters by its own priority too (debug is below its default): the two agree.
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, Priority(level));
+}
+
+LogLevel Log::OutputLevel() { return State().outputLevel.load(); }
 
 int Log::AddSink(Sink sink) {
     LogState& state = State();

@@ -1,19 +1,25 @@
 #pragma once
-// The engine log: plain lines with a level, a global off switch, and sinks (stderr by default,
-// captures in tests). The game's own lines pass through unchanged; a line longer than
-// maximumLineBytes is cut, with a mark that says so.
+// The engine log: plain lines with a level, a global off switch, and sinks (captures in tests).
+// Lines reach the player's side through SDL_Log, which writes stderr on the desktop, the
+// browser's console in a web build and logcat on Android. The game's own lines pass through
+// unchanged; a line longer than maximumLineBytes is cut, with a mark that says so.
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelmora {
 
-enum class LogLevel { Info, Warning, Error };
+// Least severe first: an output level lets through its own level and those after it.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 std::string_view LogLevelName(LogLevel level);
+// The level that --log-level and PELMORA_LOG name: "error", "warn", "info" or "debug".
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
+inline constexpr std::string_view LogLevelNames = "error, warn, info, debug";
 
 struct LogLine {
     LogLevel level = LogLevel::Info;
@@ -29,6 +35,7 @@ public:
     static constexpr std::size_t maximumLineBytes = 2000;
     static constexpr std::string_view cutMark = " ... [cut: ";
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -38,7 +45,11 @@ public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
-    // Lines go to every sink added; the stderr sink is there until switched off
+    // The least severe level that reaches SDL_Log (info unless set); sinks see every level.
+    static void SetOutputLevel(LogLevel level);
+    static LogLevel OutputLevel();
+
+    // Lines go to every sink added; the SDL_Log output is there until switched off
     // (quiet tests and benchmarks).
     static int AddSink(Sink sink);
     static void RemoveSink(int sinkId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace pelmora {
 namespace {
@@ -43,6 +44,7 @@ SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(owner, std::move(objectName));
     SceneObject& created = *object;
     object->parent = parent;
+    HierarchyVersion::Changed();
     if (parent) {
         parent->children.push_back(std::move(object));
     } else {
@@ -120,6 +122,7 @@ bool Scene::FreeDestroyed() {
 }
 
 void Scene::Teardown(std::vector<std::unique_ptr<SceneObject>> doomed) {
+    HierarchyVersion::Changed();
     std::vector<SceneObject*> objects;
     for (const auto& top : doomed) CollectTree(*top, objects);
     for (SceneObject* object : objects) {
@@ -139,6 +142,7 @@ std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
     if (found == roots.end()) return nullptr;
     std::unique_ptr<SceneObject> released = std::move(*found);
     roots.erase(found);
+    HierarchyVersion::Changed();
     return released;
 }
 
@@ -146,6 +150,7 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
     object->SetSceneRecursively(*this);
     object->parent = nullptr;
     roots.push_back(std::move(object));
+    HierarchyVersion::Changed();
 }
 
 }  // namespace pelmora

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -35,6 +36,7 @@ bool SceneObject::IsActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (isActiveSelf == active) return;
     isActiveSelf = active;
+    HierarchyVersion::Changed();
     NotifyActivation();
 }
 
@@ -80,6 +82,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
                                     [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     oldSiblings.erase(found);
+    HierarchyVersion::Changed();
 
     parent = newParent;
     Scene& newScene = newParent ? *newParent->scene : *scene;
@@ -130,6 +133,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (current < 0 || current == target) return;
     std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
+    HierarchyVersion::Changed();
     siblings.insert(siblings.begin() + target, std::move(self));
 }
 
@@ -173,6 +177,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& attached = *component;
     components.push_back(std::move(component));
+    HierarchyVersion::Changed();
     scene->GetEngine().AwakenWhenBuilt(attached);
 }
 

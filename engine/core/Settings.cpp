@@ -37,12 +37,16 @@ std::int32_t Settings::GetInt(std::string_view key, std::int32_t defaultValue) {
 
 bool Settings::SetInt(std::string_view key, std::int32_t value) {
     SettingsStore* store = CurrentStore();
-    return store == nullptr ? ReportNoStore("SetInt" + Quoted(key)) : store->SetInt(key, value);
+    if (store == nullptr) return ReportNoStore("SetInt" + Quoted(key));
+    store->SetInt(key, value);
+    return true;
 }
 
 bool Settings::DeleteKey(std::string_view key) {
     SettingsStore* store = CurrentStore();
-    return store == nullptr ? ReportNoStore("DeleteKey" + Quoted(key)) : store->DeleteKey(key);
+    if (store == nullptr) return ReportNoStore("DeleteKey" + Quoted(key));
+    store->DeleteKey(key);
+    return true;
 }
 
 bool Settings::Save() {

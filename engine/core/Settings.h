@@ -18,6 +18,8 @@ public:
 
     static bool HasKey(std::string_view key);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    // False when no store is in use and the change is dropped; a write that fails later is
+    // logged by the store, and Save() reports it.
     static bool SetInt(std::string_view key, std::int32_t value);
     static bool DeleteKey(std::string_view key);
     static bool Save();

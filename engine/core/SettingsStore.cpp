@@ -1,11 +1,14 @@
 #include "engine/core/SettingsStore.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -85,10 +88,80 @@ std::optional<SettingsStore::ParsedFile> ReadFile(const std::filesystem::path& f
 
 }  // namespace
 
+// Writes the newest bytes it was given, one write at a time; bytes given during a write replace
+// any still waiting, so a burst of changes costs one write after the running one.
+class SettingsStore::Writer {
+public:
+    Writer(std::filesystem::path settingsFolder, std::filesystem::path settingsFile)
+        : folder(std::move(settingsFolder)), file(std::move(settingsFile)), thread([this] { Run(); }) {}
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void Queue(std::string bytes) {
+        {
+            const std::lock_guard lock(mutex);
+            waiting = std::move(bytes);
+        }
+        changed.notify_all();
+    }
+
+    // Waits until every queued write is done; whether the last one reached the file.
+    bool Flush() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !waiting && !isWriting; });
+        return !hasFailed;
+    }
+
+    bool HasFailed() {
+        const std::lock_guard lock(mutex);
+        return hasFailed;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            // Whatever is queued is written before the writer stops.
+            changed.wait(lock, [this] { return waiting || isStopping; });
+            if (!waiting) return;
+            const std::string bytes = std::move(*waiting);
+            waiting.reset();
+            isWriting = true;
+            lock.unlock();
+            const std::optional<std::string> problem = ReplaceAtomically(folder, file, bytes);
+            if (problem) Log::Error("settings not saved, the previous file is kept: " + *problem);
+            lock.lock();
+            isWriting = false;
+            hasFailed = problem.has_value();
+            changed.notify_all();
+        }
+    }
+
+    const std::filesystem::path folder;
+    const std::filesystem::path file;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> waiting;
+    bool isWriting = false;
+    bool hasFailed = false;
+    bool isStopping = false;
+    // Last, so it starts once everything it reads is in place.
+    std::thread thread;
+};
+
 SettingsStore::SettingsStore(std::filesystem::path settingsFolder) : folder(std::move(settingsFolder)) {
     RemoveStaleTemporaryFiles();
     Load();
 }
+
+SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Load() {
     const auto parsed = ReadFile(File());
@@ -127,34 +200,34 @@ std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultVal
     return found == values.end() ? defaultValue : found->second;
 }
 
-bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
     const auto found = values.find(key);
-    if (found != values.end() && found->second == value && !hasPendingChanges) return true;
+    if (found != values.end() && found->second == value && !(writer && writer->HasFailed())) return;
     if (found != values.end()) {
         found->second = value;
     } else {
         values.emplace(std::string(key), value);
     }
-    hasPendingChanges = true;
-    return Save();
+    Write();
 }
 
-bool SettingsStore::DeleteKey(std::string_view key) {
+void SettingsStore::DeleteKey(std::string_view key) {
     const auto found = values.find(key);
-    if (found == values.end()) return Save();
+    if (found == values.end()) return;
     values.erase(found);
-    hasPendingChanges = true;
-    return Save();
+    Write();
+}
+
+void SettingsStore::Write() {
+    if (!writer) writer = std::make_unique<Writer>(folder, File());
+    writer->Queue(FormatFile(values));
 }
 
 bool SettingsStore::Save() {
-    if (!hasPendingChanges) return true;
-    if (const auto problem = ReplaceAtomically(folder, File(), FormatFile(values))) {
-        Log::Error("settings not saved, the previous file is kept: " + *problem);
-        return false;
-    }
-    hasPendingChanges = false;
-    return true;
+    if (!writer) return true;
+    if (writer->Flush()) return true;
+    Write();
+    return writer->Flush();
 }
 
 std::string SettingsStore::FormatFile(const Values& values) {

@@ -2,19 +2,21 @@
 // The persistent 32-bit integers the game keeps by text key ("SoundOn", "TutorialDone", ...),
 // held in memory and written to one small file in the data folder.
 //
-// Every change is written at once: the file is tiny (a write costs well under a millisecond
-// plus the disk's flush), and a child who swipes the game away must not lose the sound
-// switch or the tutorial flag. Save() is an explicit flush of anything a failed write left
-// pending.
+// Every change is written at once, on a writer thread of the store's own: a child who swipes
+// the game away must not lose the sound switch or the tutorial flag, and the disk's flushes
+// must not hold up the frame of the tap that changed it. Changes made while a write runs are
+// written together right after it. Save() waits for the writer and retries anything a failed
+// write left behind; the store's end waits for it too.
 //
 // The file is replaced atomically (temporary file, flush, rename, flush of the folder), so a
 // crash at any point leaves either the old or the new file. It carries a checksum: a
 // truncated or garbled file reads as corrupt, never as a few surviving values. Main thread
-// only, like the game code that uses it.
+// only, like the game code that uses it; only the writer runs beside it.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,14 +39,18 @@ public:
     // Reads the file in `folder` (created on the first write); removes temporary files that
     // a crash left behind.
     explicit SettingsStore(std::filesystem::path folder);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     bool HasKey(std::string_view key) const;
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
-    // Both keep the change in memory and write it at once; false (and an error line) when the
-    // write failed, in which case the old file is untouched and the change stays pending.
-    bool SetInt(std::string_view key, std::int32_t value);
-    bool DeleteKey(std::string_view key);
-    // Writes pending changes; true when the file holds every value.
+    // Both keep the change in memory and hand it to the writer. A write that fails logs an error
+    // line and leaves the old file untouched; the change stays for the next write or Save().
+    void SetInt(std::string_view key, std::int32_t value);
+    void DeleteKey(std::string_view key);
+    // Waits for the writer, writing again what a failed write left out; true when the file
+    // holds every value.
     bool Save();
 
     LoadState State() const { return loadState; }
@@ -60,13 +66,17 @@ public:
     static std::string FormatFile(const Values& values);
 
 private:
+    class Writer;
+
     void Load();
     void RemoveStaleTemporaryFiles() const;
+    void Write();
 
     std::filesystem::path folder;
     Values values;
-    bool hasPendingChanges = false;
     LoadState loadState = LoadState::Fresh;
+    // Made by the first write.
+    std::unique_ptr<Writer> writer;
 };
 
 }  // namespace pelmora

@@ -340,7 +340,7 @@ Texture DecodeLayout(const Layout& layout) {
     const std::unique_ptr<std::uint8_t[]> inflated = Inflate(compressed, inflatedSize);
     std::vector<std::uint8_t>().swap(joined);
 
-    Texture texture(static_cast<int>(header.width), static_cast<int>(header.height));
+    Texture texture = Texture::Unfilled(static_cast<int>(header.width), static_cast<int>(header.height));
     std::uint8_t* pixels = texture.MutablePixels().data();
     const std::size_t textureRowBytes = static_cast<std::size_t>(header.width) * 4;
     const std::vector<std::uint8_t> zeroRow(row.bytes, 0);
@@ -407,7 +407,7 @@ PngDecoding DecodePngWithLibspng(std::span<const std::uint8_t> bytes) {
     const int width = static_cast<int>(header.width);
     const int height = static_cast<int>(header.height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    Texture texture(width, height);
+    Texture texture = Texture::Unfilled(width, height);
     std::uint8_t* pixels = texture.MutablePixels().data();
     for (int row = 0; row < height; ++row) {
         std::memcpy(pixels + static_cast<std::size_t>(height - 1 - row) * rowBytes,

@@ -60,6 +60,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, settings.minimumWidth, settings.minimumHeight);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -88,6 +89,28 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
     device->sceneSize = {settings.sceneWidth, settings.sceneHeight};
     device->SelectSceneTarget();
     return device;
+}
+
+std::optional<std::string> RenderDevice::DisplayProblem() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Asked first, before SDL's probing of the Wayland library prints lines of its own.
+    if (requested == nullptr && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        return "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("the video system cannot start: ") + SDL_GetError();
+    std::optional<std::string> problem;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Asked for by name, an invisible driver is what the caller wants (a capture under test).
+    const bool isInvisible = driver == "offscreen" || driver == "dummy";
+    if (isInvisible && (requested == nullptr || driver != requested)) {
+        problem = "no display: SDL found only its invisible \"" + driver + "\" driver";
+    } else if (SDL_GetNumVideoDisplays() < 1) {
+        problem = "no display: " + std::string(SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return problem;
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -71,6 +72,9 @@ struct WindowSettings {
     // The window, in window points.
     int width = 540;
     int height = 960;
+    // Smaller, and the buttons a child taps shrink below a fingertip.
+    int minimumWidth = 270;
+    int minimumHeight = 480;
     // What every frame is drawn at, whatever the window's shape; shown letterboxed in the window.
     int sceneWidth = 1080;
     int sceneHeight = 1920;
@@ -88,6 +92,9 @@ public:
     // each frame into a scene-sized target that Present shows letterboxed over the backdrop;
     // nullptr (logged) when no window can be made.
     static std::unique_ptr<RenderDevice> CreateWindowed(const WindowSettings& settings = {});
+    // Why no window can be shown here (no display, or only SDL's invisible offscreen and dummy
+    // drivers, which SDL picks by itself when there is none), or nullopt when one can.
+    static std::optional<std::string> DisplayProblem();
     // A software renderer drawing into an RGBA surface of this size; nullptr (logged) on failure.
     static std::unique_ptr<RenderDevice> CreateHeadless(int width = 1080, int height = 1920);
 
@@ -141,6 +148,8 @@ public:
     TextureCache& Textures() { return *textures; }
     // For benchmarks that compare against straight SDL calls on the same renderer.
     SDL_Renderer* NativeRenderer() const { return renderer; }
+    // The headless output surface; nullptr on a window.
+    SDL_Surface* NativeSurface() const { return surface; }
 
 private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);

@@ -70,6 +70,10 @@ void SceneRenderer::Render(Engine& engine) {
     if (isWanted) Draw(engine);
 }
 
+void SceneRenderer::OnSceneLoaded(Engine&, Scene&) {
+    if (device) device->Textures().EvictExpired();
+}
+
 void SceneRenderer::EndOfFrame(Engine& engine) {
     if (!pendingCaptures.empty()) {
         const std::shared_ptr<Texture> picture = CaptureNow(engine);

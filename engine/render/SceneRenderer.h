@@ -36,6 +36,9 @@ public:
     void BeginFrame(Engine& engine) override;
     void Render(Engine& engine) override;
     void EndOfFrame(Engine& engine) override;
+    // Headless frames are rare: the copies of the last scene's textures go now, not at the next
+    // draw, which may be a whole play later.
+    void OnSceneLoaded(Engine& engine, Scene& scene) override;
 
     // The colour behind everything when no camera is there.
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};

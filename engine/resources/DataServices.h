@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "engine/core/SettingsStore.h"
 
@@ -23,9 +22,5 @@ public:
 private:
     std::unique_ptr<SettingsStore> store;
 };
-
-// The assets folder for the executable: $PELMORA_ASSETS when set, else the first "assets" folder
-// beside the executable or above it (a build tree sits inside the source tree), else ./assets.
-std::optional<std::filesystem::path> LocateAssetsFolder(const std::filesystem::path& executable);
 
 }  // namespace pelmora

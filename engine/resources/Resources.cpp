@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/png/Png.h"
 #include "engine/resources/FileReader.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Catalogue texts are a few kilobytes; a huge file is a mistake, not content.
 constexpr std::uintmax_t MaximumTextBytes = 16 * 1024 * 1024;
+// A whole CJK face is some twenty megabytes; the game ships a subset of a few dozen kilobytes.
+constexpr std::uintmax_t MaximumFontBytes = 32 * 1024 * 1024;
 // Larger than any sheet we make, small enough that width * height * 4 cannot overflow.
 constexpr int MaximumImageSide = 16384;
 // The largest sheet's file is a few megabytes; a file this size is a mistake, not art.
@@ -51,12 +54,24 @@ std::span<const std::string_view> Extensions(ResourceKind kind) {
     static constexpr std::array<std::string_view, 2> image = {".png", ".svg"};
     static constexpr std::array<std::string_view, 2> text = {".txt", ".json"};
     static constexpr std::array<std::string_view, 2> audio = {".ogg", ".wav"};
+    static constexpr std::array<std::string_view, 2> font = {".ttf", ".otf"};
     switch (kind) {
         case ResourceKind::Image: return image;
         case ResourceKind::Text: return text;
         case ResourceKind::Audio: return audio;
+        case ResourceKind::Font: return font;
     }
     return {};
+}
+
+std::uintmax_t MaximumBytes(ResourceKind kind) {
+    switch (kind) {
+        case ResourceKind::Image: return MaximumImageBytes;
+        case ResourceKind::Text: return MaximumTextBytes;
+        case ResourceKind::Audio: return AudioClip::MaximumFileBytes;
+        case ResourceKind::Font: return MaximumFontBytes;
+    }
+    return MaximumTextBytes;
 }
 
 // A hostile path may hold control bytes or be very long; the log gets a readable, short form.
@@ -133,9 +148,8 @@ std::optional<std::filesystem::path> ResolveLocked(const Cache& cache, std::stri
 std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, std::string_view path) {
     const auto bytes = ReadWholeFile(file, MaximumImageBytes, path);
     if (!bytes) return nullptr;
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                         file.extension() == ".svg" ? "SVG" : nullptr);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                           file.extension() == ".svg" ? "SVG" : nullptr);
     if (loaded == nullptr) {
         Log::Error("cannot decode image " + Printable(path) + ": " + IMG_GetError());
         return nullptr;
@@ -166,7 +180,8 @@ std::shared_ptr<Texture> DecodeWithSdlImage(const std::filesystem::path& file, s
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     // Image files store the top row first; textures keep the bottom row first.
     for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* sourceRow = source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
+        const std::uint8_t* sourceRow =
+            source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch);
         pixels.insert(pixels.end(), sourceRow, sourceRow + rowBytes);
     }
     SDL_UnlockSurface(surface);
@@ -340,12 +355,14 @@ std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
     return sprites;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path) { return LoadBytes(path, ResourceKind::Text); }
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path, ResourceKind kind) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
-    const auto file = ResolveLocked(cache, path, ResourceKind::Text);
+    const auto file = ResolveLocked(cache, path, kind);
     if (!file) return std::nullopt;
-    return ReadWholeFile(*file, MaximumTextBytes, path);
+    return ReadWholeFile(*file, MaximumBytes(kind), path);
 }
 
 void Resources::ClearCache() {

@@ -26,8 +26,8 @@
 namespace pelmora {
 
 // Each kind tries its extensions in order: images .png then .svg, text .txt then .json,
-// audio .ogg then .wav.
-enum class ResourceKind { Image, Text, Audio };
+// audio .ogg then .wav, fonts .ttf then .otf.
+enum class ResourceKind { Image, Text, Audio, Font };
 
 class Resources {
 public:
@@ -51,6 +51,8 @@ public:
     static std::optional<Sprite> LoadSprite(std::string_view path, std::string_view spriteName);
     // The exact bytes of a text resource (no newline translation).
     static std::optional<std::string> LoadText(std::string_view path);
+    // The exact bytes of a resource of any kind, for decoders that read from memory (fonts).
+    static std::optional<std::string> LoadBytes(std::string_view path, ResourceKind kind);
 
     // Load<Texture>, Load<Sprite> and Load<std::string>, returning what the loaders above do.
     template <class Resource>

@@ -27,6 +27,10 @@ struct Sprite {
     // keep a whole sheet in memory. A sprite that already fills its texture, or has none, or
     // reaches outside it, comes back as it is.
     Sprite Detached() const;
+    // The same sprite cut to the smallest rectangle that holds every pixel not fully transparent
+    // (an icon made from a full-canvas picture); as it is when it has none or reaches outside its
+    // texture. Found once per texture and cell: the pixels of loaded images do not change.
+    Sprite OpaquePart() const;
 };
 
 }  // namespace pelmora

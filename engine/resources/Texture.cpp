@@ -48,8 +48,17 @@ Texture::Texture(int textureWidth, int textureHeight, std::vector<std::uint8_t> 
         throw std::invalid_argument("texture pixel buffer has " + std::to_string(pixelsBottomUp.size()) +
                                     " bytes, expected " + std::to_string(expected));
     }
-    pixels = std::move(pixelsBottomUp);
+    pixels.assign(pixelsBottomUp.begin(), pixelsBottomUp.end());
     MarkAllDirty();
+}
+
+Texture Texture::Unfilled(int textureWidth, int textureHeight) {
+    Texture texture(0, 0);
+    texture.width = std::max(textureWidth, 0);
+    texture.height = std::max(textureHeight, 0);
+    texture.pixels.resize(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4);
+    texture.MarkAllDirty();
+    return texture;
 }
 
 Texture::Texture(const Texture& other)

@@ -5,8 +5,10 @@
 // area marked dirty since its last upload.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmora {
@@ -26,10 +28,30 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Leaves new bytes as they come from the allocator: a decoder or a capture writes every byte,
+// and clearing them first would only touch each page twice.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        if constexpr (sizeof...(Arguments) == 0) {
+            ::new (static_cast<void*>(place)) U;
+        } else {
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+        }
+    }
+};
+
 class Texture {
 public:
     // A transparent black texture (every byte 0). Negative sizes count as 0.
     Texture(int width, int height);
+    // The same size with its bytes not yet written, for a writer that fills every one.
+    static Texture Unfilled(int width, int height);
     // Takes pixels already in storage order; a buffer of the wrong length is refused
     // (std::invalid_argument) rather than read past its end.
     Texture(int width, int height, std::vector<std::uint8_t> pixelsBottomUp);
@@ -61,7 +83,7 @@ public:
 private:
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> pixels;
     PixelRect dirty;
     std::uint32_t revision = 0;
     std::uint64_t id = 0;

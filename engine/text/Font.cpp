@@ -1,57 +1,24 @@
 #include "engine/text/Font.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-#include <strings.h>
-
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace pelmora {
 
-std::optional<FontFile> Font::Find(const std::string& family) {
-    // A configuration of our own, freed after the lookup: the process-wide one lives until
-    // exit and shows up as a leak in sanitizer runs.
-    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
-                                                                       &FcConfigDestroy);
-    if (!config) return std::nullopt;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (pattern == nullptr) return std::nullopt;
-    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return std::nullopt;
-
-    // fontconfig always offers its closest face; only the family asked for will do.
-    std::optional<FontFile> found;
-    FcChar8* matchedFamily = nullptr;
-    FcChar8* path = nullptr;
-    int faceIndex = 0;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-        strcasecmp(reinterpret_cast<const char*>(matchedFamily), family.c_str()) == 0 &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex);
-        found = FontFile{reinterpret_cast<const char*>(path), faceIndex};
-    }
-    FcPatternDestroy(match);
-    return found;
-}
-
 std::unique_ptr<Font> Font::OpenDefault() {
-    if (auto preferred = Find(preferredFamily)) return std::make_unique<Font>(*preferred);
-    if (auto fallback = Find(fallbackFamily)) {
-        Log::Warning(std::string("font ") + preferredFamily + " not installed (fonts-wqy-microhei); using " +
-                     fallbackFamily + ", Chinese text will show as boxes");
-        return std::make_unique<Font>(*fallback);
+    std::optional<std::string> bytes = Resources::LoadBytes(defaultPath, ResourceKind::Font);
+    if (!bytes) {
+        Log::Error("no usable font: the game's face " + std::string(defaultPath) + " is missing from the assets");
+        return nullptr;
     }
-    Log::Error(std::string("no usable font: install fonts-wqy-microhei (") + preferredFamily + ")");
-    return nullptr;
+    return std::make_unique<Font>(std::string(defaultPath), std::move(*bytes));
 }
 
-Font::Font(FontFile fontFile) : file(std::move(fontFile)) {
+Font::Font(std::string faceName, std::string fileBytes) : name(std::move(faceName)), bytes(std::move(fileBytes)) {
     // TTF_Init counts its callers, so each font may start and stop the library.
     if (TTF_Init() != 0) Log::Error(std::string("cannot start the text library: ") + TTF_GetError());
 }
@@ -79,12 +46,17 @@ TTF_Font* Font::AtPixelSize(int pixelSize) {
         sizes.erase(oldest);
     }
     // At SDL2_ttf's 72 dots per inch a point is one pixel.
-    TTF_Font* face = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex);
+    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (face == nullptr) {
-        Log::Error("cannot open font " + file.path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        Log::Error("cannot open font " + name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
     }
     sizes.emplace(pixelSize, OpenFace{.face = face, .lastUse = ++uses});
     return face;
+}
+
+bool Font::HasGlyph(char32_t character) {
+    TTF_Font* face = AtPixelSize(16);
+    return face != nullptr && TTF_GlyphIsProvided32(face, static_cast<Uint32>(character)) != 0;
 }
 
 }  // namespace pelmora

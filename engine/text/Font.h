@@ -1,34 +1,29 @@
 #pragma once
-// The game's typeface, found through fontconfig. SDL2_ttf has no fallback between fonts, so
-// one face must cover every string: the CJK face, which carries Latin too.
+// The game's typeface, shipped under assets/Fonts/ and read through the resources like any art,
+// so a build needs no system fonts. SDL2_ttf has no fallback between fonts, so one face covers
+// every string: a CJK face that carries Latin too, cut down to the characters the game shows
+// (tools/content/fonts).
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace pelmora {
 
-struct FontFile {
-    std::string path;
-    int faceIndex = 0;  // inside a collection (.ttc)
-};
-
 class Font {
 public:
-    static constexpr const char* preferredFamily = "WenQuanYi Micro Hei";
-    static constexpr const char* fallbackFamily = "DejaVu Sans";
+    static constexpr std::string_view defaultPath = "Fonts/wqy-microhei-subset";
 
-    // The file fontconfig holds for exactly this family, if any.
-    static std::optional<FontFile> Find(const std::string& family);
-    // The preferred face, else the fallback with a warning; nullptr (logged) with neither.
+    // The shipped face from the assets root; nullptr (logged) when it cannot be read.
     static std::unique_ptr<Font> OpenDefault();
 
-    explicit Font(FontFile file);
+    // `name` names the face in log lines; `fileBytes` is the whole font file.
+    Font(std::string name, std::string fileBytes);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -42,10 +37,14 @@ public:
     // (logged) when it cannot be opened.
     TTF_Font* AtPixelSize(int pixelSize);
     std::size_t OpenSizeCount() const { return sizes.size(); }
-    const FontFile& File() const { return file; }
+    // Whether the face draws the character rather than a box.
+    bool HasGlyph(char32_t character);
+    const std::string& Name() const { return name; }
 
 private:
-    FontFile file;
+    std::string name;
+    // SDL2_ttf reads the face from this memory for as long as a size of it is open.
+    std::string bytes;
     struct OpenFace {
         TTF_Font* face = nullptr;
         std::uint64_t lastUse = 0;

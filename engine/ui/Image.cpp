@@ -43,12 +43,13 @@ void Image::Draw(ScenePainter& painter, const Color& tint) {
         painter.FillQuad(rectangle->WorldCornersOf(bounds), drawn);
         return;
     }
-    const Rect bounds = preserveAspect ? FitPreservingAspect(rectangle->GetRect(), *sprite) : rectangle->GetRect();
+    const Sprite shown = trimsClearEdges ? sprite->OpaquePart() : *sprite;
+    const Rect bounds = preserveAspect ? FitPreservingAspect(rectangle->GetRect(), shown) : rectangle->GetRect();
     // A cut frame would show its stretched middle; nine-slice applies to whole frames only.
-    if (sprite->HasBorder() && fillAmount >= 1.0f) {
-        painter.DrawNineSlice(*sprite, rectangle->WorldCornersOf(bounds), drawn);
+    if (shown.HasBorder() && fillAmount >= 1.0f) {
+        painter.DrawNineSlice(shown, rectangle->WorldCornersOf(bounds), drawn);
     } else {
-        painter.DrawSprite(*sprite, rectangle->WorldCornersOf(bounds), drawn, fillAmount);
+        painter.DrawSprite(shown, rectangle->WorldCornersOf(bounds), drawn, fillAmount);
     }
 }
 

@@ -15,6 +15,9 @@ class Image : public Graphic {
 public:
     std::optional<Sprite> sprite;
     bool preserveAspect = false;
+    // Shows only the sprite's opaque part, so a motif in a large clear picture (a face-paint
+    // design on its whole canvas) fills the rectangle instead of showing as a speck.
+    bool trimsClearEdges = false;
 
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1; a value that is not a number counts as 0.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RibbonImage.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "scenes/common/PanelAnimations.h"
@@ -22,13 +23,14 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
         AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;
     if (!definition.title.empty() || !definition.titleKey.empty()) {
-        SceneObject& header = AddImage(body, "HeaderHolder",
-                                       {.anchorMin = {0.5f, 1.0f},
-                                        .anchorMax = {0.5f, 1.0f},
-                                        .anchoredPosition = {0.0f, -20.0f},
-                                        .sizeDelta = {definition.size.x * 0.8f, 150.0f}},
-                                       UiSprite("UI/frames", "popup_header"))
+        // The game sets some titles to a blank; the ribbon then goes with its label.
+        SceneObject& header = RectTransform::Create(body, "HeaderHolder",
+                                                    {.anchorMin = {0.5f, 1.0f},
+                                                     .anchorMax = {0.5f, 1.0f},
+                                                     .anchoredPosition = {0.0f, -20.0f},
+                                                     .sizeDelta = {definition.size.x * 0.8f, 150.0f}})
                                   .GetSceneObject();
+        header.AddComponent<RibbonImage>().sprite = UiSprite("UI/frames", "popup_header");
         Text& title = AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
                               definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});
         if (!definition.titleKey.empty()) Localize(title, definition.titleKey);

@@ -19,7 +19,7 @@ SceneObject& BuildMessagePopUp(SceneObject& popUps, MenuManager& manager) {
         AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.3f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
                  UiSprite("UI/frames", "text_background"))
             .GetSceneObject();
-    AddText(textBackground, "TextMessage", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-60.0f, -40.0f}},
+    AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding),
             "", 52);
     SceneObject& popUp = parts.popUp;
     AddButton(parts.content, {.name = "OkButton",

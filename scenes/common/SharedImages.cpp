@@ -24,10 +24,11 @@ std::vector<std::string> SharedImages::WithCanvas(std::vector<std::string> image
 std::string SharedImages::FaceBust(int skin) { return Numbered("bust_", skin); }
 std::string SharedImages::Face(int skin) { return Numbered("face_", skin); }
 std::string SharedImages::FaceEyes(int skin) { return Numbered("eyes_", skin); }
+std::string SharedImages::FaceMouth(int skin) { return Numbered("mouth_", skin); }
 std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_", skin); }
 
 std::vector<std::string> SharedImages::FaceImages(int skin) {
-    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceHairFront(skin)};
+    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceHairFront(skin)};
 }
 
 std::string SharedImages::Figure(const std::string& sheet) { return "Characters/Figure/" + sheet; }

@@ -18,6 +18,7 @@ std::vector<std::string> WithCanvas(std::vector<std::string> images);
 std::string FaceBust(int skin);
 std::string Face(int skin);
 std::string FaceEyes(int skin);
+std::string FaceMouth(int skin);
 std::string FaceHairFront(int skin);
 std::vector<std::string> FaceImages(int skin);
 

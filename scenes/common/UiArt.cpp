@@ -9,6 +9,10 @@ namespace pelmora {
 
 RectLayout FullRect() { return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}}; }
 
+RectLayout PaddedRect(Vector2 padding) {
+    return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-2.0f * padding.x, -2.0f * padding.y}};
+}
+
 RectLayout CentredRect(Vector2 size, Vector2 offset) { return {.anchoredPosition = offset, .sizeDelta = size}; }
 
 std::optional<Sprite> UiSprite(std::string_view path, std::string_view spriteName) {

@@ -21,6 +21,10 @@ inline constexpr Color outlineColor{0.353f, 0.227f, 0.290f, 1.0f};
 
 // Stretched over the whole parent.
 RectLayout FullRect();
+// What a text keeps clear inside the kit's text panels: their rim and a little air.
+inline constexpr Vector2 textPanelPadding{40.0f, 24.0f};
+// Over the whole parent less `padding` on each side: texts inside panels keep off the rim.
+RectLayout PaddedRect(Vector2 padding);
 // Centred on the parent at this size.
 RectLayout CentredRect(Vector2 size, Vector2 offset = {});
 

@@ -137,7 +137,7 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name
         AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
                  UiSprite("UI/frames", "text_background"))
             .GetSceneObject();
-    Text& question = AddText(textBackground, "TextMessage", FullRect(), "", 52);
+    Text& question = AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding), "", 52);
     question.wrap = true;
 
     SceneObject& popUp = parts.popUp;

@@ -95,6 +95,8 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     SceneObject& eyeClosedRight = AddLayer(root, "EyeClosedRight", rightEye, eyeLayer, NamedSprite(eyes, "eyeClosedRight"));
     eyeClosedLeft.SetActive(false);
     eyeClosedRight.SetActive(false);
+    // Lips over the paint, so a design round the mouth leaves them showing.
+    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite("Characters/Face/mouth_" + suffix));
 
     AddLayer(root, "HairFront", face, fringeLayer, Resources::LoadSprite("Characters/Face/hairFront_" + suffix));
     const std::optional<Sprite> earringSize = Resources::LoadSprite("Items/Earrings/earrings");

@@ -1,5 +1,7 @@
 #include "scenes/facepaint/FacePaintSalon.h"
 
+#include "dressup/CategoryMappings.h"
+#include "dressup/ItemController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "facepaint/FacePaintMappings.h"
+#include "facepaint/FacePaintCatalogue.h"
+#include "facepaint/FacePaintDefinitionsReader.h"
 #include "facepaint/FacePaintSalonController.h"
 #include "facepaint/FacePaintStructure.h"
 #include "scenes/common/ItemButton.h"
@@ -29,6 +33,8 @@
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
 
+
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -102,8 +108,9 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
                                                 CentredRect({groupButtonSize, groupButtonSize}, {x, 0.0f}))
                               .GetSceneObject();
     AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button"));
-    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), UiSprite("UI/icons", "star"));
+    Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), std::nullopt);
     icon.preserveAspect = true;
+    icon.trimsClearEdges = true;
     icon.raycastTarget = false;
     button.AddComponent<Button>().onClick.AddListener([&salon, group] { salon.OpenGroup(group); });
 }
@@ -111,14 +118,25 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
 SceneObject& AddGroupPage(SceneObject& strip, int page, FacePaintSalonController& salon) {
     SceneObject& pageObject = RectTransform::Create(strip, "Group" + std::to_string(page + 1), FullRect()).GetSceneObject();
     const FacePaintPage& groups = facePaintPages[static_cast<std::size_t>(page)];
-    const int count = groups.lastGroup - groups.firstGroup + 1;
+    // The spare group holds nothing a child could choose, so it gets no button.
+    int count = 0;
+    for (int group = groups.firstGroup; groups.Holds(group); ++group) count += KindOf(group) != FacePaintGroupKind::Spare;
     for (int group = groups.firstGroup; groups.Holds(group); ++group) {
+        if (KindOf(group) == FacePaintGroupKind::Spare) continue;
         const float slot = static_cast<float>(groups.ButtonOf(group));
         const float x = (slot - static_cast<float>(count - 1) / 2.0f) * (groupButtonSize + 10.0f);
         AddGroupButton(pageObject, group, x, salon);
     }
     pageObject.SetActive(page == 0);
     return pageObject;
+}
+
+// A list entry whose icon shows a design's motif, not the clear canvas around it.
+SceneObject& BuildDesignButton(Scene& scene, SceneObject* parent) {
+    SceneObject& button = BuildItemButton(scene, parent);
+    const auto* entry = button.GetComponent<ItemController>();
+    if (entry && entry->contentIcon) entry->contentIcon->trimsClearEdges = true;
+    return button;
 }
 
 // A leave dialog laid out the way the salon fills it: its text at child path 1/0/1/0/0 (the
@@ -132,7 +150,7 @@ SceneObject& AddLeaveDialog(const SceneCanvas& canvas, std::string name, std::st
                                    .sizeDelta = {0.0f, 240.0f}},
                                   UiSprite("UI/frames", "text_background"))
                              .GetSceneObject();
-    AddText(panel, "TextMessage", FullRect(), "", 56);
+    AddText(panel, "TextMessage", PaddedRect(textPanelPadding), "", 56);
     MenuManager& menus = canvas.menuManager;
     SceneObject& popUp = parts.popUp;
     AddButton(parts.content, {.name = "YesButton",
@@ -250,7 +268,7 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.blockInteractionObject = &AddTouchBlocker(interface);
     const FacePaintItemList list = BuildFacePaintItemList(interface, salon);
     salon.itemsListHolder = &list.panel;
-    salon.itemTemplate = BuildItemButton;
+    salon.itemTemplate = BuildDesignButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
     salon.leaveSceneDialog = &AddLeaveDialog(canvas, "LeaveSceneDialog", "HomeScreen");
     salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
@@ -265,6 +283,26 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
     salon.noItemSprite = UiSprite("UI/icons", "no_item");
     salon.isTutorial = true;
+}
+
+std::vector<std::string> FacePaintDesignImages() {
+    const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintItems");
+    if (!text) return {};
+    const FacePaintMappings mappings = LoadCatalogueMappings();
+    std::vector<std::string> wanted;
+    for (const CategoryIndex& entry : mappings.categoriesMappings) wanted.push_back(entry.categoryName);
+    // Lock statuses do not change which pictures there are.
+    const FacePaintDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
+    std::vector<std::string> paths;
+    for (const Category& category : reader.LoadItemsDeffinitions(*text, wanted, mappings.texturesToExclude)) {
+        for (const Item& item : category.items) {
+            // Earrings and necklaces come from sheets the salon loads at its start.
+            if (!item.isFromSprite) paths.push_back(FacePaintCatalogue::ResourcePath(category.name, item.textureName));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 }  // namespace pelmora

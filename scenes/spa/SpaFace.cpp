@@ -104,6 +104,20 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     Picture(holder, "Face", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f),
             UiSprite(SharedImages::Face(skin)));
 
+    face.tanningSurface = &PaintLayer(holder, "TanningSurface", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
+    if (layout.eyeCircles.size() >= 2) {
+        const FaceBox& first = layout.eyeCircles[0];
+        const FaceBox& second = layout.eyeCircles[1];
+        face.eyeCircle1 = &PaintLayer(holder, "EyeCircle1",
+                                      FaceCanvasLayout::Rectangle(first.x, first.y, first.width, first.height));
+        face.eyeCircle2 = &PaintLayer(holder, "EyeCircle2",
+                                      FaceCanvasLayout::Rectangle(second.x, second.y, second.width, second.height));
+        face.eyeCircle2->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    }
+    face.soapTarget = &PaintLayer(holder, "SoapTarget", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
+
+    // Eyes and lips lie above every painted layer, with nothing around them, so tan, foam and
+    // the clay mask show right up to them and a blink shows the paint on the closed lids.
     const std::string eyes = SharedImages::FaceEyes(skin);
     const std::vector<FaceSpot>& eyeSpots = layout.cucumberTargets;
     const Vector2 leftEye = eyeSpots.size() > 0 ? Vector2{eyeSpots[0].x, eyeSpots[0].y} : Vector2{182.0f, 270.0f};
@@ -118,18 +132,8 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     face.eyeClosedRight = &Picture(holder, "EyeClosedRight", eyeRect(rightEye), UiSprite(eyes, "eyeClosedRight"));
     face.eyeClosedLeft->SetActive(false);
     face.eyeClosedRight->SetActive(false);
-
-    face.tanningSurface = &PaintLayer(holder, "TanningSurface", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
-    if (layout.eyeCircles.size() >= 2) {
-        const FaceBox& first = layout.eyeCircles[0];
-        const FaceBox& second = layout.eyeCircles[1];
-        face.eyeCircle1 = &PaintLayer(holder, "EyeCircle1",
-                                      FaceCanvasLayout::Rectangle(first.x, first.y, first.width, first.height));
-        face.eyeCircle2 = &PaintLayer(holder, "EyeCircle2",
-                                      FaceCanvasLayout::Rectangle(second.x, second.y, second.width, second.height));
-        face.eyeCircle2->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-    }
-    face.soapTarget = &PaintLayer(holder, "SoapTarget", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
+    // The face rig's mouth landmark.
+    Picture(holder, "Mouth", FaceCanvasLayout::Rectangle(206.0f, 372.0f, 100.0f, 44.0f), UiSprite(SharedImages::FaceMouth(skin)));
 
     face.dirtTarget = &RectTransform::Create(holder, "DirtTarget", {.sizeDelta = {512.0f, 512.0f}}).GetSceneObject();
     AddPimples(*face.dirtTarget, layout);

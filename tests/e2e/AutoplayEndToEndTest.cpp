@@ -3,9 +3,7 @@
 // final screen's controls, whatever the shape of the screen it was played on.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -17,28 +15,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ProcessRun.h"
 
 namespace pelmora {
 namespace {
-
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Runs the command with a shell, standard output captured; standard error goes to the file.
-ProcessResult RunCommand(const std::string& command) {
-    ProcessResult result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -95,12 +75,7 @@ ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed, const s
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
     return RunCommand("HOME=" + Quoted(home.string()) + " " + Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
                       " --headless --autoplay --seed " + std::to_string(seed) + options + " --data-dir " +
-                      Quoted((folder / "data").string()) + " 2>" + Quoted((folder / "stderr.txt").string()));
-}
-
-std::string ErrorsOf(const std::filesystem::path& folder) {
-    const std::vector<std::uint8_t> bytes = ReadFile(folder / "stderr.txt");
-    return {bytes.begin(), bytes.end()};
+                      Quoted((folder / "data").string()));
 }
 
 // The path the run printed for the picture it saved; empty when it printed none.
@@ -124,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, AutoplayOnAnyScreen, ::testing::Values("", " --
 TEST_P(AutoplayOnAnyScreen, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutControls) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     const ProcessResult run = RunAutoplay(folder, 1, GetParam());
-    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << ErrorsOf(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << run.errors;
     EXPECT_EQ(run.output.rfind("seed: 1\n", 0), 0u) << run.output;
 
     // One line per scene of the line, in the order played.
@@ -179,14 +154,13 @@ TEST(AutoplayEndToEnd, ItsOwnDataFolderIsRemovedAtExitUnlessKept) {
         std::filesystem::create_directories(run / "home");
         std::filesystem::create_directories(run / "tmp");
         return RunCommand("HOME=" + Quoted((run / "home").string()) + " TMPDIR=" + Quoted((run / "tmp").string()) + " " +
-                          Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") + " --headless --autoplay" + options +
-                          " 2>" + Quoted((run / "stderr.txt").string()));
+                          Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") + " --headless --autoplay" + options);
     };
     std::future<ProcessResult> kept = std::async(std::launch::async, play, "kept", std::string(" --keep-data"));
     const ProcessResult removed = play("removed", "");
     const ProcessResult keptRun = kept.get();
-    ASSERT_EQ(removed.exitCode, 0) << removed.output << "\n" << ErrorsOf(folder / "removed");
-    ASSERT_EQ(keptRun.exitCode, 0) << keptRun.output << "\n" << ErrorsOf(folder / "kept");
+    ASSERT_EQ(removed.exitCode, 0) << removed.output << "\n" << removed.errors;
+    ASSERT_EQ(keptRun.exitCode, 0) << keptRun.output << "\n" << keptRun.errors;
     EXPECT_TRUE(std::filesystem::is_empty(folder / "removed" / "tmp"));
     EXPECT_FALSE(std::filesystem::is_empty(folder / "kept" / "tmp"));
     EXPECT_TRUE(std::filesystem::exists(SavedPicture(removed))) << "the gallery copy outlives the data folder";
@@ -201,8 +175,8 @@ TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
     std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42, std::string());
     const ProcessResult second = RunAutoplay(folder / "second", 42);
     const ProcessResult firstRun = first.get();
-    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << ErrorsOf(folder / "first");
-    ASSERT_EQ(second.exitCode, 0) << second.output << "\n" << ErrorsOf(folder / "second");
+    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << firstRun.errors;
+    ASSERT_EQ(second.exitCode, 0) << second.output << "\n" << second.errors;
     const std::vector<std::uint8_t> firstPicture = ReadFile(SavedPicture(firstRun));
     ASSERT_FALSE(firstPicture.empty()) << firstRun.output;
     EXPECT_TRUE(firstPicture == ReadFile(SavedPicture(second))) << "the pictures differ";

@@ -126,5 +126,40 @@ TEST_F(HierarchyTest, ComponentLookupsHonourTypesAndActivity) {
     EXPECT_EQ(root.GetComponent<Image>(), nullptr);
 }
 
+// The engine keeps its type lookups between frames: every kind of change to the tree must show.
+TEST_F(HierarchyTest, TypeLookupsFollowEveryChangeOfTheTree) {
+    Engine& engine = harness.GetEngine();
+    SceneObject& root = scene.CreateObject("Root");
+    SceneObject& shelf = root.CreateChild("Shelf");
+    SceneObject& other = scene.CreateObject("Other");
+    const auto buttons = [&engine] { return engine.FindComponentsOfType<Button>(); };
+    EXPECT_TRUE(buttons().empty());
+
+    Button& first = shelf.AddComponent<Button>();
+    EXPECT_EQ(buttons(), std::vector<Button*>{&first});
+    EXPECT_EQ(engine.FindComponentOfType<Image>(), &first) << "a derived type answers for its base";
+
+    Button& second = other.AddComponent<Button>();
+    EXPECT_EQ(buttons(), (std::vector<Button*>{&first, &second}));
+    other.SetSiblingIndex(0);
+    EXPECT_EQ(buttons(), (std::vector<Button*>{&second, &first})) << "hierarchy order";
+
+    root.SetActive(false);
+    EXPECT_EQ(buttons(), std::vector<Button*>{&second});
+    shelf.SetParent(&other);
+    EXPECT_EQ(buttons(), (std::vector<Button*>{&second, &first})) << "moved out from under the inactive root";
+    root.SetActive(true);
+
+    engine.DontDestroyOnLoad(other);
+    harness.StepFrames(1);
+    engine.Destroy(shelf);
+    harness.StepFrames(1);
+    EXPECT_EQ(buttons(), std::vector<Button*>{&second}) << "freed at the frame's end";
+
+    SceneObject& made = scene.CreateObject("Made");
+    Button& third = made.AddComponent<Button>();
+    EXPECT_EQ(buttons(), (std::vector<Button*>{&third, &second})) << "the active scene's before the persistent ones";
+}
+
 }  // namespace
 }  // namespace pelmora

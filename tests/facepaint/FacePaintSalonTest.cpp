@@ -283,6 +283,16 @@ TEST_F(FacePaintSalonTest, ALockedDesignWaitsForTheVideoAndIsAppliedOnTheNextTap
     EXPECT_FALSE(Entry(2).lockIcon->ActiveSelf()) << "reopened, the item shows no lock";
 }
 
+TEST_F(FacePaintSalonTest, AVideoWatchedAcrossARestartStillUnlocksTheTappedDesign) {
+    salon->isTutorial = false;
+    OpenGroup(0);
+    ASSERT_TRUE(harness.Tap(Entry(2).GetSceneObject()));
+    salon->Restart();
+    ASSERT_EQ(salon->currentGroup, -1);
+    ASSERT_TRUE(harness.RunUntil([&] { return !Entry(2).lockIcon->ActiveSelf(); }, 30.0));
+    EXPECT_EQ(State().listOfItemsUnlockedByVideo, (std::vector<ItemVideoUnlock>{{"Butterflies", 2}}));
+}
+
 TEST_F(FacePaintSalonTest, LeavingForwardFromTheLastPageStoresTheWholeCanvasAndGoesToDressUp) {
     Choose(2, 0);
     PaintWithTipAt(OverPaintOf("Items/Hearts/heart_0"));
@@ -374,13 +384,19 @@ TEST_F(FacePaintSalonTest, RestartWipesTheFaceAndOutfitButKeepsTheSavedMaskAndTh
     EXPECT_FALSE(salon->brushHolder->ActiveSelf());
 }
 
-TEST_F(FacePaintSalonTest, GroupTenHoldsOnlyTheNoItemEntryAndATapOnlyClosesTheList) {
+TEST_F(FacePaintSalonTest, GroupTenHasNoButtonHoldsOnlyTheNoItemEntryAndATapOnlyClosesTheList) {
     salon->isTutorial = false;
     Choose(0, 1);
     PaintWithTipAt(OverPaintOf("Items/Butterflies/butterfly_1"));
     Choose(8, 1);
     const std::vector<std::uint8_t> face(Canvas().begin(), Canvas().end());
-    OpenGroup(10);
+    // The spare group has no button on its page; opened all the same, it holds nothing to choose.
+    ShowPage(2);
+    EXPECT_NE(harness.Find("GroupButton9"), nullptr);
+    EXPECT_EQ(harness.Find("GroupButton10"), nullptr);
+    salon->OpenGroup(10);
+    harness.StepSeconds(0.5);
+    ASSERT_TRUE(IsListOpen());
     ASSERT_EQ(Entries().size(), 1u);
     EXPECT_EQ(Entries()[0]->index, -1);
 

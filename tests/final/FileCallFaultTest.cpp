@@ -56,14 +56,17 @@ void ExpectOldKeptOrNewWhole(const fs::path& folder, const Contents& before, con
 }
 
 // Runs `write` once per call it makes, failing that call; `write` returns whether it told of a
-// failure (a failed result or a warning line), and `check` looks at the files after each run.
+// failure (besides a warning or error line, which counts too), and `check` looks at the files
+// after each run.
 void FailEachCallInTurn(const std::function<bool()>& write, const std::function<void()>& reset,
                         const std::function<void()>& check) {
     int callCount = 0;
     {
         reset();
         const FileCallFaults counting;
+        const LogCapture log;
         ASSERT_FALSE(write()) << "a clean write tells of no failure";
+        ASSERT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
         callCount = static_cast<int>(counting.Calls().size());
     }
     ASSERT_GT(callCount, 4);
@@ -76,7 +79,7 @@ void FailEachCallInTurn(const std::function<bool()>& write, const std::function<
             {
                 const FileCallFaults faults(failing, error);
                 const LogCapture log;
-                told = write() || log.Count(LogLevel::Warning) > 0;
+                told = write() || log.Count(LogLevel::Warning) + log.Count(LogLevel::Error) > 0;
                 EXPECT_TRUE(faults.HasFailed());
             }
             EXPECT_TRUE(told) << "the failure is told";
@@ -91,7 +94,13 @@ TEST(FileCallFaultTest, ASettingsWriteKeepsTheOldFileOrWritesTheNewOneWhole) {
     const fs::path file = folder.Path() / std::string(SettingsStore::FileName);
     const std::string oldText = SettingsStore::FormatFile({{"counter", 1}});
     const std::string newText = SettingsStore::FormatFile({{"counter", 2}});
-    FailEachCallInTurn([&] { return !SettingsStore(folder.Path()).SetInt("counter", 2); },
+    // The store writes on its own thread and tells of a failure in its log; Save() waits for it.
+    FailEachCallInTurn([&] {
+                           SettingsStore store(folder.Path());
+                           store.SetInt("counter", 2);
+                           store.Save();
+                           return false;
+                       },
                        [&] { folder.Write(std::string(SettingsStore::FileName), oldText); },
                        [&] {
                            const Contents after = ContentsOf(folder.Path());

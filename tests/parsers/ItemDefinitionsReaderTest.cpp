@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace pelmora {
 namespace {
 
@@ -43,7 +46,7 @@ TEST_F(ItemDefinitionsReaderTest, ReadsEveryFieldOfACatalogue) {
     hat0.isFromSprite = true;
     hat0.localIndex = 3;
     // White space is part of a name, not of a number or a flag.
-    Item hat1 = MakeItem(" hat1 ", 1, "hats\r", 0);
+    Item hat1 = MakeItem(" hat1 ", 1, "hats\r", 0);  // inside the line, a carriage return is text
     hat1.isFrontMask = true;
     hat1.isFromSprite = true;
     hat1.localIndex = 4;
@@ -76,7 +79,7 @@ TEST_F(ItemDefinitionsReaderTest, SpritePositionAndPairFieldsFollowFromSprite) {
         {"eight fields: a symmetric pair", "a#0#t#0#False#True#5#True", 5, true, false, ""},
         {"nine fields, not split", "a#0#t#0#False#True#5#True#False", 5, true, false, ""},
         {"a split pair is never symmetric", "a#0#t#0#False#True#5#True#True#back", 5, false, true, "back"},
-        {"split texture keeps its carriage return", "a#0#t#0#False#True#5#False#True#back\r", 5, false, true, "back\r"},
+        {"a line's closing carriage return is its line ending", "a#0#t#0#False#True#5#False#True#back\r", 5, false, true, "back"},
     };
     for (const Case& testCase : cases) {
         const std::vector<Category> categories = Read(std::string("%Hats%\n") + testCase.line);
@@ -163,6 +166,7 @@ TEST_F(ItemDefinitionsReaderTest, ALineThatDoesNotParseEndsTheReading) {
         {"hat1#1#hats#0#False#True#2#maybe", "field 7 (symmetric pair)"},
         {"hat1#1#hats#0#False#True#2#False#1", "field 8 (split pair)"},
         {"hat1#1#hats#0#False#True#2#False#True", "a split pair needs its second texture in field 9"},
+        {" \t", "an item needs at least 6 \"#\" fields, this line has 1"},
     };
     for (const Case& testCase : cases) {
         capture.Clear();
@@ -174,6 +178,25 @@ TEST_F(ItemDefinitionsReaderTest, ALineThatDoesNotParseEndsTheReading) {
         EXPECT_TRUE(capture.Contains(LogLevel::Error, std::string("item definitions line 3: ") + testCase.reason))
             << testCase.badLine;
     }
+}
+
+// The shipped catalogue saved on a system that ends lines with CRLF reads exactly as it is shipped.
+TEST_F(ItemDefinitionsReaderTest, CrlfLineEndingsReadAsLf) {
+    std::ifstream file(std::string(PELMORA_SOURCE_DIR) + "/assets/Catalogue/dressUpItems.txt", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    const std::string shipped = contents.str();
+    ASSERT_EQ(shipped.find('\r'), std::string::npos);
+    std::string crlf;
+    for (const char letter : shipped) {
+        if (letter == '\n') crlf += '\r';
+        crlf += letter;
+    }
+    const std::vector<Category> expected = Read(shipped);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Read(crlf + "\r\n"), expected);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
 }
 
 TEST_F(ItemDefinitionsReaderTest, HeaderNamesAndItemsBeforeAnyHeader) {

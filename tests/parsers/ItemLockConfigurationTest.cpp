@@ -38,7 +38,8 @@ TEST_F(ItemLockConfigurationTest, SectionsAndStatuses) {
          "%FrontHair\nf_1\n%Hats\nh_0\n%BackHair\nb_2", "Hair", {1, 2}},
         {"the match is case-sensitive", "%Hats\nh_1", "hats", {}},
         {"an empty name takes every section", "%Hats\nh_1\n%Shoes\ns_0", "", {1, 0}},
-        {"a carriage return stays in the header name", "%Masks\r\nm_1\r\n%Other\r\no_2", "Masks\r", {1}},
+        {"CRLF line endings read as LF", "%Masks\r\nm_1\r\n%Other\r\no_2\r\n", "Masks", {1}},
+        {"CRLF: no header name ends in a carriage return", "%Masks\r\nm_1\r\n%Other\r\no_2\r\n", "s\r", {}},
         {"blanks, tabs and carriage returns around a status", "%M\nm_ 7\t\nn_-3\r\no_+4", "M", {7, -3, 4}},
         {"fields after the status are ignored", "%M\nm_1_extra_9", "M", {1}},
     };

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileReader.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
 
 namespace pelmora {
@@ -15,6 +21,41 @@ struct Coverage {
     bool onlyWhite = true;
     int leftmostColumn = 1 << 30;
 };
+
+// The text files under assets/ and the sources, where the game's strings live.
+std::vector<std::filesystem::path> GameTextFiles() {
+    const std::filesystem::path root = PELMORA_SOURCE_DIR;
+    std::vector<std::filesystem::path> files;
+    for (auto entry = std::filesystem::recursive_directory_iterator(root); entry != decltype(entry)(); ++entry) {
+        const std::string name = entry->path().filename().string();
+        if (entry->is_directory() && (name.starts_with(".") || name == "build" || name == "Fonts")) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = entry->path().extension().string();
+        const bool isAsset = entry->path().string().starts_with((root / "assets/").string());
+        if (extension == ".cpp" || extension == ".h" || (isAsset && (extension == ".txt" || extension == ".json"))) {
+            files.push_back(entry->path());
+        }
+    }
+    return files;
+}
+
+// Enough UTF-8 for our own sources: well-formed sequences only.
+std::vector<char32_t> DecodeUtf8(const std::string& text) {
+    std::vector<char32_t> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t character = length == 1 ? lead : lead & (0x3f >> (length - 1));
+        for (int next = 1; next < length && at + next < text.size(); ++next) {
+            character = (character << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3f);
+        }
+        characters.push_back(character);
+        at += static_cast<std::size_t>(length);
+    }
+    return characters;
+}
 
 Coverage Measure(const Texture& texture) {
     Coverage coverage;
@@ -50,19 +91,34 @@ class TextRasterizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetStandardErrorEnabled(false);
+        Resources::SetRoot(PELMORA_SOURCE_DIR "/assets");
         font = Font::OpenDefault();
         ASSERT_NE(font, nullptr);
     }
-    void TearDown() override { Log::SetStandardErrorEnabled(true); }
+    void TearDown() override {
+        Resources::SetRoot({});
+        Log::SetStandardErrorEnabled(true);
+    }
 
     std::unique_ptr<Font> font;
 };
 
-TEST_F(TextRasterizerTest, TheChineseFaceIsTheDefault) {
-    const auto preferred = Font::Find(Font::preferredFamily);
-    ASSERT_TRUE(preferred.has_value()) << "fonts-wqy-microhei is missing";
-    EXPECT_EQ(font->File().path, preferred->path);
-    EXPECT_FALSE(Font::Find("No Such Family Anywhere").has_value());
+// The face is cut down to the characters the game's texts hold; a text that gains one needs
+// tools/content/fonts/generate.py run again, or the child sees a box.
+TEST_F(TextRasterizerTest, TheShippedFaceDrawsEveryCharacterTheGameShows) {
+    std::set<char32_t> missing;
+    for (const std::filesystem::path& file : GameTextFiles()) {
+        const FileRead read = FileReader::ReadAll(file, 1 << 24);
+        ASSERT_TRUE(read.bytes) << file << ": " << read.failure;
+        for (const char32_t character : DecodeUtf8(*read.bytes)) {
+            if (character > 0x7e && !font->HasGlyph(character)) missing.insert(character);
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph, first U+" << std::hex
+                                 << static_cast<std::uint32_t>(missing.empty() ? 0 : *missing.begin());
+    for (const char32_t latin : {U'A', U'z', U'é', U'ß', U'…'}) EXPECT_TRUE(font->HasGlyph(latin));
+    // Only what the texts use: a common ideograph no text holds (escaped, so this file does not) stays out.
+    EXPECT_FALSE(font->HasGlyph(U'\u9f8d'));
 }
 
 TEST_F(TextRasterizerTest, ChineseTextGivesWhiteGlyphsWithCoverage) {

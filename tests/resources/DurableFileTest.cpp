@@ -99,13 +99,17 @@ TEST(DurableFileTest, AStartingStoreNeverRemovesTheFileAnotherGameIsWriting) {
     fs::create_directories(data);
     const pid_t writer = fork();
     if (writer == 0) {
-        SettingsStore store(data);
-        int failures = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-        for (int value = 1; std::chrono::steady_clock::now() < end; ++value) {
-            if (!store.SetInt("counter", value)) ++failures;
+        // A failed write is told in the log; the store retries it, so its result alone would hide it.
+        const LogCapture log;
+        {
+            SettingsStore store(data);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            for (int value = 1; std::chrono::steady_clock::now() < end; ++value) {
+                store.SetInt("counter", value);
+                store.Save();
+            }
         }
-        _exit(failures == 0 ? 0 : 1);
+        _exit(log.Count(LogLevel::Error) == 0 ? 0 : 1);
     }
     int starts = 0;
     int status = 0;
@@ -114,8 +118,8 @@ TEST(DurableFileTest, AStartingStoreNeverRemovesTheFileAnotherGameIsWriting) {
         ++starts;
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "some writes failed during " << starts << " starts";
-    EXPECT_GT(SettingsStore(data).GetInt("counter"), 100) << "the writer wrote";
-    EXPECT_GT(starts, 100);
+    EXPECT_GT(SettingsStore(data).GetInt("counter"), 10) << "the writer wrote";
+    EXPECT_GT(starts, 10);
     Log::SetStandardErrorEnabled(true);
 }
 

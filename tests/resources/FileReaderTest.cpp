@@ -21,8 +21,8 @@ TEST(FileReader, ReadsExactBytesUpToTheLimitAndSaysWhyItDoesNot) {
     const FileRead tooLarge = FileReader::ReadAll(file, bytes.size() - 1);
     EXPECT_FALSE(tooLarge.bytes);
     EXPECT_TRUE(tooLarge.isTooLarge);
-    EXPECT_EQ(tooLarge.failure, std::to_string(bytes.size()) + " bytes, more than the " +
-                                    std::to_string(bytes.size() - 1) + " allowed");
+    EXPECT_EQ(tooLarge.failure,
+              std::to_string(bytes.size()) + " bytes, more than the " + std::to_string(bytes.size() - 1) + " allowed");
 
     const FileRead missing = FileReader::ReadAll(folder.Path() / "missing.txt", 100);
     EXPECT_FALSE(missing.bytes);

@@ -53,15 +53,15 @@ TEST_F(SettingsStoreTest, ValuesSurviveIntoASecondStoreWithoutAnExplicitSave) {
         EXPECT_EQ(first.State(), SettingsStore::LoadState::Fresh);
         EXPECT_FALSE(first.HasKey("SoundOn"));
         EXPECT_EQ(first.GetInt("SoundOn", 1), 1);
-        EXPECT_TRUE(first.SetInt("SoundOn", 0));
-        EXPECT_TRUE(first.SetInt("appStartedNumber", 1));
-        EXPECT_TRUE(first.SetInt("appStartedNumber", 2));
-        EXPECT_TRUE(first.SetInt("lowest", std::numeric_limits<std::int32_t>::min()));
-        EXPECT_TRUE(first.SetInt("highest", std::numeric_limits<std::int32_t>::max()));
-        EXPECT_TRUE(first.SetInt("key with \"quotes\"\n", 7));
-        EXPECT_TRUE(first.SetInt("showUrl", 1));
-        EXPECT_TRUE(first.DeleteKey("showUrl"));
-        EXPECT_TRUE(first.DeleteKey("never there"));
+        first.SetInt("SoundOn", 0);
+        first.SetInt("appStartedNumber", 1);
+        first.SetInt("appStartedNumber", 2);
+        first.SetInt("lowest", std::numeric_limits<std::int32_t>::min());
+        first.SetInt("highest", std::numeric_limits<std::int32_t>::max());
+        first.SetInt("key with \"quotes\"\n", 7);
+        first.SetInt("showUrl", 1);
+        first.DeleteKey("showUrl");
+        first.DeleteKey("never there");
     }
     SettingsStore second(data());
     EXPECT_EQ(second.State(), SettingsStore::LoadState::Loaded);
@@ -135,9 +135,11 @@ TEST_F(SettingsStoreTest, FolderThatIsAFileFailsLoudlyAndSaveFlushesOnceItIsFixe
     folder.Write("data", "a file where the folder should be");
     SettingsStore store(data());
     LogCapture log;
-    EXPECT_FALSE(store.SetInt("SoundOn", 0));
+    store.SetInt("SoundOn", 0);
     EXPECT_EQ(store.GetInt("SoundOn", 1), 0);
-    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    // The change's own write and Save's second try, each reported.
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("settings not saved"));
 
     std::filesystem::remove(data());
@@ -175,7 +177,7 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileByteIdenticalAndNoTemporary
     for (const auto& failing : cases) {
         SCOPED_TRACE(failing.name);
         std::filesystem::remove_all(data());
-        ASSERT_TRUE(SettingsStore(data()).SetInt("SoundOn", 1));
+        SettingsStore(data()).SetInt("SoundOn", 1);
         const std::string before = ReadBytes(data() / SettingsStore::FileName);
 
         const pid_t child = fork();
@@ -184,8 +186,9 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileByteIdenticalAndNoTemporary
             SettingsStore store(data());
             failing.breakWrites(data());
             LogCapture log;
-            const bool saved = store.SetInt("SoundOn", 0);
-            const bool reported = log.Count(LogLevel::Error) == 1 && log.Contains("settings not saved");
+            store.SetInt("SoundOn", 0);
+            const bool saved = store.Save();
+            const bool reported = log.Count(LogLevel::Error) == 2 && log.Contains("settings not saved");
             _exit(!saved && reported && store.GetInt("SoundOn") == 0 ? 0 : 1);
         }
         int status = 0;

@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Resources.h"
+#include "facepaint/FacePaintSalonController.h"
+#include "facepaint/FacePaintStructure.h"
 #include "scenes/loading/LoadingScene.h"
 #include "shell/AnimEvents.h"
 #include "shell/GameController.h"
@@ -81,6 +83,24 @@ TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuiltAndKeptWhileI
 
     ASSERT_TRUE(harness.LoadScene("HomeScreen"));
     EXPECT_FALSE(std::ranges::binary_search(Resources::CachedImagePaths(), std::string("Items/Bags/bags")));
+}
+
+// Opening a design group shows every design as a preview: none may be decoded on the tap.
+TEST(LoadingSceneTest, FacePaintDesignGroupsOpenWithoutDecoding) {
+    Harness harness;
+    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "FacePaintSalon");
+    harness.StepFrames(150);
+    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "FacePaintSalon");
+    harness.StepFrames(2);
+    auto* salon = harness.Find("FacePaintSalon")->GetComponent<FacePaintSalonController>();
+    ASSERT_NE(salon, nullptr);
+    const std::uint64_t decodedBefore = Resources::DecodesOnThisThread();
+    for (int group = 0; KindOf(group) == FacePaintGroupKind::Design; ++group) {
+        salon->OpenGroup(group);
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(Resources::DecodesOnThisThread(), decodedBefore);
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
 }
 
 // A scene whose list misses an image its build or start loads decodes it here and fails.

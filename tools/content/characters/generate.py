@@ -76,6 +76,12 @@ def close_up():
         sheet.add("eyeClosedRight", lambda svg, look=look: girl.eye_closed(svg), (0, 0, 104, 84))
         sheet.write(style.assets_path(*FACE, f"eyes_{skin}.png"))
 
+        # The lips on their own, laid over whatever the salons paint on the face.
+        lips = rig.FACE["mouth"]
+        cell = rig.CLOSE_UP.rect(lips)
+        style.single(style.assets_path(*FACE, f"mouth_{skin}.png"), cell.w, cell.h,
+                     lambda svg, look=look: girl.mouth(look["lips"]), lips.view_box)
+
         bust = rig.FACE["bust"]
 
         def shoulders(svg, look=look):

@@ -4,14 +4,14 @@ Hair is drawn here too, because the default hair of each girl and the catalogue'
 styles are the same shapes in different colours.
 """
 
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "common"))
 
 import rig  # noqa: E402
-from style import (OUTLINE, circle, curve, darker, ellipse, group, lighter, line, number, path,  # noqa: E402
-                   polygon, stroke)
+from style import circle, curve, darker, ellipse, group, lighter, number, path, stroke  # noqa: E402
 
 SKINS = [
     {"skin": "#ffe2d0", "eyes": "#3d8fe0", "hair": "#ffcf5c", "back": "long", "front": "straight", "lips": "#f06a8a"},
@@ -191,12 +191,54 @@ def back_hair(svg, colour, style):
 
 # --- Body (screen units) -------------------------------------------------------------------
 
-def limb(start, end, width, fill):
-    (x1, y1), (x2, y2) = start, end
-    return (f'<line x1="{number(x1)}" y1="{number(y1)}" x2="{number(x2)}" y2="{number(y2)}" stroke="{OUTLINE}" '
-            f'stroke-width="{number(width + 8)}" stroke-linecap="round"/>'
-            f'<line x1="{number(x1)}" y1="{number(y1)}" x2="{number(x2)}" y2="{number(y2)}" stroke="{fill}" '
-            f'stroke-width="{number(width)}" stroke-linecap="round"/>')
+def tapered_limb(joints, widths, fill):
+    """An arm or a leg as one outlined shape: it runs through the joints, as wide as `widths`
+    says at each, with smooth sides and rounded ends."""
+    left, right = [], []
+    for index, (x, y) in enumerate(joints):
+        before = joints[max(index - 1, 0)]
+        after = joints[min(index + 1, len(joints) - 1)]
+        dx, dy = after[0] - before[0], after[1] - before[1]
+        length = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / length, dx / length
+        half = widths[index] / 2
+        left.append((x + nx * half, y + ny * half))
+        right.append((x - nx * half, y - ny * half))
+
+    def side(points):
+        # Through the midpoints, with each joint as the control: no corners at the joints.
+        commands = []
+        for a, b in zip(points[1:-1], points[2:]):
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            commands.append(f"Q {number(a[0])} {number(a[1])} {number(mid[0])} {number(mid[1])}")
+        commands[-1] = f"Q {number(points[-2][0])} {number(points[-2][1])} {number(points[-1][0])} {number(points[-1][1])}"
+        return " ".join(commands)
+
+    first_mid = ((left[0][0] + left[1][0]) / 2, (left[0][1] + left[1][1]) / 2)
+    back = right[::-1]
+    back_mid = ((back[-1][0] + back[-2][0]) / 2, (back[-1][1] + back[-2][1]) / 2)
+    d = (f"M {number(left[0][0])} {number(left[0][1])} L {number(first_mid[0])} {number(first_mid[1])} "
+         + side([first_mid] + left[1:])
+         + f" A {number(widths[-1] / 2)} {number(widths[-1] / 2)} 0 0 1 {number(back[0][0])} {number(back[0][1])} "
+         + side(back[:-1] + [back_mid])
+         + f" L {number(back[-1][0])} {number(back[-1][1])}"
+         + f" A {number(widths[0] / 2)} {number(widths[0] / 2)} 0 0 1 {number(left[0][0])} {number(left[0][1])} Z")
+    return path(d, fill)
+
+
+def hand(svg, wrist, tip, skin, side):
+    """A small mitten hand with a thumb on the body's side, hanging from the wrist."""
+    dx, dy = tip[0] - wrist[0], tip[1] - wrist[1]
+    length = math.hypot(dx, dy) or 1.0
+    angle = math.degrees(math.atan2(dy, dx)) - 90
+    # The palm's top tucks into the wrist, so hand and arm read as one.
+    cx, cy = wrist[0] + dx / length * 20, wrist[1] + dy / length * 20
+    thumb_x = cx - side * 16
+    fill = skin_fill(svg, skin)
+    return (ellipse(thumb_x, cy - 6, 9, 16, fill, f'transform="rotate({number(angle - side * 30)} {number(thumb_x)} {number(cy - 6)})"')
+            + ellipse(cx, cy, 19, 27, fill, f'transform="rotate({number(angle)} {number(cx)} {number(cy)})"')
+            + curve(f"M {number(cx - 6)} {number(cy + 8)} L {number(cx - 5)} {number(cy + 20)} "
+                    f"M {number(cx + 5)} {number(cy + 8)} L {number(cx + 6)} {number(cy + 20)}", darker(skin, 0.3), 3))
 
 
 TORSO = ("M 456 652 Q 540 632 624 652 Q 648 664 640 704 L 604 866 Q 628 920 622 978 "
@@ -204,26 +246,41 @@ TORSO = ("M 456 652 Q 540 632 624 652 Q 648 664 640 704 L 604 866 Q 628 920 622 
 
 
 def body(svg, look):
-    """Arms and torso in a plain leotard, so no combination of clothes leaves her bare."""
+    """Arms and torso in a plain leotard, so no combination of clothes leaves her bare. The arms
+    bend a little at the elbow and taper to the wrist; the hands hang relaxed at her sides."""
     skin = look["skin"]
     leotard = svg.linear(["#fff6e0", "#ffe7c4"], 0, 0, 0, 100)
     parts = []
-    for shoulder, hand in ((rig.LEFT_SHOULDER, rig.LEFT_HAND), (rig.RIGHT_SHOULDER, rig.RIGHT_HAND)):
-        parts.append(limb(shoulder, hand, 40, skin))
-        parts.append(circle(hand[0], hand[1] + 6, 24, skin))
+    for shoulder, tip, side in ((rig.LEFT_SHOULDER, rig.LEFT_HAND, -1), (rig.RIGHT_SHOULDER, rig.RIGHT_HAND, 1)):
+        elbow = (shoulder[0] + (tip[0] - shoulder[0]) * 0.45 + side * 12, shoulder[1] + (tip[1] - shoulder[1]) * 0.5)
+        wrist = (shoulder[0] + (tip[0] - shoulder[0]) * 0.9, shoulder[1] + (tip[1] - shoulder[1]) * 0.9)
+        upper = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.5, shoulder[1] + (elbow[1] - shoulder[1]) * 0.5)
+        parts.append(tapered_limb([shoulder, upper, elbow, wrist], [50, 42, 34, 26], skin_fill(svg, skin)))
+        parts.append(hand(svg, wrist, (tip[0] + side * 4, tip[1] + 40), skin, side))
     parts.append(path(TORSO, leotard))
     parts.append(curve("M 470 655 Q 540 700 610 655", "#f2a7bd", 4))
     return "".join(parts)
 
 
 def legs(svg, look):
+    """Thighs that taper to the knee, a rounded calf, slim ankles and small feet turned out."""
     skin = look["skin"]
     parts = []
     for hip, ankle, toe in ((rig.LEFT_HIP, rig.LEFT_ANKLE, -1), (rig.RIGHT_HIP, rig.RIGHT_ANKLE, 1)):
-        parts.append(path(f"M {number(hip[0] - 36)} {number(hip[1])} Q {number(hip[0] - 40)} 1300 {number(ankle[0] - 20)} {number(ankle[1])} "
-                          f"L {number(ankle[0] + 20)} {number(ankle[1])} Q {number(hip[0] + 36)} 1300 {number(hip[0] + 34)} {number(hip[1])} Z",
-                          skin_fill(svg, skin)))
-        parts.append(ellipse(ankle[0] + toe * 8, ankle[1] + 24, 36, 22, skin))
+        def at(fraction, outward=0.0):
+            return (hip[0] + (ankle[0] - hip[0]) * fraction + toe * outward, hip[1] + (ankle[1] - hip[1]) * fraction)
+        joints = [at(0.0), at(0.25, 2), at(0.5), at(0.64, 3), at(0.82), at(1.0)]
+        foot = (f"M {number(ankle[0] - toe * 14)} {number(ankle[1] - 6)} "
+                f"Q {number(ankle[0] - toe * 20)} {number(ankle[1] + 34)} {number(ankle[0] + toe * 6)} {number(ankle[1] + 38)} "
+                f"L {number(ankle[0] + toe * 40)} {number(ankle[1] + 38)} "
+                f"Q {number(ankle[0] + toe * 60)} {number(ankle[1] + 36)} {number(ankle[0] + toe * 56)} {number(ankle[1] + 20)} "
+                f"Q {number(ankle[0] + toe * 44)} {number(ankle[1] + 6)} {number(ankle[0] + toe * 16)} {number(ankle[1] - 6)} Z")
+        # The foot first: the leg's rounded end then reads as the ankle on top of it.
+        parts.append(path(foot, skin_fill(svg, skin)))
+        parts.append(tapered_limb(joints, [80, 68, 50, 56, 38, 32], skin_fill(svg, skin)))
+        knee = at(0.5)
+        parts.append(curve(f"M {number(knee[0] - 10)} {number(knee[1] + 4)} Q {number(knee[0])} {number(knee[1] + 12)} "
+                           f"{number(knee[0] + 10)} {number(knee[1] + 4)}", darker(skin, 0.22), 3))
     return "".join(parts)
 
 

@@ -34,12 +34,14 @@ def glitter(points_list, colour="#ffffff"):
     return "".join(polygon(star_points(x, y, r, r * 0.35, 4), colour, outline=False) for x, y, r in points_list)
 
 
-def around_eyes(svg, content):
-    """Paint that covers the eye area leaves the eyes themselves clear, so she still looks out."""
-    mask = svg.identifier("m")
-    holes = "".join(ellipse(x, y, 46, 36, "#000", outline=False) for x, y in (LEFT_EYE, RIGHT_EYE))
-    svg.definitions.append(f'<mask id="{mask}"><rect x="0" y="0" width="512" height="512" fill="#fff"/>{holes}</mask>')
-    return f'<g mask="url(#{mask})">{content}</g>'
+def on_face(svg, content):
+    """Paint stays on the skin: clipped just inside the face's outline, so it never lies over
+    the hair or the outline. It covers the eyelids too; the eye pictures are drawn above the
+    paint, so a blink shows the design on the closed lid instead of a bare patch."""
+    oval = F["faceOval"]
+    inset = style.OUTLINE_WIDTH + 1
+    clip = svg.clip(ellipse(oval.centre[0], oval.centre[1], oval.w / 2 - inset, oval.h / 2 - inset, "#000", outline=False))
+    return f'<g clip-path="{clip}">{content}</g>'
 
 
 # --- Designs: each function (svg, i) -> SVG in face-canvas units ------------------------------
@@ -54,7 +56,7 @@ def butterfly(svg, i):
                       + circle(256 + d * 150, 200 if i % 2 else 340, 16, trim))
     body = (ellipse(256, 290, 12, 70, "#5a3a4a", outline=False)
             + curve("M 252 224 Q 236 180 220 172 M 260 224 Q 276 180 292 172", "#5a3a4a", 5))
-    return around_eyes(svg, mirrored(wing)) + body + glitter([(180, 200, 10), (330, 330, 8), (300, 190, 9)])
+    return mirrored(wing) + body + glitter([(180, 200, 10), (330, 330, 8), (300, 190, 9)])
 
 
 def flowers(svg, i):
@@ -108,7 +110,8 @@ def animal(svg, i):
               f"{nose_x + d * 170} {nose_y + k * 30}", colour, 6) for k in (-1, 0, 1)))
     if i == 0:   # cat
         return (whiskers("#3b3357") + path(heart_path(nose_x, nose_y + 6, 40), "#ff8fb8")
-                + mirrored(lambda d: polygon([(256 + d * 90, 120), (256 + d * 150, 60), (256 + d * 160, 150)], "#3b3357")))
+                + mirrored(lambda d: "".join(circle(nose_x + d * (62 + 16 * k), nose_y + 46 + 6 * (k % 2), 5, "#3b3357",
+                                                    outline=False) for k in range(3))))
     if i == 1:   # tiger stripes
         stripes = mirrored(lambda d: "".join(path(f"M {256 + d * 170} {y} Q {256 + d * 120} {y + 8} {256 + d * 100} {y + 24} "
                                                   f"Q {256 + d * 130} {y + 18} {256 + d * 170} {y + 20} Z", "#3b3357", outline=False)
@@ -118,15 +121,15 @@ def animal(svg, i):
                 + ellipse(nose_x, nose_y, 16, 11, "#3b3357", outline=False))
     if i == 2:   # puppy
         return (whiskers("#8a5a3c") + ellipse(nose_x, nose_y + 2, 24, 18, "#3b3357", outline=False)
-                + around_eyes(svg, ellipse(LEFT_EYE[0] - 6, LEFT_EYE[1] + 4, 70, 62, "#8a5a3c", 'opacity="0.85"', outline=False))
+                + ellipse(LEFT_EYE[0] - 6, LEFT_EYE[1] + 4, 70, 62, "#8a5a3c", 'opacity="0.85"', outline=False)
                 + curve(f"M {nose_x} {nose_y + 20} L {nose_x} {nose_y + 44}", "#3b3357", 6))
     if i == 3:   # bunny
         return (whiskers("#b48cff") + path(heart_path(nose_x, nose_y + 4, 36), "#ff8fb8")
                 + path(f"M {nose_x - 18} {MOUTH[1] + 4} L {nose_x + 18} {MOUTH[1] + 4} L {nose_x + 16} {MOUTH[1] + 34} "
                        f"L {nose_x - 16} {MOUTH[1] + 34} Z", "#ffffff"))
     # panda
-    return (around_eyes(svg, mirrored(lambda d: ellipse(256 + d * 74, 276, 64, 52, "#3b3357",
-                                                       f'transform="rotate({d * 20} {256 + d * 74} 276)"', outline=False)))
+    return (mirrored(lambda d: ellipse(256 + d * 74, 276, 64, 52, "#3b3357",
+                                       f'transform="rotate({d * 20} {256 + d * 74} 276)"', outline=False))
             + ellipse(nose_x, nose_y + 2, 20, 14, "#3b3357", outline=False))
 
 
@@ -221,35 +224,41 @@ def earring(svg, i):
 
 
 def necklace(svg, i):
-    r = F["necklace"]
+    """A chain that comes round from behind the neck at its sides and hangs over the collarbone,
+    so both ends lie on the neck and the middle on the chest."""
+    neck = F["neck"]
     base, shade, trim = colours(i, 6)
-    left, right, dip = r.x + 40, r.right - 40, r.y + 80
-    chain = f"M {left} {r.y + 10} Q {r.centre[0]} {dip + 30} {right} {r.y + 10}"
+    # Just inside the neck's outline, a third of the way down, then down onto the chest.
+    start, end = (neck.x + 9, neck.y + 76), (neck.right - 9, neck.y + 76)
+    pull = ((neck.x - 8, neck.y + 150), (neck.right + 8, neck.y + 150))
+    chain = (f"M {number(start[0])} {number(start[1])} C {number(pull[0][0])} {number(pull[0][1])} "
+             f"{number(pull[1][0])} {number(pull[1][1])} {number(end[0])} {number(end[1])}")
     kind = i % 6
 
-    def along(count):
-        pts = []
-        for k in range(count):
-            t = (k + 0.5) / count
-            x = (1 - t) ** 2 * left + 2 * (1 - t) * t * r.centre[0] + t * t * right
-            y = (1 - t) ** 2 * (r.y + 10) + 2 * (1 - t) * t * (dip + 30) + t * t * (r.y + 10)
-            pts.append((x, y))
-        return pts
+    def point(t):
+        weights = ((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3)
+        controls = (start, pull[0], pull[1], end)
+        return (sum(w * c[0] for w, c in zip(weights, controls)), sum(w * c[1] for w, c in zip(weights, controls)))
 
-    pendant_y = (r.y + 10 + dip + 30) / 2 + 16   # the lowest point of the chain
+    def along(count):
+        return [point((k + 0.5) / count) for k in range(count)]
+
+    lowest = point(0.5)[1]
+    centre_x = neck.centre[0]
     if kind == 0:   # pearls
-        return "".join(circle(x, y, 11, svg.radial(["#ffffff", "#f1e6ff", "#cbb8e6"], 40, 35, 60)) for x, y in along(13))
+        return "".join(circle(x, y, 8, svg.radial(["#ffffff", "#f1e6ff", "#cbb8e6"], 40, 35, 60)) for x, y in along(12))
     if kind == 1:   # heart locket
-        return curve(chain, "#e09a10", 5) + path(heart_path(r.centre[0], pendant_y + 8, 52), svg.radial([lighter(base, 0.4), base, shade], 40, 35, 60))
+        return curve(chain, "#e09a10", 4) + path(heart_path(centre_x, lowest + 5, 36), svg.radial([lighter(base, 0.4), base, shade], 40, 35, 60))
     if kind == 2:   # bead rainbow
-        return "".join(circle(x, y, 12, VARIANTS[k % 10][1]) for k, (x, y) in enumerate(along(11)))
+        return "".join(circle(x, y, 8, VARIANTS[k % 10][1]) for k, (x, y) in enumerate(along(11)))
     if kind == 3:   # star pendant
-        return curve(chain, "#e09a10", 5) + polygon(star_points(r.centre[0], pendant_y + 6, 32, 14), svg.linear(["#fff4a8", "#ffcf3f", "#e09a10"]))
+        return curve(chain, "#e09a10", 4) + polygon(star_points(centre_x, lowest + 16, 22, 9), svg.linear(["#fff4a8", "#ffcf3f", "#e09a10"]))
     if kind == 4:   # flower chain
-        return curve(chain, "#3cc46a", 6) + "".join(flower(x, y, 14, VARIANTS[(i + k) % 10][1]) for k, (x, y) in enumerate(along(5)))
-    return (curve(chain, "#cfd3dc", 5)   # gem drop
-            + path(f"M {r.centre[0]} {pendant_y - 20} L {r.centre[0] + 22} {pendant_y + 4} L {r.centre[0]} {pendant_y + 36} "
-                   f"L {r.centre[0] - 22} {pendant_y + 4} Z", svg.linear([lighter(base, 0.5), base, shade])))
+        return curve(chain, "#3cc46a", 5) + "".join(flower(x, y, 11, VARIANTS[(i + k) % 10][1]) for k, (x, y) in enumerate(along(5)))
+    return (curve(chain, "#cfd3dc", 4)   # gem drop
+            + path(f"M {number(centre_x)} {number(lowest - 4)} L {number(centre_x + 16)} {number(lowest + 14)} "
+                   f"L {number(centre_x)} {number(lowest + 40)} L {number(centre_x - 16)} {number(lowest + 14)} Z",
+                   svg.linear([lighter(base, 0.5), base, shade])))
 
 
 def accessory_sheet(category, texture, landmark, slot, draw, count):
@@ -270,7 +279,7 @@ def main():
         for i in range(count):
             texture = f"{stem}_{i}"
             style.single(style.assets_path("Items", category, texture + ".png"), size, size,
-                         lambda svg, i=i, draw=draw: draw(svg, i))
+                         lambda svg, i=i, draw=draw: on_face(svg, draw(svg, i)))
             lines.append(catalogue.item_line(texture, i, texture, front_mask=True))
         categories.append((category, lines))
     categories.append(("Earrings", accessory_sheet("Earrings", "earrings", "leftEarring", "earrringLeft", earring, 6)))

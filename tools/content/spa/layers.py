@@ -25,21 +25,10 @@ def face_oval():
     return cx, cy, rig.FACE["faceOval"].w / 2, rig.FACE["faceOval"].h / 2
 
 
-def eye_holes():
-    """Openings over the eyes, so the blinking eye pictures stay visible through a layer."""
-    return [(rect.centre[0], rect.centre[1], rect.w / 2 - 2, rect.h / 2 - 6)
-            for rect in (rig.FACE["leftEye"], rig.FACE["rightEye"])]
-
-
-def mouth_hole():
-    rect = rig.FACE["mouth"]
-    return [(rect.centre[0], rect.centre[1] + 2, rect.w / 2 - 4, rect.h / 2 - 6)]
-
-
-def skin_area(svg, holes):
-    """Clip to the face oval minus the holes (even-odd rule makes each hole a gap)."""
-    outline = ellipse_path(*face_oval()) + " " + " ".join(ellipse_path(*hole) for hole in holes)
-    return svg.clip(f'<path d="{outline}" clip-rule="evenodd"/>')
+def skin_area(svg):
+    """Clip to the face oval. Layers cover the eyes and lips too: the eye and mouth pictures
+    are drawn above every layer, so whatever is painted shows right up to them."""
+    return svg.clip(f'<path d="{ellipse_path(*face_oval())}"/>')
 
 
 def in_face(x, y, margin=0):
@@ -57,8 +46,8 @@ def scatter(rng, count, margin=0):
     return found
 
 
-def clipped(svg, holes, content):
-    return f'<g clip-path="{skin_area(svg, holes)}">{content}</g>'
+def clipped(svg, content):
+    return f'<g clip-path="{skin_area(svg)}">{content}</g>'
 
 
 def dirt(svg):
@@ -79,7 +68,7 @@ def dirt(svg):
     for x, y in scatter(rng, 140):
         parts.append(circle(x, y, rng.uniform(1.5, 4), rng.choice(["#3e2814", "#6b4a2a", "#9a7a50"]),
                             f'opacity="{number(rng.uniform(0.5, 0.9))}"', outline=False))
-    return clipped(svg, eye_holes(), "".join(parts))
+    return clipped(svg, "".join(parts))
 
 
 def bubble(x, y, radius):
@@ -95,7 +84,7 @@ def foam(svg):
     parts = [ellipse(cx, cy, rx, ry, lather, outline=False)]
     for x, y in scatter(rng, 150):
         parts.append(bubble(x, y, rng.choice([5, 7, 9, 12, 16, 20])))
-    return clipped(svg, eye_holes(), "".join(parts))
+    return clipped(svg, "".join(parts))
 
 
 def droplet(x, y, size):
@@ -113,11 +102,11 @@ def rinsed(svg):
     parts = [ellipse(cx, cy, rx, ry, sheen, outline=False)]
     for x, y in scatter(rng, 46, 10):
         parts.append(droplet(x, y, rng.uniform(6, 12)))
-    return clipped(svg, eye_holes(), "".join(parts))
+    return clipped(svg, "".join(parts))
 
 
 def clay_mask(svg):
-    """A green clay face mask that leaves eyes and lips free."""
+    """A green clay face mask over the whole face, eyelids and lips included."""
     rng = random.Random(24)
     cx, cy, rx, ry = face_oval()
     clay = svg.radial([(0, "#b8e6a0"), (65, "#8fd07a"), (100, "#6fb85c")], 45, 40, 60)
@@ -128,8 +117,7 @@ def clay_mask(svg):
     for x, y in scatter(rng, 14, 30):
         parts.append(f'<path d="M {number(x)} {number(y)} q 20 -10 40 0" fill="none" stroke="#d8f5c8" '
                      f'stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
-    holes = [(x, y, w + 6, h + 4) for x, y, w, h in eye_holes()] + mouth_hole()
-    return clipped(svg, holes, "".join(parts))
+    return clipped(svg, "".join(parts))
 
 
 UNDER_EYE_WIDTH, UNDER_EYE_HEIGHT = 160, 96
@@ -164,9 +152,8 @@ def dark_circle(svg):
 
 def tan_mask(svg):
     """Opaque white where the tan may go, black elsewhere: the face region grown from
-    pixel (256, 256) stops at the face outline, the eyes and the lips. Outside the face
-    the black is also transparent, which keeps the file RGBA like every other texture."""
+    pixel (256, 256) stops at the face outline. Outside the face the black is also
+    transparent, which keeps the file RGBA like every other texture."""
     cx, cy, rx, ry = face_oval()
-    holes = "".join(ellipse(*hole, "#000000", outline=False) for hole in eye_holes() + mouth_hole())
     return (f'<g shape-rendering="crispEdges"><rect width="{SIZE}" height="{SIZE}" fill="#000000" fill-opacity="0"/>'
-            + ellipse(cx, cy, rx - 2, ry - 2, WHITE, outline=False) + holes + "</g>")
+            + ellipse(cx, cy, rx - 2, ry - 2, WHITE, outline=False) + "</g>")

@@ -308,8 +308,7 @@ def logo():
         letters = svg.linear([PALETTE["pink"], PALETTE["magenta"], PALETTE["violet"]], 0, 0, 0, 100)
         text = ('<text x="500" y="{y}" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
                 'font-size="200" letter-spacing="4" {paint}>Pelmora</text>')
-        crown = (polygon([(250, 92), (268, 40), (294, 76), (318, 30), (342, 76), (368, 40), (386, 92)], PALETTE["gold"])
-                 + circle(318, 28, 9, PALETTE["cherry"]))
+        crown = icons.logo_crown()
         return (text.format(y=288, paint=f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="44" stroke-linejoin="round"')
                 + text.format(y=280, paint=f'fill="{WHITE}" stroke="{WHITE}" stroke-width="26" stroke-linejoin="round"')
                 + text.format(y=280, paint=f'fill="{letters}"')

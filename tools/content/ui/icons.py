@@ -125,6 +125,12 @@ def sparkle(cx, cy, size, fill=WHITE):
     return polygon(star_points(cx, cy, size, size * 0.32, 4, -90), fill, outline=False)
 
 
+def logo_crown():
+    """The logo's little crown, about 136 x 64 units with its top jewel at (318, 28)."""
+    return (polygon([(250, 92), (268, 40), (294, 76), (318, 30), (342, 76), (368, 40), (386, 92)], PALETTE["gold"])
+            + circle(318, 28, 9, PALETTE["cherry"]))
+
+
 def star(cx, cy, size, fill=None):
     return polygon(star_points(cx, cy, size, size * 0.48), fill or PALETTE["sunflower"])
 

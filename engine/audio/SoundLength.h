@@ -1,0 +1,14 @@
+#pragma once
+// A sound file's length read from its headers, without decoding it: the silent device needs
+// only how long a clip plays, and a headless run must not spend its cores decoding sounds it
+// never hears. Ogg Vorbis (the last page's sample position over the stream's rate) and PCM WAV.
+
+#include <optional>
+#include <string_view>
+
+namespace pelmora {
+
+// Seconds; none when the headers are not one of those formats or do not add up.
+std::optional<double> SoundLengthSeconds(std::string_view file);
+
+}  // namespace pelmora
