@@ -17,7 +17,10 @@
 
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
+#include "final/DeviceServices.h"
 #include "final/PictureFiles.h"
+#include "platform/host/ScriptedHostBridge.h"
+#include "tests/support/Harness.h"
 #include "tests/resources/TemporaryFolder.h"
 
 namespace pelmora {
@@ -98,6 +101,30 @@ TEST(PictureKillTest, KilledSavesLeaveWholePicturesAndNoTemporaryOutlivesTheNext
     EXPECT_EQ(total.brokenPictures, 0);
     EXPECT_EQ(total.temporaries, 0);
     Log::SetStandardErrorEnabled(true);
+}
+
+// The game's first frame is the next start: it clears both picture folders, except what a save
+// running now (here this very process) is writing.
+TEST(PictureKillTest, AStartingGameClearsWhatKilledSavesLeftInBothPictureFolders) {
+    Harness harness;
+    const std::string gallery = (harness.DataFolder() / "Gallery").string() + "/";
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string abandoned = "2024-03-05_17-04-09.png.tmp-" + std::to_string(gone) + "-99-0";
+    const std::string live = DurableFile::TemporaryName("2024-03-05_17-04-09.png");
+    const std::vector<fs::path> folders{harness.DataFolder() / "Pelmora", gallery + "Pelmora"};
+    for (const fs::path& pictures : folders) {
+        fs::create_directories(pictures);
+        for (const std::string& name : {abandoned, live}) std::ofstream(pictures / name) << "part of a picture";
+    }
+    harness.GetEngine().AddSystem<DeviceServices>(
+        DeviceServicesSetup{.host = std::make_unique<ScriptedHostBridge>(ScriptedHostScript{.galleryFolder = gallery})});
+    harness.StepFrames(1);
+    for (const fs::path& pictures : folders) {
+        EXPECT_FALSE(fs::exists(pictures / abandoned)) << pictures;
+        EXPECT_TRUE(fs::exists(pictures / live)) << pictures;
+    }
 }
 
 }  // namespace
