@@ -6,14 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "platform/ads/OverlayWidgets.h"
+#include "engine/ui/UiKit.h"
 
 #include <string>
 
 namespace pelmora {
 namespace {
 
-using namespace OverlayWidgets;
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.8f};
 constexpr Color white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -24,11 +23,11 @@ constexpr int buttonFontSize = 52;
 }  // namespace
 
 ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
-    SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", stretchAll).GetSceneObject();
+    SceneObject& holder = RectTransform::Create(canvas, "ShowUrl", FullRect()).GetSceneObject();
     ShowUrl& agreement = holder.AddComponent<ShowUrl>();
 
     // The backdrop takes the taps meant for the screen below until the player has chosen.
-    SceneObject& panel = AddPanel(holder, "urlBg", stretchAll, backdrop).GetSceneObject();
+    SceneObject& panel = AddPanel(holder, "urlBg", FullRect(), backdrop).GetSceneObject();
     SceneObject& body = AddPanel(panel, "Body", {.sizeDelta = {980, 1460}}, white, "agreement_frame").GetSceneObject();
     Localize(AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -100}, .sizeDelta = {880, 120}},
                      "", 72),
@@ -44,17 +43,17 @@ ShowUrl& BuildAgreementPanel(SceneObject& canvas) {
     acceptPlace.anchoredPosition = {200, 120};
     RectLayout refusePlace = bottomCentre;
     refusePlace.anchoredPosition = {-200, 120};
-    Button& accept = AddButton(body, "TouchSure", acceptPlace, agree, "", buttonFontSize, "group_button");
+    Button& accept = AddLabelledButton(body, "TouchSure", acceptPlace, agree, "", buttonFontSize, "group_button");
     Localize(LabelOf(accept), "agreement.agree");
     accept.onClick.AddListener([&agreement] { agreement.touchSure(); });
-    Button& refuse = AddButton(body, "TouchNo", refusePlace, decline, "", buttonFontSize, "group_button");
+    Button& refuse = AddLabelledButton(body, "TouchNo", refusePlace, decline, "", buttonFontSize, "group_button");
     Localize(LabelOf(refuse), "agreement.decline");
     refuse.onClick.AddListener([&agreement] { agreement.touchNo(); });
 
     // After the panel, so the dimmer never dulls it: 130 canvas pixels are about 50 dp on a phone.
-    Button& privacy = AddButton(holder, "PrivacyButton",
-                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {190, 105}, .sizeDelta = {320, 130}},
-                                white, "", 48, "group_button");
+    Button& privacy = AddLabelledButton(holder, "PrivacyButton",
+                                        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {190, 105}, .sizeDelta = {320, 130}},
+                                        white, "", 48, "group_button");
     Localize(LabelOf(privacy), "agreement.privacy");
     privacy.onClick.AddListener([&agreement] { agreement.showUrl(); });
 

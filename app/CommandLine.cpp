@@ -54,6 +54,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             options.autoplay = true;
         } else if (option == "--keep-data") {
             options.keepData = true;
+        } else if (option == "--monkey") {
+            options.monkey = true;
         } else if (option == "--scene") {
             const std::string* name = value();
             if (!name) return options;
@@ -100,6 +102,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             return options;
         }
     }
+    if (options.monkey && options.autoplay) error = "--monkey and --autoplay cannot play at once";
     return options;
 }
 
@@ -121,6 +124,9 @@ std::string CommandLine::Usage() {
            "  --autoplay         play the game by itself (needs the autoplay driver), on a\n"
            "                     fresh data folder of its own unless --data-dir is given\n"
            "  --keep-data        keep the autoplay's own data folder after the run\n"
+           "  --monkey           random fingers on the game for --frames frames (default 36000,\n"
+           "                     ten minutes of game time), on a fresh data folder; stops at the\n"
+           "                     first problem it sees with its seed, frame and a screenshot\n"
            "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
            "                     headless and warn in a window)\n"
            "  --help             show this text\n"

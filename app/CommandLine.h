@@ -18,6 +18,7 @@ struct CommandLine {
     bool autoplay = false;
     // The autoplay's own data folder stays after the run (it is removed otherwise).
     bool keepData = false;
+    bool monkey = false;
     std::string firstScene = "PreloadScene";
     std::optional<std::filesystem::path> dataFolder;
     // Stop after this many frames; unset: run until the game quits.

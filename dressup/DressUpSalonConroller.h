@@ -6,8 +6,8 @@
 //
 // It sits on the scene object "DressUpSalonController", where the ad manager and the menu
 // manager find it. The groups each container offers are declared in DressUpStructure.h; child
-// g - first of a container is the button of group g; child 1 of a group button is its preview image, and the hair button has a
-// second preview layer at child 2. The item list's child 0 is its viewport, whose child 0 holds
+// g - first of a container is the button of group g, its child 1 the preview image, and the hair
+// button has a second preview layer at child 2. The item list's child 0 is its viewport, whose child 0 holds
 // the item buttons. Each pop-up shows its question in the text at child path 1/0/1/0/0.
 
 #include "dressup/Category.h"

@@ -18,25 +18,9 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
-namespace {
-
-Image& AddImage(SceneObject& parent, std::string name, const RectLayout& layout, std::optional<Sprite> sprite) {
-    Image& image = RectTransform::Create(parent, std::move(name), layout).GetSceneObject().AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    return image;
-}
-
-Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, std::string content, int size) {
-    Text& text = RectTransform::Create(parent, std::move(name), layout).GetSceneObject().AddComponent<Text>();
-    text.text = std::move(content);
-    text.fontSize = size;
-    return text;
-}
-
-}  // namespace
-
 void BuildUiDemo(Scene& scene) {
     SceneObject& eye = scene.CreateObject("Main Camera");
     eye.SetTag("MainCamera");
@@ -48,14 +32,14 @@ void BuildUiDemo(Scene& scene) {
     AddImage(canvas, "Background", fullScreen, Resources::LoadSprite("Backgrounds/garden")).raycastTarget = false;
 
     Image& logo = AddImage(canvas, "Logo", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -260}, .sizeDelta = {640, 320}},
-                           Resources::LoadSprite("UI/logo"));
+                           Resources::LoadSprite(UiSheets::logo));
     logo.preserveAspect = true;
     logo.raycastTarget = false;
     auto& animator = logo.GetSceneObject().AddComponent<Animator>();
     animator.AddState("Bounce", AnimationPresets::Bounce("Bounce", "", 0.08f, 0.8f, ClipWrap::Loop));
     animator.Play("Bounce");
 
-    const std::vector<Sprite> frames = Resources::LoadAllSprites("UI/frames");
+    const std::vector<Sprite> frames = Resources::LoadAllSprites(UiSheets::frames);
     Image& panel = AddImage(canvas, "Panel", {.anchoredPosition = {0, 330}, .sizeDelta = {900, 420}},
                             frames.empty() ? std::nullopt : std::optional<Sprite>(frames.front()));
     AddText(panel.GetSceneObject(), "Question", {.anchoredPosition = {0, 90}, .sizeDelta = {800, 120}}, "您想要回到首页吗？", 64).color = {0.45f, 0.15f, 0.4f, 1};
@@ -63,7 +47,7 @@ void BuildUiDemo(Scene& scene) {
     counter.color = {0.2f, 0.2f, 0.3f, 1};
     counter.alignment = TextAlignment::Left;
 
-    const std::vector<Sprite> buttons = Resources::LoadAllSprites("UI/buttons");
+    const std::vector<Sprite> buttons = Resources::LoadAllSprites(UiSheets::buttons);
     Image& next = AddImage(panel.GetSceneObject(), "NextButton", {.anchoredPosition = {-200, -80}, .sizeDelta = {160, 160}},
                            buttons.empty() ? std::nullopt : std::optional<Sprite>(buttons.front()));
     auto taps = std::make_shared<int>(0);
@@ -88,7 +72,7 @@ void BuildUiDemo(Scene& scene) {
     grid.childAlignment = GridAlignment::UpperCenter;
     content.GetSceneObject().AddComponent<ContentSizeFitter>();
     scroll.content = &content;
-    const std::vector<Sprite> icons = Resources::LoadAllSprites("UI/icons");
+    const std::vector<Sprite> icons = Resources::LoadAllSprites(UiSheets::icons);
     for (int index = 0; index < 20 && !icons.empty(); ++index) {
         Image& icon = AddImage(content.GetSceneObject(), "Item" + std::to_string(index), {},
                                icons[static_cast<std::size_t>(index) % icons.size()]);

@@ -75,8 +75,7 @@ public:
     // The permission exchange with the host lives in GlobalVariablesPermissions.cpp:
     // CheckForPermission asks for the current state, CheckAndRequestPermission sets
     // doingStorageRequest and asks the host to check and request, and OnPermissionStatus takes
-    // the host's "GRANTED#STORAGE" / "DENIED#STORAGE" answer (a named message). Whoever adds
-    // those definitions also adds "OnPermissionStatus" to the handler table below.
+    // the host's "GRANTED#STORAGE" / "DENIED#STORAGE" answer (a named message).
     void CheckForPermission(const std::string& permissionName);
     void CheckAndRequestPermission(const std::string& permissionName);
     void OnPermissionStatus(const std::string& message);

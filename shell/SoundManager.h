@@ -73,13 +73,14 @@ public:
     // The source a sound name plays ("shout" plays shoutVoice); nullptr for a name outside the
     // table.
     AudioSource* SourceOf(std::string_view name) const;
+    // The audio source of every child of the manager's object, in child order.
+    std::vector<AudioSource*> ChildSources() const;
 
     PELMORA_MESSAGES(SoundManager, Component, {"Mute", &SoundManager::Mute}, {"Unmute", &SoundManager::Unmute})
 
 private:
     static inline SoundManager* instance = nullptr;
 
-    std::vector<AudioSource*> ChildSources() const;
     Sequence FadeOutSteps(ObjectHandle<AudioSource> source, float step);
 };
 

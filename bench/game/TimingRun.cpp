@@ -39,6 +39,8 @@
 #include "engine/core/SimulatedClock.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/DataServices.h"
+#include "engine/resources/FirstScenePrefetch.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
@@ -74,7 +76,10 @@ constexpr std::string_view alonePeakLabel = "peak MB ";
 class PlayMeter : public EngineSystem {
 public:
     void OnSceneLoaded(Engine& engine, Scene&) override {
-        if (engine.ActiveSceneName() == "FinalScreen") std::cout << playLabel << FrameTimer::ResidentMegabytes() << std::endl;
+        if (engine.ActiveSceneName() != "FinalScreen") return;
+        // What the load released is freed on a thread of its own; it counts once it is gone.
+        Resources::FinishReleasing();
+        std::cout << playLabel << FrameTimer::ResidentMegabytes() << std::endl;
     }
 };
 
@@ -142,6 +147,7 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
     Engine engine(std::make_unique<SimulatedClock>());
     engine.SetDataFolder(*dataFolder);
     RegisterAllScenes(engine.Registry());
+    FirstScenePrefetch firstImages(engine.Registry().ImagesOf("PreloadScene").atStart);
     SceneRenderer& renderer = InstallEngineLayers(engine, std::make_unique<SilentAudioDevice>());
     // The gallery copy lands in a home of the run's own, not in the user's pictures.
     const std::filesystem::path home = *dataFolder / "home";
@@ -155,6 +161,7 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
     auto& driver = engine.AddSystem<AutoplayDriver>(std::move(steps), sceneLines);
     if (alone) {
         engine.AddSystem<PlayMeter>();
+        firstImages.HandTo(engine);
         engine.LoadScene("PreloadScene");
         engine.Step();
         renderer.DrawNow(engine);
@@ -168,6 +175,7 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
     auto& timer = engine.AddSystem<FrameTimer>();
     auto& probe = engine.AddSystem<DrawProbe>(timer, renderer, *scratchFolder);
 
+    firstImages.HandTo(engine);
     engine.LoadScene("PreloadScene");
     engine.Step();
     renderer.DrawNow(engine);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/common/BodyRig.h"
 #include "shell/GlobalVariables.h"
+#include "scenes/common/SharedImages.h"
 
 #include <array>
 #include <optional>
@@ -40,8 +41,8 @@ RectLayout LayoutOf(const Rect& rect) {
 }
 
 std::vector<Sprite> FigureSprites(std::string_view name) {
-    std::vector<Sprite> sprites = Resources::LoadAllSprites("Characters/Figure/" + std::string(name));
-    if (sprites.empty()) Log::Error("girl figure: no sprites in Characters/Figure/" + std::string(name));
+    std::vector<Sprite> sprites = Resources::LoadAllSprites(SharedImages::Figure(std::string(name)));
+    if (sprites.empty()) Log::Error("girl figure: no sprites in " + SharedImages::Figure(std::string(name)));
     return sprites;
 }
 
@@ -86,8 +87,8 @@ GirlFigure BuildGirlFigure(SceneObject& parent) {
     skin.necks = FigureSprites("necks");
     skin.noses = FigureSprites("noses");
     skin.eyes = FigureSprites("eyes");
-    skin.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
-    skin.defaultDress = Resources::LoadSprite("Characters/Figure/dress");
+    skin.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));
+    skin.defaultDress = Resources::LoadSprite(SharedImages::Figure("dress"));
     skin.defaultHairFront = SkinSprite("hairFront", skinNumber);
     skin.defaultHairBack = SkinSprite("hairBack", skinNumber);
 
@@ -106,7 +107,7 @@ GirlFigure BuildGirlFigure(SceneObject& parent) {
             RawImage& image = mask.AddComponent<RawImage>();
             image.raycastTarget = false;
             // Transparent until a painted mask arrives.
-            image.texture = Resources::LoadTexture("Characters/Figure/empty");
+            image.texture = Resources::LoadTexture(SharedImages::Figure("empty"));
             skin.maskHolder = &mask;
         } else if (const auto part = rig.parts.find(layer); part != rig.parts.end()) {
             SceneObject& object = RectTransform::Create(figure, layer, LayoutOf(part->second)).GetSceneObject();
@@ -126,7 +127,7 @@ GirlFigure BuildGirlFigure(SceneObject& parent) {
         }
     }
     // Before her scene starts she shows her skin's default look; Start redraws her from the state.
-    if (logic.Character.shirt) logic.Character.shirt->sprite = Resources::LoadSprite("Characters/Figure/shirt");
+    if (logic.Character.shirt) logic.Character.shirt->sprite = Resources::LoadSprite(SharedImages::Figure("shirt"));
     if (logic.Character.dress) logic.Character.dress->sprite = skin.defaultDress;
     logic.ShowSeparates(state && !state->skirt.empty());
     return GirlFigure{.figure = figure, .skin = skin, .logic = logic};

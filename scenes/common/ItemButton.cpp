@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 namespace {
@@ -25,7 +25,7 @@ Image& AddIcon(SceneObject& button, const char* name) {
 SceneObject& BuildItemButton(Scene& scene, SceneObject* parent) {
     SceneObject& button = scene.CreateObject("ItemButton", parent);
     button.AddComponent<RectTransform>().SetSizeDelta(buttonSize);
-    button.AddComponent<Image>().sprite = UiSprite("UI/frames", "item_button_background");
+    button.AddComponent<Image>().sprite = UiSprite(UiSheets::frames, "item_button_background");
     auto& controller = button.AddComponent<ItemController>();
     button.AddComponent<Button>().onClick.AddListener([&controller] { controller.ItemCLick(); });
 
@@ -37,14 +37,14 @@ SceneObject& BuildItemButton(Scene& scene, SceneObject* parent) {
     Image& lock = AddImage(button, "Lock",
                            {.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f},
                             .anchoredPosition = {-6.0f, -6.0f}, .sizeDelta = {84.0f, 84.0f}},
-                           UiSprite("UI/icons", "lock"));
+                           UiSprite(UiSheets::icons, "lock"));
     lock.raycastTarget = false;
     lock.GetSceneObject().SetActive(false);
 
     controller.contentIcon = &front;
     controller.secondaryContentIcon = &back;
     controller.lockIcon = &lock.GetSceneObject();
-    controller.watchWideoIcon = UiSprite("UI/icons", "watch_video");
+    controller.watchWideoIcon = UiSprite(UiSheets::icons, "watch_video");
     return button;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/LanguageButton.h"
 #include "scenes/common/SoundButton.h"
-#include "scenes/common/UiArt.h"
+#include "scenes/common/SwitchTiles.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 namespace {
@@ -39,8 +39,8 @@ MenuPanel AddMenuPanel(SceneObject& parent, MenuPanelDefinition definition) {
                                              .onClick = {}});
     // The button's own picture is drawn by its two icons.
     button.GetComponent<Image>()->color.a = 0.0f;
-    AddImage(button, "ClosedIcon", FullRect(), UiSprite("UI/buttons", "menu")).raycastTarget = false;
-    Image& openIcon = AddImage(button, "OpenIcon", FullRect(), UiSprite("UI/icons", "menu_open"));
+    AddImage(button, "ClosedIcon", FullRect(), UiSprite(UiSheets::buttons, "menu")).raycastTarget = false;
+    Image& openIcon = AddImage(button, "OpenIcon", FullRect(), UiSprite(UiSheets::icons, "menu_open"));
     openIcon.raycastTarget = false;
     openIcon.GetSceneObject().SetActive(false);
 
@@ -72,6 +72,7 @@ void AddSettingsEntries(MenuPanel& menu) {
     };
     AddSoundButton(holder("SoundHolder"), "SoundButton", {0.0f, 0.0f});
     AddLanguageButton(holder("LanguageHolder"), "LanguageButton", {0.0f, 0.0f});
+    AddCaptionsButton(holder("CaptionsHolder"), "CaptionsButton", {0.0f, 0.0f});
 }
 
 }  // namespace pelmora

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "engine/core/Vector.h"
-#include "scenes/common/StandardButton.h"
+#include "engine/ui/StandardButton.h"
 
 namespace pelmora {
 
@@ -38,7 +38,7 @@ struct MenuPanel {
 MenuPanel AddMenuPanel(SceneObject& parent, MenuPanelDefinition definition);
 // The next button of the column; its anchor, position and size are the column's.
 SceneObject& AddMenuEntry(MenuPanel& menu, ButtonDefinition entry);
-// The switches every menu offers: sound and language.
+// The switches every menu offers: sound, language and captions.
 void AddSettingsEntries(MenuPanel& menu);
 
 }  // namespace pelmora

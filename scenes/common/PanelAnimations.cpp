@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/Menu.h"
 
 namespace pelmora {
@@ -60,7 +60,7 @@ void AddArrivingAnimation(SceneObject& holder) {
 void AddLoadingIndicator(SceneObject& parent, float scale, Color textColor) {
     SceneObject& spinner =
         AddImage(parent, "LoadingPicture", CentredRect({480.0f * scale, 480.0f * scale}, {0.0f, 120.0f * scale}),
-                 UiSprite("UI/loading"))
+                 UiSprite(UiSheets::loading))
             .GetSceneObject();
     AnimationClip spin = NamedClip("Spin", true, 1.6f);
     spin.Rotation("", {{0.0f, 0.0f}, {1.6f, -360.0f}})

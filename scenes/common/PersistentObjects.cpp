@@ -9,7 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "shell/AppConfiguration.h"
+#include "shell/CaptionManager.h"
 #include "shell/GameController.h"
 #include "shell/GlobalVariables.h"
 #include "shell/LanguageManager.h"
@@ -19,6 +24,11 @@ namespace pelmora {
 namespace {
 
 using SourceField = AudioSource* SoundManager::*;
+
+// Above the scenes' canvases, below the ad cards (OverlayAdPresenter::overlaySortingOrder).
+constexpr int captionSortingOrder = 900;
+// Plum ink as the strip: white words on it read at any size.
+constexpr Color captionBackground{0.35f, 0.23f, 0.29f, 0.92f};
 
 struct SoundSource {
     SourceField field;
@@ -87,12 +97,33 @@ void AddSoundManager(Scene& scene) {
     }
 }
 
+// The caption strip, on a canvas of its own above every scene's and below the ad cards.
+void AddCaptionManager(Scene& scene) {
+    Canvas& overlay = Canvas::Create(scene, "CaptionManager");
+    overlay.sortingOrder = captionSortingOrder;
+    auto& manager = overlay.GetSceneObject().AddComponent<CaptionManager>();
+    Image& strip = AddImage(overlay.GetSceneObject(), "CaptionStrip",
+                            // In the top band, between the scenes' corner buttons.
+                            {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -120.0f},
+                             .sizeDelta = {660.0f, 130.0f}},
+                            UiSprite(UiSheets::frames, "text_background"), captionBackground);
+    strip.raycastTarget = false;
+    Text& caption = AddText(strip.GetSceneObject(), "Caption", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f},
+                                                                .sizeDelta = {-60.0f, -20.0f}},
+                            "", 44, {1.0f, 1.0f, 1.0f, 1.0f});
+    caption.raycastTarget = false;
+    strip.GetSceneObject().SetActive(false);
+    manager.strip = &strip.GetSceneObject();
+    manager.caption = &caption;
+}
+
 }  // namespace
 
 void AddPersistentObjects(Scene& scene) {
     AddGlobalVariables(scene);
     AddSoundManager(scene);
     scene.CreateObject("LanguageManager").AddComponent<LanguageManager>();
+    AddCaptionManager(scene);
     AddAdManager(scene);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 
@@ -15,12 +15,12 @@ namespace pelmora {
 
 PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definition) {
     // The dimmer takes every press, so nothing behind an open pop-up reacts.
-    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite("UI/dimmer"));
+    Image& dimmer = AddImage(parent, definition.name, FullRect(), UiSprite(UiSheets::dimmer));
     SceneObject& popUp = dimmer.GetSceneObject();
     popUp.AddComponent<Button>();
     SceneObject& holder = RectTransform::Create(popUp, "AnimationHolder", FullRect()).GetSceneObject();
     SceneObject& body =
-        AddImage(holder, "Body", CentredRect(definition.size), UiSprite("UI/frames", "popup_frame")).GetSceneObject();
+        AddImage(holder, "Body", CentredRect(definition.size), UiSprite(UiSheets::frames, "popup_frame")).GetSceneObject();
     float contentTop = -50.0f;
     if (!definition.title.empty() || !definition.titleKey.empty()) {
         // The game sets some titles to a blank; the ribbon then goes with its label.
@@ -30,7 +30,7 @@ PopUpParts BuildPopUpFrame(SceneObject& parent, const PopUpDefinition& definitio
                                                      .anchoredPosition = {0.0f, -20.0f},
                                                      .sizeDelta = {definition.size.x * 0.8f, 150.0f}})
                                   .GetSceneObject();
-        header.AddComponent<RibbonImage>().sprite = UiSprite("UI/frames", "popup_header");
+        header.AddComponent<RibbonImage>().sprite = UiSprite(UiSheets::frames, "popup_header");
         Text& title = AddText(header, "TextHeader", {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-120.0f, 0.0f}},
                               definition.title, 60, {1.0f, 1.0f, 1.0f, 1.0f});
         if (!definition.titleKey.empty()) Localize(title, definition.titleKey);

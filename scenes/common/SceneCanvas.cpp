@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/PopUp.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuManager.h"
 
 namespace pelmora {
@@ -17,7 +17,7 @@ SceneObject& BuildMessagePopUp(SceneObject& popUps, MenuManager& manager) {
     PopUpParts parts = BuildPopUpFrame(popUps, {.name = "PopUpMessage", .size = {840.0f, 680.0f}, .title = " "});
     SceneObject& textBackground =
         AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.3f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
-                 UiSprite("UI/frames", "text_background"))
+                 UiSprite(UiSheets::frames, "text_background"))
             .GetSceneObject();
     AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding),
             "", 52);
@@ -32,7 +32,7 @@ SceneObject& BuildMessagePopUp(SceneObject& popUps, MenuManager& manager) {
 
 SceneObject& BuildLoadingMenu(SceneObject& canvas) {
     SceneObject& loadingMenu =
-        AddImage(canvas, "LoadingMenu", FullRect(), UiSprite("UI/dimmer")).GetSceneObject();
+        AddImage(canvas, "LoadingMenu", FullRect(), UiSprite(UiSheets::dimmer)).GetSceneObject();
     SceneObject& holder = RectTransform::Create(loadingMenu, "AnimationHolder", FullRect()).GetSceneObject();
     AddLoadingIndicator(holder, 0.8f, {1.0f, 1.0f, 1.0f, 1.0f});
     AddArrivingAnimation(holder);

@@ -2,11 +2,12 @@
 
 #include "dressup/GirlSkinController.h"
 #include "shell/GlobalVariables.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 namespace {
 
-const char* const canvasImages[] = {"UI/dimmer", "UI/frames", "UI/buttons", "UI/icons", "UI/loading"};
+const char* const canvasImages[] = {UiSheets::dimmer, UiSheets::frames, UiSheets::buttons, UiSheets::icons, UiSheets::loading};
 const char* const figureSheets[] = {"legs", "bodies", "heads", "necks", "noses", "eyes",
                                     "empty", "dress", "hairFront", "hairBack", "shirt"};
 
@@ -30,6 +31,8 @@ std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_"
 std::vector<std::string> SharedImages::FaceImages(int skin) {
     return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceHairFront(skin)};
 }
+
+std::string SharedImages::FacePortrait(int skin) { return Numbered("face_", skin) + "_open"; }
 
 std::string SharedImages::Figure(const std::string& sheet) { return "Characters/Figure/" + sheet; }
 

@@ -21,6 +21,8 @@ std::string FaceEyes(int skin);
 std::string FaceMouth(int skin);
 std::string FaceHairFront(int skin);
 std::vector<std::string> FaceImages(int skin);
+// Her smiling portrait on the home and selection screens.
+std::string FacePortrait(int skin);
 
 // One sheet of the whole figure ("legs", "empty", "dress", ...): each skin is one sprite of it.
 std::string Figure(const std::string& sheet);

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/SoundButtonController.h"
 #include "shell/SoundSettings.h"
 
@@ -13,7 +13,7 @@ SceneObject& AddSoundButton(SceneObject& parent, std::string name, Vector2 posit
     SceneObject& button = AddButton(parent, {.name = std::move(name), .sprite = "sound_on", .position = position, .onClick = {}});
     button.AddComponent<SoundSettings>();
     auto& controller = button.AddComponent<SoundButtonController>();
-    Image& mark = AddImage(button, "SoundOffIcon", FullRect(), UiSprite("UI/icons", "sound_off_mark"));
+    Image& mark = AddImage(button, "SoundOffIcon", FullRect(), UiSprite(UiSheets::icons, "sound_off_mark"));
     mark.raycastTarget = false;
     controller.soundIcon = &mark.GetSceneObject();
     // The listener goes on after the controller exists, so the button always reaches it.

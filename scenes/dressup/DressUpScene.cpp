@@ -21,10 +21,10 @@
 #include "scenes/common/ItemButton.h"
 #include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
-#include "scenes/common/PopUp.h"
+#include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SceneController.h"
@@ -62,7 +62,7 @@ void AddGroupButton(SceneObject& container, int group, float x, bool hasFrontLay
                           {1.0f, 1.0f, 1.0f, 0.0f});
     SceneObject& button = hit.GetSceneObject();
     button.AddComponent<Button>().onClick.AddListener([&controller, group] { controller.OpenGroup(group); });
-    AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button")).raycastTarget = false;
+    AddImage(button, "Frame", FullRect(), UiSprite(UiSheets::frames, "group_button")).raycastTarget = false;
     const int previews = hasFrontLayer ? 2 : 1;
     for (int layer = 0; layer < previews; ++layer) {
         Image& preview = AddImage(button, layer == 0 ? "Preview" : "PreviewFront", CentredRect({136.0f, 136.0f}), std::nullopt);
@@ -88,7 +88,7 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
     Image& frame = AddImage(parent, "ItemsList",
                             {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
                              .sizeDelta = {0.0f, listHeight}},
-                            UiSprite("UI/frames", "popup_frame"));
+                            UiSprite(UiSheets::frames, "popup_frame"));
     SceneObject& list = frame.GetSceneObject();
     auto& scroll = list.AddComponent<ScrollRect>();
 
@@ -123,41 +123,6 @@ SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller)
     return list;
 }
 
-// A yes/no question whose text sits at child path 1/0/1/0/0 of the pop-up.
-SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const std::string& name, const std::string& titleKey,
-                              std::string targetScene) {
-    PopUpParts parts = AddPopUp(canvas, {.name = name, .size = {840.0f, 700.0f}, .titleKey = titleKey});
-    // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
-    Image& glow = AddImage(parts.popUp, "Glow", CentredRect({980.0f, 860.0f}), UiSprite("UI/frames", "portrait_backdrop"),
-                           {1.0f, 1.0f, 1.0f, 0.55f});
-    glow.raycastTarget = false;
-    glow.GetSceneObject().SetAsFirstSibling();
-
-    SceneObject& textBackground =
-        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
-                 UiSprite("UI/frames", "text_background"))
-            .GetSceneObject();
-    Text& question = AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding), "", 52);
-    question.wrap = true;
-
-    SceneObject& popUp = parts.popUp;
-    MenuManager& menus = canvas.menuManager;
-    AddButton(parts.content, {.name = "YesButton",
-                              .sprite = "yes",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {-150.0f, 90.0f},
-                              .onClick = [target = std::move(targetScene), &popUp] {
-                                  SoundManager::Play("button");
-                                  PreloadScript::LoadThroughLoadingScene(popUp.GetScene().GetEngine(), target);
-                              }});
-    AddButton(parts.content, {.name = "NoButton",
-                              .sprite = "no",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {150.0f, 90.0f},
-                              .onClick = [&popUp, &menus] { menus.ClosePopUpMenu(popUp); }});
-    return popUp;
-}
-
 }  // namespace
 
 void BuildDressUpScene(Scene& scene) {
@@ -178,7 +143,7 @@ void BuildDressUpScene(Scene& scene) {
     SceneObject& bar = AddImage(mainMenu, "GroupsBar",
                                 {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
                                  .anchoredPosition = {0.0f, 20.0f}, .sizeDelta = {-20.0f, groupBarHeight}},
-                                UiSprite("UI/frames", "banner_strip"))
+                                UiSprite(UiSheets::frames, "banner_strip"))
                            .GetSceneObject();
     controller.group1 = &AddGroupContainer(bar, dressUpContainers[0], controller);
     controller.group2 = &AddGroupContainer(bar, dressUpContainers[1], controller);
@@ -217,9 +182,11 @@ void BuildDressUpScene(Scene& scene) {
     controller.menuButtons = &menuButtons;
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
-    controller.noItemSprite = UiSprite("UI/icons", "no_item");
-    controller.leaveSceneDialog = &AddQuestionPopUp(canvas, "PopUpLeaveSalon", "dressUp.home.title", "HomeScreen");
-    controller.goToPreviousSceneDialog = &AddQuestionPopUp(canvas, "PopUpPreviousStep", "dressUp.previous.title", "FacePaintSalon");
+    controller.noItemSprite = UiSprite(UiSheets::icons, "no_item");
+    controller.leaveSceneDialog =
+        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = "HomeScreen"});
+    controller.goToPreviousSceneDialog = &AddQuestionPopUp(
+        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = "FacePaintSalon"});
 }
 
 }  // namespace pelmora

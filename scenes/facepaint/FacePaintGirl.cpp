@@ -8,6 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "paint/PaintSurface.h"
+#include "scenes/common/SharedImages.h"
+#include "scenes/facepaint/FacePaintSalonImages.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,13 +67,14 @@ float WorldLengthOf(float screenPixels) { return screenPixels / screenPixelsPerW
 
 FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     const CloseUpRig rig = CloseUpRig::Load();
-    const std::string suffix = std::to_string(std::clamp(skin, 0, 2));
-    const std::optional<Sprite> empty = Resources::LoadSprite("Characters/Figure/empty");
+    // The salon shows skins 0 to 2 only.
+    const int shown = std::clamp(skin, 0, 2);
+    const std::optional<Sprite> empty = Resources::LoadSprite(SharedImages::Figure("empty"));
     SceneObject& root = scene.CreateObject("Girl");
     const ScreenBox face = rig.Face();
 
-    AddLayer(root, "Bust", rig.Landmark("bust"), bustLayer, Resources::LoadSprite("Characters/Face/bust_" + suffix));
-    AddLayer(root, "Face", face, faceLayer, Resources::LoadSprite("Characters/Face/face_" + suffix));
+    AddLayer(root, "Bust", rig.Landmark("bust"), bustLayer, Resources::LoadSprite(SharedImages::FaceBust(shown)));
+    AddLayer(root, "Face", face, faceLayer, Resources::LoadSprite(SharedImages::Face(shown)));
 
     // The paint goes on a clear layer over the face, so a design's transparent parts leave the
     // face showing; the surface shows its canvas through this layer's sprite.
@@ -86,7 +89,7 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     flat->sprite = canvas;
     flat->pixelsPerUnit = static_cast<float>(faceCanvasSize) / WorldLengthOf(face.width);
 
-    const std::string eyes = "Characters/Face/eyes_" + suffix;
+    const std::string eyes = SharedImages::FaceEyes(shown);
     const ScreenBox leftEye = rig.Landmark("leftEye");
     const ScreenBox rightEye = rig.Landmark("rightEye");
     SceneObject& eyeOpenLeft = AddLayer(root, "EyeOpenLeft", leftEye, eyeLayer, NamedSprite(eyes, "eyeOpenLeft"));
@@ -96,12 +99,12 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     eyeClosedLeft.SetActive(false);
     eyeClosedRight.SetActive(false);
     // Lips over the paint, so a design round the mouth leaves them showing.
-    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite("Characters/Face/mouth_" + suffix));
+    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite(SharedImages::FaceMouth(shown)));
 
-    AddLayer(root, "HairFront", face, fringeLayer, Resources::LoadSprite("Characters/Face/hairFront_" + suffix));
-    const std::optional<Sprite> earringSize = Resources::LoadSprite("Items/Earrings/earrings");
-    const std::optional<Sprite> necklaceSize = Resources::LoadSprite("Items/Necklaces/necklaces");
-    const std::optional<Sprite> hatSize = Resources::LoadSprite("Items/Hats/hats");
+    AddLayer(root, "HairFront", face, fringeLayer, Resources::LoadSprite(SharedImages::FaceHairFront(shown)));
+    const std::optional<Sprite> earringSize = Resources::LoadSprite(FacePaintImages::earrings);
+    const std::optional<Sprite> necklaceSize = Resources::LoadSprite(FacePaintImages::necklaces);
+    const std::optional<Sprite> hatSize = Resources::LoadSprite(FacePaintImages::hats);
     SceneObject& necklace = AddLayer(root, "Necklace", rig.Landmark("necklace"), necklaceLayer, empty, necklaceSize);
     SceneObject& leftEarring = AddLayer(root, "LeftEarring", rig.Landmark("leftEarring"), earringLayer, empty, earringSize);
     SceneObject& rightEarring = AddLayer(root, "RightEarring", rig.Landmark("rightEarring"), earringLayer, empty, earringSize);

@@ -6,8 +6,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "facepaint/FacePaintSalonController.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 
@@ -17,7 +17,7 @@ FacePaintItemList BuildFacePaintItemList(SceneObject& interface, FacePaintSalonC
     Image& frame = AddImage(root, "ItemsListHolder",
                             {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f},
                              .sizeDelta = {1080.0f, 0.88f * 1920.0f}},
-                            UiSprite("UI/frames", "popup_frame"));
+                            UiSprite(UiSheets::frames, "popup_frame"));
     SceneObject& panel = frame.GetSceneObject();
 
     SceneObject& view = RectTransform::Create(panel, "ScrollView",

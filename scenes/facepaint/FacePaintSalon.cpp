@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "facepaint/FacePaintMappings.h"
 #include "facepaint/FacePaintCatalogue.h"
 #include "facepaint/FacePaintDefinitionsReader.h"
 #include "facepaint/FacePaintSalonController.h"
@@ -22,16 +21,19 @@
 #include "scenes/facepaint/FacePaintGirl.h"
 #include "scenes/facepaint/FacePaintItemList.h"
 #include "scenes/common/PersistentObjects.h"
-#include "scenes/common/PopUp.h"
+#include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/GlobalVariables.h"
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SceneController.h"
 #include "spa/BrushController.h"
 #include "spa/ToolController.h"
+#include "scenes/common/SharedImages.h"
+#include "scenes/facepaint/FacePaintSalonImages.h"
+#include "scenes/spa/SpaSalonImages.h"
 
 
 #include <algorithm>
@@ -51,18 +53,6 @@ constexpr Vector2 brushTipPixel{54.0f, 54.0f};
 constexpr float groupButtonSize = 180.0f;
 constexpr float groupStripY = 230.0f;
 
-// The salon's scene values for its catalogue; a file that cannot be read leaves the salon with
-// an empty catalogue and says why.
-FacePaintMappings LoadCatalogueMappings() {
-    const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintMappings");
-    if (!text) return {};
-    ParseOutcome<FacePaintMappings> mappings = FacePaintMappings::Parse(*text);
-    if (mappings.IsError()) {
-        Log::Error("Catalogue/facePaintMappings cannot be read: " + mappings.error);
-        return {};
-    }
-    return std::move(*mappings.value);
-}
 
 // The brush tool: "BrushHolder" at its resting place, its child 0 the brush with its collider,
 // ToolController and BrushController, and the tip the strokes follow.
@@ -71,7 +61,7 @@ SceneObject& BuildBrush(Scene& scene, SceneObject& faceMask) {
     holder.GetTransform().SetPosition(WorldCentreOf(brushRest, brushDepth));
     SceneObject& brushObject = holder.CreateChild("FaceBrush");
     auto& picture = brushObject.AddComponent<SpriteRenderer>();
-    picture.sprite = UiSprite("Spa/tools", "mask_brush");
+    picture.sprite = UiSprite(SpaImages::tools, "mask_brush");
     picture.pixelsPerUnit = toolPicturePixels / WorldLengthOf(brushRest.width);
     picture.sortingOrder = 1;
     const float size = WorldLengthOf(brushRest.width);
@@ -90,7 +80,7 @@ SceneObject& BuildBrush(Scene& scene, SceneObject& faceMask) {
     tip.GetTransform().SetLocalPosition({(brushTipPixel.x - toolPicturePixels / 2.0f) * pictureToWorld,
                                          (toolPicturePixels / 2.0f - brushTipPixel.y) * pictureToWorld, -0.1f});
     auto& tipPicture = tip.AddComponent<SpriteRenderer>();
-    tipPicture.sprite = UiSprite("Spa/pieces", "brush_tip");
+    tipPicture.sprite = UiSprite(SpaImages::pieces, "brush_tip");
     tipPicture.pixelsPerUnit = 64.0f / WorldLengthOf(56.0f);
     tipPicture.sortingOrder = 2;
     tip.SetActive(false);
@@ -107,7 +97,7 @@ void AddGroupButton(SceneObject& page, int group, float x, FacePaintSalonControl
     SceneObject& button = RectTransform::Create(page, "GroupButton" + std::to_string(group),
                                                 CentredRect({groupButtonSize, groupButtonSize}, {x, 0.0f}))
                               .GetSceneObject();
-    AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "group_button"));
+    AddImage(button, "Frame", FullRect(), UiSprite(UiSheets::frames, "group_button"));
     Image& icon = AddImage(button, "Icon", CentredRect({130.0f, 130.0f}), std::nullopt);
     icon.preserveAspect = true;
     icon.trimsClearEdges = true;
@@ -139,39 +129,9 @@ SceneObject& BuildDesignButton(Scene& scene, SceneObject* parent) {
     return button;
 }
 
-// A leave dialog laid out the way the salon fills it: its text at child path 1/0/1/0/0 (the
-// tap catcher first, then the animated holder, body, content, text panel, text).
-SceneObject& AddLeaveDialog(const SceneCanvas& canvas, std::string name, std::string target) {
-    PopUpParts parts = AddPopUp(canvas, {.name = std::move(name), .size = {840.0f, 700.0f}, .title = " "});
-    SceneObject& catcher = RectTransform::Create(parts.popUp, "TapCatcher", FullRect()).GetSceneObject();
-    catcher.SetAsFirstSibling();
-    SceneObject& panel = AddImage(parts.content, "TextBG",
-                                  {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                   .sizeDelta = {0.0f, 240.0f}},
-                                  UiSprite("UI/frames", "text_background"))
-                             .GetSceneObject();
-    AddText(panel, "TextMessage", PaddedRect(textPanelPadding), "", 56);
-    MenuManager& menus = canvas.menuManager;
-    SceneObject& popUp = parts.popUp;
-    AddButton(parts.content, {.name = "YesButton",
-                              .sprite = "yes",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {-150.0f, 100.0f},
-                              .onClick = [&menus, &popUp, target] {
-                                  menus.ClosePopUpMenu(popUp);
-                                  PreloadScript::LoadThroughLoadingScene(popUp.GetScene().GetEngine(), target);
-                              }});
-    AddButton(parts.content, {.name = "NoButton",
-                              .sprite = "no",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {150.0f, 100.0f},
-                              .onClick = [&menus, &popUp] { menus.ClosePopUpMenu(popUp); }});
-    return popUp;
-}
-
 // The hand that shows how the brush goes from its place onto the face, again and again.
 SceneObject& AddTutorialHint(SceneObject& interface) {
-    Image& hand = AddImage(interface, "TutorialHolder", CentredRect({200.0f, 240.0f}), UiSprite("UI/icons", "hand_pointer"));
+    Image& hand = AddImage(interface, "TutorialHolder", CentredRect({200.0f, 240.0f}), UiSprite(UiSheets::icons, "hand_pointer"));
     hand.raycastTarget = false;
     SceneObject& holder = hand.GetSceneObject();
     auto& animator = holder.AddComponent<Animator>();
@@ -221,7 +181,7 @@ void AddPageControls(SceneObject& interface, FacePaintSalonController& salon) {
     SceneObject& strip = AddImage(interface, "GroupsHolder",
                                   {.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .anchoredPosition = {0.0f, groupStripY},
                                    .sizeDelta = {800.0f, 240.0f}},
-                                  UiSprite("UI/frames", "banner_strip"))
+                                  UiSprite(UiSheets::frames, "banner_strip"))
                              .GetSceneObject();
     static_assert(facePaintPages.size() == 3, "the salon holds its pages in group1, group2 and group3");
     salon.group1 = &AddGroupPage(strip, 0, salon);
@@ -270,39 +230,19 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.itemsListHolder = &list.panel;
     salon.itemTemplate = BuildDesignButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
-    salon.leaveSceneDialog = &AddLeaveDialog(canvas, "LeaveSceneDialog", "HomeScreen");
-    salon.goToPreviosSalonDialog = &AddLeaveDialog(canvas, "GoToPreviousSalonDialog", "SpaSalon");
+    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = "HomeScreen"});
+    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = "SpaSalon"});
 
-    salon.itemsDeffinitions = Resources::LoadText("Catalogue/facePaintItems");
+    salon.itemsDeffinitions = Resources::LoadText(FacePaintTexts::items);
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
-    FacePaintMappings mappings = LoadCatalogueMappings();
+    FacePaintMappings mappings = LoadFacePaintMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
-    salon.defaultEmptyTexture = Resources::LoadTexture("Spa/clear");
+    salon.defaultEmptyTexture = Resources::LoadTexture(SpaImages::clear);
     salon.currentFaceMask = salon.defaultEmptyTexture;
-    salon.defaultEmptySprite = Resources::LoadSprite("Characters/Figure/empty");
-    salon.noItemSprite = UiSprite("UI/icons", "no_item");
+    salon.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));
+    salon.noItemSprite = UiSprite(UiSheets::icons, "no_item");
     salon.isTutorial = true;
-}
-
-std::vector<std::string> FacePaintDesignImages() {
-    const std::optional<std::string> text = Resources::LoadText("Catalogue/facePaintItems");
-    if (!text) return {};
-    const FacePaintMappings mappings = LoadCatalogueMappings();
-    std::vector<std::string> wanted;
-    for (const CategoryIndex& entry : mappings.categoriesMappings) wanted.push_back(entry.categoryName);
-    // Lock statuses do not change which pictures there are.
-    const FacePaintDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
-    std::vector<std::string> paths;
-    for (const Category& category : reader.LoadItemsDeffinitions(*text, wanted, mappings.texturesToExclude)) {
-        for (const Item& item : category.items) {
-            // Earrings and necklaces come from sheets the salon loads at its start.
-            if (!item.isFromSprite) paths.push_back(FacePaintCatalogue::ResourcePath(category.name, item.textureName));
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    return paths;
 }
 
 }  // namespace pelmora

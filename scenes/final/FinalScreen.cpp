@@ -13,10 +13,11 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
 #include "shell/MenuManager.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 namespace {
@@ -70,7 +71,7 @@ void AddBanner(const SceneCanvas& canvas) {
                                     .anchorMax = {1.0f, 0.0f},
                                     .pivot = {0.5f, 0.0f},
                                     .sizeDelta = {0.0f, bannerHeight}},
-                                   UiSprite("UI/frames", "banner_strip"))
+                                   UiSprite(UiSheets::frames, "banner_strip"))
                               .GetSceneObject();
     banner.SetSiblingIndex(canvas.popUps.SiblingIndex());
     // Our own strip where a native ad would sit; the game shows no real ads.
@@ -96,7 +97,7 @@ void AddSaveDialog(Scene& scene, const SceneCanvas& canvas, FinalScreenControlle
                                           .anchorMax = {0.5f, 1.0f},
                                           .pivot = {0.5f, 1.0f},
                                           .sizeDelta = {620.0f, 1040.0f}},
-                                         UiSprite("UI/frames", "text_background"))
+                                         UiSprite(UiSheets::frames, "text_background"))
                                     .GetSceneObject();
     RectTransform::Create(pictureFrame, "RawImage", CentredRect({540.0f, 960.0f})).GetSceneObject().AddComponent<RawImage>();
     auto& dialog = scene.CreateObject("SavePictureDialog").AddComponent<DialogSavePictureManager>();
@@ -151,6 +152,16 @@ void BuildFinalScreen(Scene& scene) {
     AddControls(canvas, controller, menus);
     AddBanner(canvas);
     AddSaveDialog(scene, canvas, controller);
+}
+
+SceneImageSet FinalScreenImages() {
+    const std::vector<std::string>& backgrounds = FinalScreenBackgrounds();
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages())};
+    for (std::size_t index = 0; index < backgrounds.size(); ++index) {
+        // The first shows at once; the others when the background button is tapped.
+        (index == 0 ? images.atStart : images.later).push_back(FinalScreenController::backgroundsFolder + backgrounds[index]);
+    }
+    return images;
 }
 
 }  // namespace pelmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneRegistry.h"
+
 namespace pelmora {
 
 class Scene;
@@ -13,5 +15,8 @@ class Scene;
 void BuildFinalScreen(Scene& scene);
 // The backgrounds the player cycles through, the first shown first (names under Backgrounds/).
 const std::vector<std::string>& FinalScreenBackgrounds();
+
+// The images the build and start load: the first background at once, the others for later.
+SceneImageSet FinalScreenImages();
 
 }  // namespace pelmora

@@ -6,9 +6,10 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/MenuPanel.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 
@@ -20,8 +21,8 @@ void BuildHomeScreen(Scene& scene) {
 
     SceneObject& holder = canvas.AddContent("HomeHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
-    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite("UI/logo")).preserveAspect = true;
-    AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite("Characters/Face/face_0_open"))
+    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite(UiSheets::logo)).preserveAspect = true;
+    AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite(SharedImages::FacePortrait(0)))
         .preserveAspect = true;
     AddButton(holder, {.name = "PlayButton",
                        .sprite = "play",
@@ -39,6 +40,10 @@ void BuildHomeScreen(Scene& scene) {
     controller.menuButton = &menuButton;
     // Last, so the panel lies above the whole home screen.
     BuildAgreementPanel(canvas.canvas);
+}
+
+SceneImageSet HomeScreenImages() {
+    return {.atStart = SharedImages::WithCanvas({UiSheets::logo, SharedImages::FacePortrait(0)})};
 }
 
 }  // namespace pelmora

@@ -5,7 +5,7 @@
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/IntroLoading.h"
 
 namespace pelmora {
@@ -16,7 +16,7 @@ void BuildLoadingScene(Scene& scene) {
     SceneCanvas canvas = BuildSceneCanvas(scene);
     SceneObject& holder = canvas.AddContent("LoadingHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
-    AddLoadingIndicator(holder, 1.0f, outlineColor);
+    AddLoadingIndicator(holder, 1.0f, inkColor);
 }
 
 void BuildIntroLoadingScene(Scene& scene) {

@@ -10,9 +10,10 @@
 #include "engine/ui/LocalizedText.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "shell/MenuController.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::array<const char*, 3> salonTitles{"select.salon.spa", "select.sal
 SceneObject& AddPickSparkles(SceneObject& parent) {
     SceneObject& sparkles = RectTransform::Create(parent, "PickParticles", CentredRect({10.0f, 10.0f})).GetSceneObject();
     auto& particles = sparkles.AddComponent<ParticleSystem>();
-    particles.settings = {.sprite = UiSprite("Particles/star"),
+    particles.settings = {.sprite = UiSprite(SelectMenuArt::sparkle),
                           .emissionRate = 0.0f,
                           .burstCount = 40,
                           .speed = 900.0f,
@@ -48,7 +49,7 @@ void AddSalonButtons(SceneObject& holder, MenuController& controller) {
         const float y = 360.0f - static_cast<float>(index) * 500.0f;
         SceneObject& button = AddButton(holder, {.name = std::string("SalonButton") + std::to_string(index),
                                                  .sprite = salonBadges[static_cast<std::size_t>(index)],
-                                                 .sheet = "UI/salons",
+                                                 .sheet = UiSheets::salons,
                                                  .position = {0.0f, y},
                                                  .size = {400.0f, 400.0f},
                                                  .onClick = [&controller, index] {
@@ -70,15 +71,15 @@ void AddGirlButtons(SceneObject& panel, MenuController& controller) {
         const std::string suffix = std::to_string(girl);
         SceneObject& button = AddButton(panel, {.name = "GirlButton" + suffix,
                                                 .sprite = "portrait_backdrop",
-                                                .sheet = "UI/frames",
+                                                .sheet = UiSheets::frames,
                                                 .position = places[static_cast<std::size_t>(girl)],
                                                 .size = {400.0f, 480.0f},
                                                 .preserveAspect = false,
                                                 .onClick = {}});
         AddImage(button, "Portrait", CentredRect({320.0f, 320.0f}, {0.0f, 0.0f}),
-                 UiSprite("Characters/Face/face_" + suffix + "_open"))
+                 UiSprite(SharedImages::FacePortrait(girl)))
             .raycastTarget = false;
-        AddImage(button, "Frame", FullRect(), UiSprite("UI/frames", "portrait_frame")).raycastTarget = false;
+        AddImage(button, "Frame", FullRect(), UiSprite(UiSheets::frames, "portrait_frame")).raycastTarget = false;
         // The stars burst from the picked card itself, above its picture.
         SceneObject& sparkles = AddPickSparkles(button);
         if (auto* clicks = button.GetComponent<Button>()) {
@@ -114,6 +115,12 @@ void BuildSelectMenu(Scene& scene) {
 
     controller.salonSleectionHolder = &salons;
     controller.skinSelectPanel = &girls;
+}
+
+SceneImageSet SelectMenuImages() {
+    std::vector<std::string> images{UiSheets::salons, SelectMenuArt::sparkle};
+    for (int girl = 0; girl < girlCount; ++girl) images.push_back(SharedImages::FacePortrait(girl));
+    return {.atStart = SharedImages::WithCanvas(std::move(images))};
 }
 
 }  // namespace pelmora

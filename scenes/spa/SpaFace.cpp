@@ -10,7 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "paint/PaintSurface.h"
 #include "engine/resources/Resources.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "scenes/spa/FaceCanvasLayout.h"
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/ColliderOver.h"

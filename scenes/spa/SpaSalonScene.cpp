@@ -11,10 +11,10 @@
 #include "engine/ui/LocalizedText.h"
 #include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
-#include "scenes/common/PopUp.h"
+#include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "scenes/spa/SpaAnimations.h"
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/SpaFace.h"
@@ -30,26 +30,6 @@ namespace pelmora {
 namespace {
 
 constexpr Color backdropColor{0.99f, 0.88f, 0.92f, 1.0f};
-
-SceneObject& BuildLeaveDialog(const SceneCanvas& canvas, Engine& engine) {
-    PopUpParts parts = AddPopUp(canvas, {.name = "PopUpLeaveSpa", .size = {840.0f, 640.0f}, .titleKey = "spa.leave.title"});
-    SceneObject& popUp = parts.popUp;
-    MenuManager& manager = canvas.menuManager;
-    Localize(AddText(parts.content, "Question", {.anchorMin = {0.0f, 0.45f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {-80.0f, 0.0f}},
-                     "", 52),
-             "spa.leave.question");
-    AddButton(parts.content, {.name = "Yes",
-                              .sprite = "yes",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {-150.0f, 130.0f},
-                              .onClick = [&engine] { PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu"); }});
-    AddButton(parts.content, {.name = "No",
-                              .sprite = "no",
-                              .anchor = {0.5f, 0.0f},
-                              .position = {150.0f, 130.0f},
-                              .onClick = [&manager, &popUp] { manager.ClosePopUpMenu(popUp); }});
-    return popUp;
-}
 
 // The top band: the menu toggle, and the panel it opens with restart, home and sound.
 SceneObject& BuildMenu(SceneObject& interface, SpaSalonController& spa, MenuController& menus) {
@@ -90,7 +70,11 @@ void BuildSpaSalon(Scene& scene) {
     const SpaFace face = BuildSpaFace(faceContent, skin, layout);
 
     SceneObject& interface = canvas.AddContent("InterfaceHolder");
-    SceneObject& leaveDialog = BuildLeaveDialog(canvas, scene.GetEngine());
+    SceneObject& leaveDialog = AddQuestionPopUp(canvas, {.name = "PopUpLeaveSpa",
+                                                          .titleKey = "spa.leave.title",
+                                                          .questionKey = "spa.leave.question",
+                                                          .yesScene = "SelectMenu",
+                                                          .size = {840.0f, 640.0f}});
     const SpaToolStrip strip = BuildSpaToolStrip(interface, face, layout, leaveDialog);
     SceneObject& menuButtons = BuildMenu(interface, spa, menus);
 

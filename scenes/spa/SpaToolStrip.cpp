@@ -9,8 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/StandardButton.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/StandardButton.h"
+#include "engine/ui/UiKit.h"
 #include "scenes/spa/ColliderOver.h"
 #include "scenes/spa/FaceCanvasLayout.h"
 #include "scenes/spa/SpaAnimations.h"
@@ -269,7 +269,7 @@ std::vector<PointerDemonstration> WashingDemonstrations() {
 }
 
 SceneObject& BuildTutorialPointer(SceneObject& interface, const SpaFace& face) {
-    std::optional<Sprite> hand = UiSprite("UI/icons", "hand_pointer");
+    std::optional<Sprite> hand = UiSprite(UiSheets::icons, "hand_pointer");
     RectLayout layout;
     if (hand) layout.pivot = {hand->pivotX, hand->pivotY};
     layout.sizeDelta = {200.0f, 240.0f};
@@ -288,7 +288,7 @@ SpaToolStrip BuildSpaToolStrip(SceneObject& interface, const SpaFace& face, cons
     SpaToolStrip result;
     AddImage(interface, "StripBackground",
              {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .anchoredPosition = {0.0f, stripCentreY}, .sizeDelta = {-40.0f, 420.0f}},
-             UiSprite("UI/frames", "banner_strip"))
+             UiSprite(UiSheets::frames, "banner_strip"))
         .raycastTarget = false;
     SceneObject& holder = RectTransform::Create(interface, "ContainerHolder",
                                                 {.anchorMin = {0.5f, 0.0f},

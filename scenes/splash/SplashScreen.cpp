@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 #include "shell/SplashScene.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 
@@ -15,13 +16,15 @@ void BuildSplashScreen(Scene& scene) {
     SceneCanvas canvas = BuildSceneCanvas(scene);
     SceneObject& holder = canvas.AddContent("SplashHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {0.99f, 0.93f, 0.86f, 1.0f});
-    AddImage(holder, "Logo", CentredRect({1000.0f, 420.0f}, {0.0f, 260.0f}), UiSprite("UI/logo")).preserveAspect = true;
+    AddImage(holder, "Logo", CentredRect({1000.0f, 420.0f}, {0.0f, 260.0f}), UiSprite(UiSheets::logo)).preserveAspect = true;
     SceneObject& frame =
-        AddImage(holder, "ProgressFrame", CentredRect({640.0f, 88.0f}, {0.0f, -420.0f}), UiSprite("UI/frames", "progress_frame"))
+        AddImage(holder, "ProgressFrame", CentredRect({640.0f, 88.0f}, {0.0f, -420.0f}), UiSprite(UiSheets::frames, "progress_frame"))
             .GetSceneObject();
-    Image& bar = AddImage(frame, "ProgressBar", CentredRect({604.0f, 52.0f}), UiSprite("UI/frames", "progress_fill"));
+    Image& bar = AddImage(frame, "ProgressBar", CentredRect({604.0f, 52.0f}), UiSprite(UiSheets::frames, "progress_fill"));
     bar.SetFillAmount(0.0f);
     scene.CreateObject("SplashScene").AddComponent<SplashScene>();
 }
+
+SceneImageSet SplashImages() { return {.atStart = SharedImages::WithCanvas({UiSheets::logo})}; }
 
 }  // namespace pelmora

@@ -11,6 +11,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
@@ -54,8 +55,7 @@ TEST_F(AudioTest, AFileIsDecodedOnceWhileItsClipLivesAndNoLonger) {
     EXPECT_EQ(AudioClip::Load(path), first);
 
     // Same name, another file: never confused with the first.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pelmora-clip-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = MakeTemporaryFolder("pelmora-clip");
     std::filesystem::copy_file(path, folder / "tone.ogg", std::filesystem::copy_options::overwrite_existing);
     const auto namesake = AudioClip::Load((folder / "tone.ogg").string());
     std::filesystem::remove_all(folder);

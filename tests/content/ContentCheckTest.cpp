@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

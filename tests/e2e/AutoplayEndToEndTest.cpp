@@ -16,14 +16,10 @@
 #include "engine/ui/Screen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ProcessRun.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 bool SamePixel(const Texture& a, const Texture& b, std::size_t offset) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
@@ -114,7 +110,7 @@ TEST_P(AutoplayOnAnyScreen, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutCon
     EXPECT_EQ(picturePath.extension(), ".png");
     EXPECT_EQ(picturePath.parent_path(), folder / "home" / "Pictures" / "Pelmora") << "the gallery copy is printed";
 
-    const std::optional<Texture> picture = DecodePng(ReadFile(picturePath));
+    const std::optional<Texture> picture = DecodePng(ReadBytes(picturePath));
     ASSERT_TRUE(picture) << picturePath << " is no PNG";
     ASSERT_EQ(picture->Width(), Screen::defaultWidth);
     ASSERT_EQ(picture->Height(), Screen::defaultHeight);
@@ -177,9 +173,9 @@ TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
     const ProcessResult firstRun = first.get();
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << firstRun.errors;
     ASSERT_EQ(second.exitCode, 0) << second.output << "\n" << second.errors;
-    const std::vector<std::uint8_t> firstPicture = ReadFile(SavedPicture(firstRun));
+    const std::vector<std::uint8_t> firstPicture = ReadBytes(SavedPicture(firstRun));
     ASSERT_FALSE(firstPicture.empty()) << firstRun.output;
-    EXPECT_TRUE(firstPicture == ReadFile(SavedPicture(second))) << "the pictures differ";
+    EXPECT_TRUE(firstPicture == ReadBytes(SavedPicture(second))) << "the pictures differ";
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

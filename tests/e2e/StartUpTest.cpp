@@ -78,8 +78,10 @@ TEST(StartUp, AWindowWithNoDisplayIsRefusedInOneLine) {
 TEST(StartUp, AWindowShowsOnlyWarningsAndErrorsByDefault) {
     if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::filesystem::path data = Harness::MakeDataFolder();
-    const ProcessResult run =
-        RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a " + Game + " --frames 30 --data-dir " + Quoted(data.string()));
+    // The display's own libraries (D-Bus, the GL driver) keep allocations until exit that the leak
+    // checker of a sanitizer build would report; the game's leaks are checked on the headless runs.
+    const ProcessResult run = RunCommand("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + Game +
+                                         " --frames 30 --data-dir " + Quoted(data.string()));
     std::filesystem::remove_all(data);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors.find("INFO:"), std::string::npos) << run.errors;

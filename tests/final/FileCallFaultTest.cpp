@@ -17,7 +17,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/png/Png.h"
 #include "final/PictureWriter.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/FileCallFaults.h"
 
 namespace pelmora {

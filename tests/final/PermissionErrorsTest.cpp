@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "final/PictureFiles.h"
 #include "tests/final/FileFaults.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

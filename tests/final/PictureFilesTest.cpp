@@ -12,16 +12,12 @@
 #include <vector>
 
 #include "tests/final/FileFaults.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Every file below a folder, so a test sees leftovers under any name.
 std::vector<std::string> FilesBelow(const fs::path& folder) {
@@ -35,8 +31,7 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
 class PictureFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pelmora-pictures-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = MakeTemporaryFolder("pelmora-pictures");
         dataFolder = root / "data";
         gallery = (root / "gallery").string() + "/";
         fs::create_directories(dataFolder);

@@ -21,7 +21,7 @@
 #include "final/PictureFiles.h"
 #include "platform/host/ScriptedHostBridge.h"
 #include "tests/support/Harness.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

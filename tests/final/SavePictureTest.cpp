@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "tests/final/FileFaults.h"
 #include "tests/final/FinalScreenWorld.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
@@ -85,11 +86,6 @@ TEST(SaveDialogTest, WithoutAGalleryFolderThePrivateCopyIsKeptAndFailureShownTwo
     EXPECT_EQ(FinalScreenWorld::FilesIn(world.PrivateFolder()).size(), 1u);
     world.host->RunUiThreadWork();
     EXPECT_EQ(world.host->CallsNamed("RefreshGallery"), (std::vector<HostCall>{{"RefreshGallery", {""}}}));
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::map<std::string, std::vector<std::uint8_t>> GalleryContents(const FinalScreenWorld& world) {

@@ -13,15 +13,12 @@
 #include "examples/PaintDemo.h"
 #include "tests/paint/PaintTestPictures.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
 
-std::optional<Texture> ReadPng(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return DecodePng(bytes);
-}
+std::optional<Texture> ReadPng(const std::filesystem::path& path) { return DecodePng(ReadBytes(path)); }
 
 bool IsClose(const Rgba& shown, const Rgba& expected) {
     for (int channel = 0; channel < 3; ++channel) {

@@ -3,6 +3,7 @@
 #include "platform/host/HostError.h"
 #include "platform/host/ScriptedHostBridge.h"
 #include "platform/host/XdgPicturesFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,13 @@ namespace fs = std::filesystem;
 
 class TemporaryHome {
 public:
-    TemporaryHome() {
-        std::string pattern = (fs::temp_directory_path() / "pelmora-home-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
+    TemporaryHome() : path(MakeTemporaryFolder("pelmora-home")) {}
     ~TemporaryHome() { fs::remove_all(path); }
     void WriteUserDirs(const std::string& text) const {
         fs::create_directories(path / ".config");
         std::ofstream(path / ".config" / "user-dirs.dirs") << text;
     }
-    fs::path path;
+    const fs::path path;
 };
 
 struct AnswerRecorder {

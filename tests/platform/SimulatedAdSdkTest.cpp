@@ -255,6 +255,36 @@ TEST_F(SimulatedAdSdkTest, SkippingForfeitsTheRewardAndCloseWaitsForTheEnd) {
     EXPECT_FALSE(presenter->CardShown(AdCardKind::RewardedVideo));
 }
 
+TEST_F(SimulatedAdSdkTest, TheBackKeyBelongsToAFullScreenCardAndNeverForfeitsAPrize) {
+    Create({}, false);
+    EXPECT_FALSE(sdk->OnBackKey()) << "no card: the game's own back key";
+
+    LoadRewardVideo();
+    recorder->rewardAd->ShowRewardVideoAd();
+    Run(3);
+    recorder->Take();
+    EXPECT_TRUE(sdk->OnBackKey());
+    queue.Drain();
+    EXPECT_TRUE(presenter->CardShown(AdCardKind::RewardedVideo)) << "a rewarded video plays on";
+    EXPECT_TRUE(recorder->Take().empty());
+    Run(20);
+    recorder->Take();
+    EXPECT_TRUE(sdk->OnBackKey());
+    queue.Drain();
+    EXPECT_FALSE(presenter->CardShown(AdCardKind::RewardedVideo)) << "a finished one closes";
+
+    const AdSlot slot{.codeId = settings.fullScreenVideoSlotId, .imageAcceptedSize = {1080, 1920}};
+    sdk->GetAdNative().LoadFullScreenVideoAd(slot, recorder);
+    queue.Drain();
+    recorder->fullScreenAd->SetFullScreenVideoAdInteractionListener(recorder);
+    recorder->fullScreenAd->ShowFullScreenVideoAd();
+    Run(2);
+    recorder->Take();
+    EXPECT_TRUE(sdk->OnBackKey());
+    queue.Drain();
+    EXPECT_EQ(recorder->Take(), (Events{"OnSkippedVideo", "OnAdClose"})) << "a plain video is skipped";
+}
+
 TEST_F(SimulatedAdSdkTest, RefusedLoadsReportCodeAndMessage) {
     Create({.rewardVideo = {.fills = false, .errorCode = 20001, .errorMessage = "no ad to fill"}});
     struct Case {

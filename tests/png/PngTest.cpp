@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
@@ -27,11 +28,7 @@ class PngTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetStandardErrorEnabled(false);
-        folder = std::filesystem::temp_directory_path() /
-                 ("pelmora-png-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = MakeTemporaryFolder("pelmora-png");
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);

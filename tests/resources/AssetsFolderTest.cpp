@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

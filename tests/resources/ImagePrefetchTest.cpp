@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {

@@ -19,17 +19,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "tests/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(std::filesystem::file_size(file), '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -178,7 +172,7 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileByteIdenticalAndNoTemporary
         SCOPED_TRACE(failing.name);
         std::filesystem::remove_all(data());
         SettingsStore(data()).SetInt("SoundOn", 1);
-        const std::string before = ReadBytes(data() / SettingsStore::FileName);
+        const std::string before = ReadText(data() / SettingsStore::FileName);
 
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -196,7 +190,7 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFileByteIdenticalAndNoTemporary
         std::filesystem::permissions(data(), std::filesystem::perms::owner_all);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the child saw the write succeed or not reported";
-        EXPECT_EQ(ReadBytes(data() / SettingsStore::FileName), before);
+        EXPECT_EQ(ReadText(data() / SettingsStore::FileName), before);
         EXPECT_EQ(FolderEntries(data()), std::vector<std::string>{std::string(SettingsStore::FileName)});
     }
 }

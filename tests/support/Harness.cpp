@@ -19,13 +19,10 @@
 #include "engine/ui/Screen.h"
 #include "scenes/AllScenes.h"
 #include "scenes/common/GameBackdrop.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
-std::filesystem::path Harness::MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmora-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-    return pattern;
-}
+std::filesystem::path Harness::MakeDataFolder() { return MakeTemporaryFolder("pelmora-test"); }
 
 Harness::Harness(HarnessOptions options)
     : dataFolder(options.dataFolder.empty() ? MakeDataFolder() : options.dataFolder),

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Synthesises every game sound into assets/Sounds/ as mono 22050 Hz OGG.
 
-Effects and the background tune come from sox, voice lines from espeak-ng.
+Effects and the background tune come from sox, voice lines from festival's HTS voice.
 Every sox call runs with -R (fixed random seed, fixed dither) and oggenc gets a
 fixed serial, so a second run writes the same bytes.
 """
@@ -41,27 +41,29 @@ SOUND_TABLE = {
 }
 DEFAULT_SOUND = "Sounds/default_pop"
 
+# Every spoken line, written once: the English the voice says and the captions it ships with
+# (Sounds/sounds.json, "captions", by clip name).
 VOICE_LINES = {
-    "voice_choose_your_salon": "Choose your salon!",
-    "voice_beauty_salon": "Beauty salon!",
-    "voice_face_painting": "Face painting!",
-    "voice_dress_up": "Dress up!",
-    "voice_pick_your_girl": "Pick your girl!",
-    "voice_make_my_face_beautiful": "Make my face beautiful!",
-    "voice_natural_mask": "Natural mask!",
-    "voice_no_more_pimples": "Wow, no more pimples!",
-    "voice_ouch": "Ouch! I needed that!",
-    "voice_cool_brows": "Cool brows!",
+    "voice_choose_your_salon": {"en": "Choose your salon!", "zh": "选一家沙龙吧！"},
+    "voice_beauty_salon": {"en": "Beauty salon!", "zh": "美容院！"},
+    "voice_face_painting": {"en": "Face painting!", "zh": "脸部彩绘！"},
+    "voice_dress_up": {"en": "Dress up!", "zh": "换装！"},
+    "voice_pick_your_girl": {"en": "Pick your girl!", "zh": "选一个女孩吧！"},
+    "voice_make_my_face_beautiful": {"en": "Make my face beautiful!", "zh": "让我的脸变漂亮吧！"},
+    "voice_natural_mask": {"en": "Natural mask!", "zh": "天然面膜！"},
+    "voice_no_more_pimples": {"en": "Wow, no more pimples!", "zh": "哇，痘痘都不见了！"},
+    "voice_ouch": {"en": "Ouch! I needed that!", "zh": "哎哟！不过我正需要这个！"},
+    "voice_cool_brows": {"en": "Cool brows!", "zh": "眉毛好酷！"},
 }
 
 SHOUTS = {
-    "shout_wow": "Wow!",
-    "shout_yay": "Yay!",
-    "shout_hooray": "Hooray!",
-    "shout_beautiful": "Beautiful!",
-    "shout_amazing": "Amazing!",
-    "shout_so_pretty": "So pretty!",
-    "shout_i_love_it": "I love it!",
+    "shout_wow": {"en": "Wow!", "zh": "哇！"},
+    "shout_yay": {"en": "Yay!", "zh": "耶！"},
+    "shout_hooray": {"en": "Hooray!", "zh": "好耶！"},
+    "shout_beautiful": {"en": "Beautiful!", "zh": "真美！"},
+    "shout_amazing": {"en": "Amazing!", "zh": "太棒了！"},
+    "shout_so_pretty": {"en": "So pretty!", "zh": "好漂亮！"},
+    "shout_i_love_it": {"en": "I love it!", "zh": "我好喜欢！"},
 }
 
 
@@ -223,43 +225,70 @@ def effects(shop):
     shop.finish(shutter, "camera_shutter", "-2")
 
 
-def speak(shop, text, name, voice="en-us+f4"):
+# Festival's US English female HTS voice, a little slower than she reads by default so a child
+# follows, and raised three semitones for a girl's voice. Measured against espeak-ng and flite's
+# slt (tools/content/sounds/README.md).
+HTS_VOICE = "(voice_cmu_us_slt_arctic_hts)"
+HTS_SLOWER = "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.88))))"
+PITCH_CENTS = "300"
+# Every line is brought to the same loudness (RMS), its peaks kept below -1 dBFS.
+SPEECH_RMS_DB = -17.0
+PEAK_CEILING_DB = -1.0
+
+
+def levels(wav):
+    """(RMS level, peak level) in dBFS, as sox stats reports them."""
+    report = subprocess.run(["sox", "-R", wav, "-n", "stats"], capture_output=True, text=True, check=True).stderr
+    values = {}
+    for line in report.splitlines():
+        label, _, value = line.rpartition(" ")
+        values[label.strip()] = value
+    return float(values["RMS lev dB"]), float(values["Pk lev dB"])
+
+
+def speak(shop, text, name):
+    script = shop.path("script") + ".txt"
+    with open(script, "w", encoding="utf-8") as stream:
+        stream.write(text)
     raw = shop.path("voice")
-    subprocess.run(["espeak-ng", "-v", voice, "-p", "80", "-s", "155", "-a", "160", "-w", raw, text], check=True)
+    subprocess.run(["text2wave", "-eval", HTS_VOICE, "-eval", HTS_SLOWER, script, "-o", raw], check=True)
     spoken = shop.process(
         raw,
-        "pitch", "260",
+        "pitch", PITCH_CENTS,
         "silence", "1", "0.02", "0.5%",
         "reverse", "silence", "1", "0.02", "0.5%", "reverse",
         "pad", "0.02", "0.05",
         "reverb", "18", "50", "30",
     )
-    shop.finish(spoken, name, "-1")
+    rms, peak = levels(spoken)
+    gain = min(SPEECH_RMS_DB - rms, PEAK_CEILING_DB - peak)
+    encode(shop.process(spoken, "gain", f"{gain:.2f}"), name)
 
 
 def main():
-    for tool in ("sox", "oggenc", "espeak-ng"):
+    for tool in ("sox", "oggenc", "text2wave"):
         if shutil.which(tool) is None:
-            sys.exit(f"sounds: {tool} is missing (apt-get install sox vorbis-tools espeak-ng)")
+            sys.exit(f"sounds: {tool} is missing (apt-get install sox vorbis-tools festival festvox-us-slt-hts)")
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
     os.makedirs(OUT)
     with tempfile.TemporaryDirectory(prefix="pelmora-sounds-") as folder:
         shop = Workshop(folder)
         effects(shop)
-        for name, text in VOICE_LINES.items():
-            speak(shop, text, name)
-        for name, text in SHOUTS.items():
-            speak(shop, text, "shouts/" + name)
+        for name, line in VOICE_LINES.items():
+            speak(shop, line["en"], name)
+        for name, line in SHOUTS.items():
+            speak(shop, line["en"], "shouts/" + name)
         idle_loop(shop)
     table = {
         "sounds": SOUND_TABLE,
         "default": DEFAULT_SOUND,
         "shouts": ["Sounds/shouts/" + name for name in SHOUTS],
         "loop": ["idle"],
+        "captions": {**VOICE_LINES, **SHOUTS},
     }
-    with open(os.path.join(OUT, "sounds.json"), "w") as stream:
-        json.dump(table, stream, indent=2)
+    with open(os.path.join(OUT, "sounds.json"), "w", encoding="utf-8") as stream:
+        json.dump(table, stream, indent=2, ensure_ascii=False)
         stream.write("\n")
 
 

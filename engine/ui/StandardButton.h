@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Vector.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 
@@ -20,7 +21,7 @@ struct ButtonDefinition {
     std::string name;
     // A sprite name of `sheet`.
     std::string sprite;
-    std::string sheet = "UI/buttons";
+    std::string sheet = UiSheets::buttons;
     // Where the button's anchor sits on its parent: (0, 0) bottom-left, (1, 1) top-right.
     Vector2 anchor{0.5f, 0.5f};
     // Offset of the button's centre from its anchor.

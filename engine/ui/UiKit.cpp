@@ -1,7 +1,8 @@
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -38,5 +39,20 @@ Text& AddText(SceneObject& parent, std::string name, const RectLayout& layout, s
     label.color = color;
     return label;
 }
+
+Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string_view frameName) {
+    std::optional<Sprite> frame = frameName.empty() ? std::nullopt : UiSprite(UiSheets::frames, frameName);
+    return AddImage(parent, std::move(name), layout, std::move(frame), color);
+}
+
+Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string label,
+                          int fontSize, std::string_view frameName) {
+    SceneObject& object = AddPanel(parent, std::move(name), layout, color, frameName).GetSceneObject();
+    // Clear of the button's rim, so a long label wraps inside it instead of touching its edges.
+    AddText(object, "Label", PaddedRect({22.0f, 10.0f}), std::move(label), fontSize);
+    return object.AddComponent<Button>();
+}
+
+Text& LabelOf(Button& button) { return *button.GetSceneObject().FindChild("Label")->GetComponent<Text>(); }
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder per test, removed afterwards, with helpers to lay out asset files.
+// A fresh folder of its own, removed afterwards (whatever permissions a test left on it), with
+// helpers to lay out asset files.
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
+
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::temp_directory_path() /
-               ("pelmora-" + std::string(test ? test->name() : "test") + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
+    // Named after the running test unless a prefix is given.
+    explicit TemporaryFolder(std::string_view prefix = {}) : path(MakeTemporaryFolder(prefix.empty() ? TestName() : prefix)) {}
     ~TemporaryFolder() {
         std::error_code error;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
@@ -64,6 +61,11 @@ public:
     }
 
 private:
+    static std::string TestName() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return "pelmora-" + std::string(test ? test->name() : "test");
+    }
+
     std::filesystem::path path;
 };
 

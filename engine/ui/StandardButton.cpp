@@ -1,8 +1,8 @@
-#include "scenes/common/StandardButton.h"
+#include "engine/ui/StandardButton.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "scenes/common/UiArt.h"
+#include "engine/ui/UiKit.h"
 
 namespace pelmora {
 
