@@ -2,6 +2,7 @@
 // What the app needs from the layers above the core, each entry filled by the layer that does it
 // (see InstallLayers in main.cpp).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -16,6 +17,8 @@ struct AppLayers {
     std::function<bool(Engine&, const std::filesystem::path&)> saveScreenshot;
     // Adds the driver that plays the whole game by itself.
     std::function<bool(Engine&)> startAutoplay;
+    // Adds the random fingers of the monkey: a seed and a number of frames.
+    std::function<bool(Engine&, std::uint32_t, int)> startMonkey;
 };
 
 }  // namespace pelmora

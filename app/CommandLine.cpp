@@ -52,6 +52,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             options.headless = true;
         } else if (option == "--autoplay") {
             options.autoplay = true;
+        } else if (option == "--monkey") {
+            options.monkey = true;
         } else if (option == "--scene") {
             const std::string* name = value();
             if (!name) return options;
@@ -98,6 +100,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             return options;
         }
     }
+    if (options.monkey && options.autoplay) error = "--monkey and --autoplay cannot play at once";
     return options;
 }
 
@@ -117,6 +120,9 @@ std::string CommandLine::Usage() {
            "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
            "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver)\n"
+           "  --monkey           random fingers on the game for --frames frames (default 36000,\n"
+           "                     ten minutes of game time), on a fresh data folder; stops at the\n"
+           "                     first problem it sees with its seed, frame and a screenshot\n"
            "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
            "                     headless and warn in a window)\n"
            "  --help             show this text\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     bool showHelp = false;
     bool headless = false;
     bool autoplay = false;
+    bool monkey = false;
     std::string firstScene = "PreloadScene";
     std::optional<std::filesystem::path> dataFolder;
     // Stop after this many frames; unset: run until the game quits.

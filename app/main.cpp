@@ -16,6 +16,7 @@
 #include "app/FrameLoop.h"
 #include "app/WindowSession.h"
 #include "autoplay/Autoplay.h"
+#include "monkey/Monkey.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -75,6 +76,7 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
         return renderer.SaveScreenshot(owner, path);
     };
     layers.startAutoplay = Autoplay::Start;
+    layers.startMonkey = Monkey::Start;
     return layers;
 }
 
@@ -115,7 +117,7 @@ int Run(const CommandLine& options) {
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
-                           : (options.autoplay ? Autoplay::FreshDataFolder() : DataFolder::DefaultPath())
+                           : (options.autoplay || options.monkey ? Autoplay::FreshDataFolder() : DataFolder::DefaultPath())
                                  .value_or(std::filesystem::path());
     if (dataFolder.empty()) return Fail("no data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
     std::error_code error;
@@ -154,12 +156,16 @@ int Run(const CommandLine& options) {
     if (!options.headless && !layers.openWindow(engine)) return Fail("the window could not be opened");
     if (options.autoplay && !layers.startAutoplay(engine)) return Fail("autoplay could not start");
 
+    // The monkey owns the frame count, so that its report comes before the last line.
+    const int frames = options.frames.value_or(Monkey::defaultFrames);
+    if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames)) return Fail("the monkey could not start");
     firstImages.HandTo(engine);
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
-    const auto keepPlaying = [&engine, &options] {
-        return !engine.IsQuitRequested() && (!options.frames || engine.FrameCount() < *options.frames);
+    const bool isLimited = options.frames || options.monkey;
+    const auto keepPlaying = [&engine, isLimited, frames] {
+        return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
     return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
         int status = engine.CaughtFailures() > 0 ? 2 : 0;

@@ -40,6 +40,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/DataServices.h"
 #include "engine/resources/FirstScenePrefetch.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Screen.h"
 #include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
@@ -75,7 +76,10 @@ constexpr std::string_view alonePeakLabel = "peak MB ";
 class PlayMeter : public EngineSystem {
 public:
     void OnSceneLoaded(Engine& engine, Scene&) override {
-        if (engine.ActiveSceneName() == "FinalScreen") std::cout << playLabel << FrameTimer::ResidentMegabytes() << std::endl;
+        if (engine.ActiveSceneName() != "FinalScreen") return;
+        // What the load released is freed on a thread of its own; it counts once it is gone.
+        Resources::FinishReleasing();
+        std::cout << playLabel << FrameTimer::ResidentMegabytes() << std::endl;
     }
 };
 

@@ -99,6 +99,8 @@ public:
     // The game asked to quit; the app's loop ends after the current frame.
     void RequestQuit() { isQuitRequested = true; }
     bool IsQuitRequested() const { return isQuitRequested; }
+    // Takes a quit back: the monkey starts the game again instead, as a child reopens the app.
+    void CancelQuit() { isQuitRequested = false; }
 
     // The app's persistent data folder (settings, saved pictures).
     void SetDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }

@@ -7,15 +7,11 @@
 #endif
 
 namespace pelmora {
-namespace {
-
-// A quarter megabyte: a 256 x 256 sprite sheet and anything larger.
-constexpr int largeBlockBytes = 256 * 1024;
-
-}  // namespace
 
 void ReturnLargeBlocksToTheSystem() {
 #if defined(__GLIBC__)
+    // A quarter megabyte: a 256 x 256 sprite sheet and anything larger.
+    constexpr int largeBlockBytes = 256 * 1024;
     // Setting the threshold also fixes it: glibc stops moving it after a free.
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 #endif

@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -373,7 +374,22 @@ std::vector<std::string> Resources::CachedImagePaths() {
     return paths;
 }
 
+namespace {
+
+// The freeing of the images released last; one at a time, so they never pile up.
+std::future<void>& Releasing() {
+    static std::future<void> releasing;
+    return releasing;
+}
+
+}  // namespace
+
+void Resources::FinishReleasing() {
+    if (Releasing().valid()) Releasing().wait();
+}
+
 void Resources::ReleaseUnused() {
+    std::vector<std::shared_ptr<Texture>> released;
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
     for (auto texture = cache.textures.begin(); texture != cache.textures.end();) {
@@ -385,8 +401,12 @@ void Resources::ReleaseUnused() {
             continue;
         }
         if (sheet != cache.sheets.end()) cache.sheets.erase(sheet);
+        released.push_back(std::move(texture->second));
         texture = cache.textures.erase(texture);
     }
+    if (released.empty()) return;
+    FinishReleasing();
+    Releasing() = std::async(std::launch::async, [images = std::move(released)]() mutable { images.clear(); });
 }
 
 }  // namespace pelmora

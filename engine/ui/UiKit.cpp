@@ -48,7 +48,8 @@ Image& AddPanel(SceneObject& parent, std::string name, const RectLayout& layout,
 Button& AddLabelledButton(SceneObject& parent, std::string name, const RectLayout& layout, Color color, std::string label,
                           int fontSize, std::string_view frameName) {
     SceneObject& object = AddPanel(parent, std::move(name), layout, color, frameName).GetSceneObject();
-    AddText(object, "Label", FullRect(), std::move(label), fontSize);
+    // Clear of the button's rim, so a long label wraps inside it instead of touching its edges.
+    AddText(object, "Label", PaddedRect({22.0f, 10.0f}), std::move(label), fontSize);
     return object.AddComponent<Button>();
 }
 

@@ -9,12 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace pelmora {
 namespace {
-
 
 constexpr Color backdrop{0.35f, 0.23f, 0.29f, 0.85f};
 constexpr Color buttonColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -128,6 +129,9 @@ void OverlayAdPresenter::Act(AdCardKind kind, AdUserAction action, int reasonInd
 }
 
 void OverlayAdPresenter::Refresh(ShownCard& card) {
+    card.totalSeconds = std::max(card.totalSeconds, card.card.secondsLeft);
+    if (card.progress && card.totalSeconds > 0.0f)
+        card.progress->SetFillAmount(1.0f - card.card.secondsLeft / card.totalSeconds);
     if (card.countdown) {
         const int seconds = static_cast<int>(std::ceil(card.card.secondsLeft));
         // Where the countdown stood, once the little show is over.
@@ -135,37 +139,75 @@ void OverlayAdPresenter::Refresh(ShownCard& card) {
     }
     if (card.skip) card.skip->SetActive(card.card.canSkip);
     if (card.close) card.close->SetActive(card.card.canClose);
-    if (card.message) card.message->text = StringTable::Get("preview.tip." + std::to_string(Pick(card.card.cardNumber, tipCount)));
-    if (Image* panel = card.root ? card.root->GetComponent<Image>() : nullptr; panel && card.card.kind == AdCardKind::Banner) {
-        panel->color = cardColors[Pick(card.card.cardNumber, cardColors.size())];
-    }
+    if (card.message)
+        card.message->text = StringTable::Get("preview.tip." + std::to_string(Pick(card.card.cardNumber, tipCount)));
+    if (card.badge) card.badge->color = cardColors[Pick(card.card.cardNumber, cardColors.size())];
 }
 
 SceneObject& OverlayAdPresenter::AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                                            const RectLayout& layout, Color face, AdCardKind kind, AdUserAction action,
                                            int reasonIndex) {
-    Button& button = AddLabelledButton(parent, name, layout, face, label, 44);
+    Button& button = AddLabelledButton(parent, name, layout, face, label, 44, "group_button");
     button.onClick.AddListener([this, kind, action, reasonIndex] { Act(kind, action, reasonIndex); });
     return button.GetSceneObject();
 }
+
+// Pieces every card is made of, so the three read as one family.
+namespace {
+
+// The title ribbon at the top of a framed card, its label white on the ribbon.
+void AddTitleRibbon(SceneObject& body, float width, std::string title) {
+    const RectLayout place{
+        .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -20}, .sizeDelta = {width, 150}};
+    AddPanel(body, "Ribbon", place, {1, 1, 1, 1}, "popup_header");
+    Text& label = AddText(
+        body, "Title",
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -36}, .sizeDelta = {width - 200, 100}},
+        std::move(title), 60);
+    label.color = {1, 1, 1, 1};
+    label.wrap = false;
+}
+
+// The seconds left (then "All done!") on a pill of their own, on one line whatever they say.
+Text& AddCountdown(SceneObject& parent, Vector2 position, int fontSize) {
+    const RectLayout place{.anchoredPosition = position, .sizeDelta = {560, 170}};
+    AddPanel(parent, "CountdownBadge", place, {1, 1, 1, 1}, "text_background");
+    Text& countdown = AddText(parent, "Countdown", place, "", fontSize);
+    countdown.wrap = false;
+    return countdown;
+}
+
+}  // namespace
 
 void OverlayAdPresenter::BuildVideoCard(ShownCard& card) {
     const AdCardKind kind = card.card.kind;
     // The backdrop takes every tap, so nothing of the game below reacts while the card is up.
     SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(kind)), FullRect(), backdrop).GetSceneObject();
     card.root = &root;
-    SceneObject& body = AddPanel(root, "Card", {.sizeDelta = {900, 1200}},
-                                 cardColors[Pick(card.card.cardNumber, cardColors.size())])
-                            .GetSceneObject();
-    AddText(body, "Title", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -140}, .sizeDelta = {800, 140}},
-            StringTable::Get("preview.title"), 80);
-    AddText(body, "Subtitle", {.anchoredPosition = {0, 260}, .sizeDelta = {780, 200}},
-            StringTable::Get(kind == AdCardKind::RewardedVideo ? "preview.rewarded.subtitle" : "preview.video.subtitle"), 52);
-    card.message = &AddText(body, "Tip", {.anchoredPosition = {0, 20}, .sizeDelta = {780, 240}}, "", 44);
-    card.countdown = &AddText(body, "Countdown", {.anchoredPosition = {0, -260}, .sizeDelta = {600, 220}}, "", 160);
-    const RectLayout bottom{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {300, 120}};
-    card.skip = &AddButton(body, "Skip", StringTable::Get("preview.skip"), bottom, buttonColor, kind, AdUserAction::Skip);
-    card.close = &AddButton(body, "Close", StringTable::Get("preview.close"), bottom, buttonColor, kind, AdUserAction::Close);
+    SceneObject& body =
+        AddPanel(root, "Card", {.sizeDelta = {900, 1200}}, {1, 1, 1, 1}, "popup_frame").GetSceneObject();
+    AddTitleRibbon(body, 760, StringTable::Get("preview.title"));
+    AddText(
+        body, "Subtitle", {.anchoredPosition = {0, 300}, .sizeDelta = {740, 160}},
+        StringTable::Get(kind == AdCardKind::RewardedVideo ? "preview.rewarded.subtitle" : "preview.video.subtitle"),
+        52);
+    // The "screen" of the little show: the tip on a tinted panel, with a bar that fills as it plays.
+    card.badge = &AddPanel(body, "Screen", {.anchoredPosition = {0, 80}, .sizeDelta = {780, 250}}, {1, 1, 1, 1},
+                           "text_background");
+    card.message = &AddText(card.badge->GetSceneObject(), "Tip",
+                            {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-90, -50}}, "", 44);
+    SceneObject& bar = AddPanel(body, "Progress", {.anchoredPosition = {0, -110}, .sizeDelta = {640, 88}}, {1, 1, 1, 1},
+                                "progress_frame")
+                           .GetSceneObject();
+    card.progress = &AddPanel(bar, "Fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-36, -36}},
+                              {1, 1, 1, 1}, "progress_fill");
+    card.countdown = &AddCountdown(body, {0, -270}, 96);
+    const RectLayout bottom{
+        .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .anchoredPosition = {0, 110}, .sizeDelta = {320, 120}};
+    card.skip =
+        &AddButton(body, "Skip", StringTable::Get("preview.skip"), bottom, buttonColor, kind, AdUserAction::Skip);
+    card.close =
+        &AddButton(body, "Close", StringTable::Get("preview.close"), bottom, buttonColor, kind, AdUserAction::Close);
 }
 
 void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
@@ -173,52 +215,81 @@ void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
                                  cardColors[Pick(card.card.cardNumber, cardColors.size())])
                             .GetSceneObject();
     card.root = &root;
-    AddText(root, "Title", {.anchoredPosition = {0, 300}, .sizeDelta = {900, 200}}, StringTable::Get("preview.splash.title"), 120);
-    AddText(root, "Welcome", {.anchoredPosition = {0, 100}, .sizeDelta = {900, 160}}, StringTable::Get("preview.splash.welcome"), 64);
-    card.countdown = &AddText(root, "Countdown", {.anchoredPosition = {0, -200}, .sizeDelta = {600, 200}}, "", 120);
-    card.skip = &AddButton(root, "Skip", StringTable::Get("preview.skip"),
-                           {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-180, -120}, .sizeDelta = {260, 110}},
-                           buttonColor, AdCardKind::Splash, AdUserAction::Skip);
+    SceneObject& body =
+        AddPanel(root, "Card", {.anchoredPosition = {0, -40}, .sizeDelta = {920, 1240}}, {1, 1, 1, 1}, "popup_frame")
+            .GetSceneObject();
+    AddTitleRibbon(body, 760, StringTable::Get("preview.splash.title"));
+    Image& logo = AddPanel(body, "Logo", {.anchoredPosition = {0, 280}, .sizeDelta = {760, 320}}, {1, 1, 1, 1});
+    logo.sprite = UiSprite(UiSheets::logo);
+    logo.preserveAspect = true;
+    AddText(body, "Welcome", {.anchoredPosition = {0, 40}, .sizeDelta = {760, 140}},
+            StringTable::Get("preview.splash.welcome"), 64);
+    Image& salons = AddPanel(body, "Salons", {.anchoredPosition = {0, -200}, .sizeDelta = {300, 300}}, {1, 1, 1, 1});
+    salons.sprite = UiSprite(UiSheets::salons, "salon_face_paint");
+    salons.preserveAspect = true;
+    card.countdown = &AddCountdown(body, {0, -470}, 96);
+    card.skip = &AddButton(
+        root, "Skip", StringTable::Get("preview.skip"),
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-180, -110}, .sizeDelta = {280, 120}},
+        buttonColor, AdCardKind::Splash, AdUserAction::Skip);
 }
 
 void OverlayAdPresenter::BuildBannerStrip(ShownCard& card) {
-    SceneObject& root = AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Banner)),
-                                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {0, 240}},
-                                 cardColors.front())
-                            .GetSceneObject();
+    SceneObject& root =
+        AddPanel(OverlayCanvas(), std::string(CardName(AdCardKind::Banner)),
+                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .anchoredPosition = {0, 120}, .sizeDelta = {0, 240}},
+                 {1, 1, 1, 1}, "banner_strip")
+            .GetSceneObject();
     card.root = &root;
-    // The left part carries the words, the right column the two controls.
-    AddText(root, "Title", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -45}, .sizeDelta = {-360, 60}},
+    // A badge on the left, the words in the middle, the two controls in the right column; every
+    // part keeps clear of the strip's rim.
+    card.badge = &AddPanel(
+        root, "Badge",
+        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {110, 0}, .sizeDelta = {150, 150}},
+        {1, 1, 1, 1}, "group_button");
+    Image& star = AddPanel(card.badge->GetSceneObject(), "Star", {.sizeDelta = {96, 96}}, {1, 1, 1, 1});
+    star.sprite = UiSprite(UiSheets::icons, "star");
+    AddText(root, "Title",
+            {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {-40, -55}, .sizeDelta = {-560, 60}},
             StringTable::Get("preview.title"), 40);
-    card.message = &AddText(root, "Tip", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {-160, -30}, .sizeDelta = {-360, -80}},
-                            "", 36);
+    card.message = &AddText(
+        root, "Tip",
+        {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {-40, -35}, .sizeDelta = {-560, -110}}, "", 34);
     const RectLayout rightColumn{.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {280, 90}};
     RectLayout closePlace = rightColumn;
     closePlace.anchoredPosition = {-170, 55};
     RectLayout hidePlace = rightColumn;
     hidePlace.anchoredPosition = {-170, -55};
-    card.close = &AddButton(root, "Close", StringTable::Get("preview.close"), closePlace, buttonColor, AdCardKind::Banner,
-                            AdUserAction::Close);
-    AddButton(root, "Hide", StringTable::Get("preview.hide"), hidePlace, buttonColor, AdCardKind::Banner, AdUserAction::OpenDislike);
+    card.close = &AddButton(root, "Close", StringTable::Get("preview.close"), closePlace, buttonColor,
+                            AdCardKind::Banner, AdUserAction::Close);
+    AddButton(root, "Hide", StringTable::Get("preview.hide"), hidePlace, buttonColor, AdCardKind::Banner,
+              AdUserAction::OpenDislike);
 
-    SceneObject& reasons = AddPanel(root, "Reasons", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, 140}, .sizeDelta = {0, 280}},
-                                    buttonColor)
-                               .GetSceneObject();
+    SceneObject& reasons =
+        AddPanel(root, "Reasons",
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, 150}, .sizeDelta = {0, 300}},
+                 buttonColor, "popup_frame")
+            .GetSceneObject();
     card.reasons = &reasons;
-    AddText(reasons, "Question", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -45}, .sizeDelta = {-40, 60}},
+    AddText(reasons, "Question",
+            {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .anchoredPosition = {0, -45}, .sizeDelta = {-40, 60}},
             StringTable::Get("preview.whyHide"), 40);
     const int count = static_cast<int>(card.card.dislikeReasons.size());
     const float step = 1.0f / static_cast<float>(count + 1);
     for (int index = 0; index <= count; ++index) {
         const bool isKeep = index == count;
         const float across = step * (static_cast<float>(index) + 0.5f);
-        const RectLayout place{.anchorMin = {across, 0.5f}, .anchorMax = {across, 0.5f}, .anchoredPosition = {0, -35},
-                               .sizeDelta = {step * 1080 - 30, 140}};
-        // Tinted, so each choice reads as a control on the white panel.
-        AddButton(reasons, isKeep ? "Keep" : "Reason" + std::to_string(index),
-                  isKeep ? StringTable::Get("preview.keep") : card.card.dislikeReasons[static_cast<std::size_t>(index)], place,
-                  cardColors[static_cast<std::size_t>(index) % cardColors.size()], AdCardKind::Banner,
-                  isKeep ? AdUserAction::CancelDislike : AdUserAction::SelectDislikeReason, isKeep ? -1 : index);
+        const RectLayout place{.anchorMin = {across, 0.5f},
+                               .anchorMax = {across, 0.5f},
+                               .anchoredPosition = {0, -40},
+                               .sizeDelta = {step * 1000 - 36, 140}};
+        // Tinted, so each choice reads as a control on the panel; small enough for two lines.
+        SceneObject& choice = AddButton(
+            reasons, isKeep ? "Keep" : "Reason" + std::to_string(index),
+            isKeep ? StringTable::Get("preview.keep") : card.card.dislikeReasons[static_cast<std::size_t>(index)],
+            place, cardColors[static_cast<std::size_t>(index) % cardColors.size()], AdCardKind::Banner,
+            isKeep ? AdUserAction::CancelDislike : AdUserAction::SelectDislikeReason, isKeep ? -1 : index);
+        if (auto* button = choice.GetComponent<Button>()) LabelOf(*button).fontSize = 32;
     }
     reasons.SetActive(false);
 }

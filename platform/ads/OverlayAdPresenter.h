@@ -16,6 +16,7 @@ namespace pelmora {
 class Engine;
 class SceneObject;
 struct RectLayout;
+class Image;
 class Text;
 
 class OverlayAdPresenter : public AdPresenter {
@@ -46,6 +47,11 @@ private:
         SceneObject* skip = nullptr;
         SceneObject* close = nullptr;
         SceneObject* reasons = nullptr;
+        // How far the little show has played, and the length it started with.
+        Image* progress = nullptr;
+        // Tinted with the card's own colour.
+        Image* badge = nullptr;
+        float totalSeconds = 0.0f;
     };
 
     SceneObject& OverlayCanvas();

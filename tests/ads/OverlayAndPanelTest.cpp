@@ -51,15 +51,19 @@ TEST_F(OverlayTest, VideoCardCountsDownThenItsCloseTapGrantsTheReward) {
     SceneObject& card = VideoCard();
     EXPECT_TRUE(world->GetEngine().IsPersistent(card));
     EXPECT_EQ(TextOf(card.Find("Card/Title")), "Pelmora preview");
-    EXPECT_EQ(Countdown(), "15");
     EXPECT_FALSE(card.Find("Card/Close")->ActiveSelf());
-
-    world->StepSeconds(5);
-    EXPECT_EQ(Countdown(), "10");
-    world->StepSeconds(11);
+    // One second at a time, none skipped.
+    for (int seconds = 15; seconds >= 1; --seconds) {
+        EXPECT_EQ(Countdown(), std::to_string(seconds));
+        world->StepSeconds(1);
+    }
+    world->StepSeconds(0.5);
     EXPECT_EQ(Countdown(), "All done!");
     EXPECT_FALSE(card.Find("Card/Skip")->ActiveSelf());
     EXPECT_TRUE(card.Find("Card/Close")->ActiveSelf());
+    const Rect words = *world->ScreenRectOf(*card.Find("Card/Countdown"));
+    const Rect close = *world->ScreenRectOf(*card.Find("Card/Close"));
+    EXPECT_LT(close.y + close.height, words.y) << "the countdown's words run into Close";
     EXPECT_NE(overlay->CardObject(AdCardKind::RewardedVideo), nullptr) << "the card waits for the player";
     EXPECT_EQ(world->UnlocksOf("DressUpSalonController"), 0);
     ASSERT_TRUE(world->Tap("AdOverlay/RewardedVideoCard/Card/Close"));

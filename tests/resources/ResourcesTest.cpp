@@ -125,6 +125,7 @@ TEST_F(ResourcesTest, ReleasingUnusedImagesKeepsEveryImageSomeoneHolds) {
     ASSERT_FALSE(dropped.expired());
 
     Resources::ReleaseUnused();
+    Resources::FinishReleasing();
     EXPECT_TRUE(dropped.expired());
     EXPECT_TRUE(unheldSheet.expired());
     // What is still held is still the cached image, not a second decoded copy.

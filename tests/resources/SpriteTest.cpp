@@ -65,5 +65,35 @@ TEST(SpriteTest, SpritesWithNothingToCutOutComeBackAsTheyAre) {
     }
 }
 
+// An 8 x 6 clear picture with a motif: opaque pixels at (2, 1) and (5, 3), a faint one at (3, 4).
+std::shared_ptr<Texture> MotifOnClearCanvas() {
+    std::vector<std::uint8_t> pixels(8 * 6 * 4, 0);
+    const auto paint = [&pixels](int x, int y, std::uint8_t alpha) {
+        pixels[(static_cast<std::size_t>(y) * 8 + static_cast<std::size_t>(x)) * 4 + 3] = alpha;
+    };
+    paint(2, 1, 255);
+    paint(5, 3, 255);
+    paint(3, 4, 1);
+    return std::make_shared<Texture>(8, 6, std::move(pixels));
+}
+
+TEST(SpriteTest, TheOpaquePartHoldsEveryPixelThatShowsAndNothingAround) {
+    Sprite design;
+    design.texture = MotifOnClearCanvas();
+    design.rect = {0, 0, 8, 6};
+    design.name = "star_0";
+    const Sprite motif = design.OpaquePart();
+    EXPECT_EQ(motif.rect, (PixelRect{2, 1, 4, 4}));
+    EXPECT_EQ(motif.texture, design.texture);
+    EXPECT_EQ(motif.name, "star_0");
+
+    // A cell of the sheet keeps to its own pixels.
+    design.rect = {4, 0, 4, 6};
+    EXPECT_EQ(design.OpaquePart().rect, (PixelRect{5, 3, 1, 1}));
+    // Nothing shows: the cell as it is.
+    design.rect = {6, 0, 2, 6};
+    EXPECT_EQ(design.OpaquePart().rect, (PixelRect{6, 0, 2, 6}));
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -41,6 +41,7 @@ TEST(UnusedImageReleaseTest, ASceneLoadFreesOnlyTheImagesTheNewSceneDoesNotShow)
     ASSERT_FALSE(leftBehind.expired());
 
     ASSERT_TRUE(harness.LoadScene("After"));
+    Resources::FinishReleasing();
     EXPECT_TRUE(leftBehind.expired());
     EXPECT_EQ(HeldBy(harness, "Dimmer"), shared.lock());
 }

@@ -1,0 +1,15 @@
+#include "monkey/Monkey.h"
+
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "monkey/MonkeyDriver.h"
+
+namespace pelmora {
+
+bool Monkey::Start(Engine& engine, std::uint32_t seed, int frames) {
+    engine.AddSystem<MonkeyDriver>(MonkeySetup{.seed = seed, .frames = frames, .screenshot = {}, .bounds = {}}, std::cout);
+    return true;
+}
+
+}  // namespace pelmora
