@@ -57,10 +57,6 @@ TEST_P(MenuPanelTest, TheMenuOffersTheSwitchesAndItsIconFollowsThePanel) {
     EXPECT_TRUE(ShowsClosed());
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Opened on the home screen, the menu leaves the logo and every other control free, in the
 // scene's own shape and letterboxed into other windows.
 TEST(HomeMenuLayoutTest, TheOpenMenuCoversNeitherTheLogoNorAnotherControl) {
@@ -83,12 +79,12 @@ TEST(HomeMenuLayoutTest, TheOpenMenuCoversNeitherTheLogoNorAnotherControl) {
             EXPECT_TRUE(Rect(0, 0, output.width, output.height).Contains(rect->Min()) &&
                         Rect(0, 0, output.width, output.height).Contains(rect->Max())) << name << " leaves the window";
             for (std::size_t before = 0; before < openedRects.size(); ++before) {
-                EXPECT_FALSE(Overlap(*rect, openedRects[before])) << name << " covers " << opened[before];
+                EXPECT_FALSE(rect->Overlaps(openedRects[before])) << name << " covers " << opened[before];
             }
             for (const char* other : others) {
                 SceneObject* control = harness.Find(other);
                 ASSERT_NE(control, nullptr) << other;
-                EXPECT_FALSE(Overlap(*rect, *harness.ScreenRectOf(*control))) << name << " covers " << other;
+                EXPECT_FALSE(rect->Overlaps(*harness.ScreenRectOf(*control))) << name << " covers " << other;
             }
             openedRects.push_back(*rect);
         }
