@@ -76,6 +76,13 @@ void FinalScreenController::SetBlinking(bool blinking) {
     }
 }
 
+std::string FinalScreenController::NextPictureName() {
+    const std::string timeStamp = DeviceServices::CurrentClock().Now().ToTimeStamp();
+    picturesThisSecond = timeStamp == lastTimeStamp ? picturesThisSecond + 1 : 1;
+    lastTimeStamp = timeStamp;
+    return picturesThisSecond == 1 ? timeStamp : timeStamp + "-" + std::to_string(picturesThisSecond);
+}
+
 Sequence FinalScreenController::TakeScreenshot() {
     doingWork = true;
     SceneObject* dialogObject = GetEngine().Find(DialogSavePictureManager::objectName);
@@ -87,7 +94,7 @@ Sequence FinalScreenController::TakeScreenshot() {
         co_return;
     }
     // Named when the player asks, not when the player answers.
-    const std::string pictureName = DeviceServices::CurrentClock().Now().ToTimeStamp();
+    const std::string pictureName = NextPictureName();
 
     std::shared_ptr<Texture> picture;
     if (dialog->dialogState) {

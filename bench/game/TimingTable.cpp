@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,13 @@ std::string Number(double value, const char* format = "%.2f") {
 
 std::string Verdict(bool met) { return met ? "met" : "**not met**"; }
 
+// The machine's one-minute load average: a shared machine's figures are only as quiet as it is.
+std::string LoadAverage() {
+    std::ifstream loads("/proc/loadavg");
+    std::string minute;
+    return loads >> minute ? minute : "unknown";
+}
+
 }  // namespace
 
 std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const std::string& autoplayLines) const {
@@ -25,7 +33,7 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
     const std::string plays = run.soakLoops > 0 ? ", " + std::to_string(run.soakLoops + 1) + " plays of the line" : "";
     out << "# Timing run\n\n"
         << "Written by `bench_game --out bench/TIMING.md` (release build, " << std::thread::hardware_concurrency()
-        << " cores): the whole headless autoplay on the simulated clock, from a fresh data folder. Game logic is "
+        << " cores, load average " << LoadAverage() << " when it ended): the whole headless autoplay on the simulated clock, from a fresh data folder. Game logic is "
            "every tap routed to its button, Start and Update, delayed calls, sequences, animation and sound of a "
            "frame; draws are the median of "
         << DrawProbe::repetitions << " draws of one full 1080 x 1920 frame, " << DrawProbe::probeFrame

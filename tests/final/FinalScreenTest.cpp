@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +13,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "final/DeviceServices.h"
+#include "platform/clock/SteppingDeviceClock.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
 #include "tests/final/FinalScreenWorld.h"
@@ -127,6 +130,29 @@ TEST(FinalScreenPictureTest, GrantedAtStartSavesBothFilesWithoutAPromptAndWithou
     const std::string galleryPath = (world.GalleryFolder() / fileName).string();
     EXPECT_EQ(world.host->RunUiThreadWork(), 1);
     EXPECT_EQ(world.host->CallsNamed("RefreshGallery"), (std::vector<HostCall>{{"RefreshGallery", {galleryPath}}}));
+}
+
+TEST(FinalScreenPictureTest, TwoPicturesSavedWithinOneSecondAreBothKept) {
+    FinalScreenWorld world;
+    auto& clock = dynamic_cast<SteppingDeviceClock&>(DeviceServices::CurrentClock());
+    for (int picture = 0; picture < 2; ++picture) {
+        // A quick child: the second picture is asked for within the same second as the first.
+        clock.Set({2024, 3, 5, 17, 4, 9});
+        ASSERT_TRUE(world.TakePicture()) << picture;
+        world.TapSave();
+        ASSERT_TRUE(world.WaitUntilIdle());
+        ASSERT_TRUE(world.IsMessageShown("PICTURE SAVED")) << picture;
+        world.harness.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/OkButton");
+        world.harness.StepSeconds(1.3);  // the pop-up's closing
+    }
+    const std::string name = FinalScreenWorld::firstPictureName;
+    const std::vector<std::string> both{name + "-2.png", name + ".png"};
+    for (const std::filesystem::path& folder : {world.GalleryFolder(), world.PrivateFolder()}) {
+        std::vector<std::string> files = FinalScreenWorld::FilesIn(folder);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, both) << folder;
+    }
+    EXPECT_FALSE(world.harness.Log().Contains("Picture not saved"));
 }
 
 TEST(FinalScreenPictureTest, ASecondCameraTapWhileThePictureIsTakenOnlyClicks) {
