@@ -95,13 +95,16 @@ RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& 
     TTF_Font* face = font.AtPixelSize(style.pixelSize);
     if (text.empty() || face == nullptr) return nothing;
     TTF_SetFontWrappedAlign(face, ToWrappedAlign(style.alignment));
-    // Latin text wraps at its spaces as the font library does; CJK text breaks where we choose.
-    const std::string laidOut = style.wrapWidth > 0 && HasCjk(text) ? BreakLines(text, style.wrapWidth, [face](const std::string& line) {
+    // Latin text wraps at its spaces as the font library does; CJK text breaks where we choose,
+    // and then only at its newlines: the library would add an empty line after a full one.
+    const bool breaksItself = style.wrapWidth > 0 && HasCjk(text);
+    const std::string laidOut = breaksItself ? BreakLines(text, style.wrapWidth, [face](const std::string& line) {
         int width = 0;
         return TTF_SizeUTF8(face, line.c_str(), &width, nullptr) == 0 ? width : 0;
     }) : text;
+    const int wrapLength = breaksItself ? 0 : std::max(style.wrapWidth, 0);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, laidOut.c_str(), SDL_Color{255, 255, 255, 255},
-                                                           static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+                                                           static_cast<Uint32>(wrapLength));
     if (rendered == nullptr) {
         Log::Error("cannot draw text \"" + text + "\": " + TTF_GetError());
         return nothing;
