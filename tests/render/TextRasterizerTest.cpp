@@ -148,6 +148,18 @@ TEST_F(TextRasterizerTest, WrapWidthBreaksLinesAndAlignmentMovesThem) {
     EXPECT_GT(LeftmostInRows(right, 0, lineHeight), LeftmostInRows(left, 0, left.boxHeight) + 100);
 }
 
+// Four ideographs a line: "您想要回", "到首页", "吗？" (the question mark keeps its character
+// company), and no empty line between them.
+TEST_F(TextRasterizerTest, WrappedChineseTakesOneLineHeightPerLine) {
+    TextRasterizer rasterizer(*font);
+    const std::string text = "您想要回到首页吗？";
+    const RasterizedText oneLine = rasterizer.Rasterize(text, {.pixelSize = 40});
+    const RasterizedText wrapped = rasterizer.Rasterize(text, {.pixelSize = 40, .wrapWidth = 170});
+    EXPECT_LE(wrapped.boxWidth, 170);
+    EXPECT_GT(wrapped.boxHeight, oneLine.boxHeight * 5 / 2);
+    EXPECT_LT(wrapped.boxHeight, oneLine.boxHeight * 7 / 2);
+}
+
 TEST_F(TextRasterizerTest, GlyphsAreCutToTheirCoverageInsideTheBox) {
     TextRasterizer rasterizer(*font);
     for (const TextAlignment alignment : {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
