@@ -51,11 +51,15 @@ std::optional<std::filesystem::path> DataFolder::DefaultPath() {
     return std::nullopt;
 #else
     if (const auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / ApplicationFolderName;
-    auto home = AbsoluteFromEnvironment("HOME");
-    if (!home) home = HomeFromPasswordDatabase();
+    const auto home = HomeFolder();
     if (!home) return std::nullopt;
     return *home / ".local" / "share" / ApplicationFolderName;
 #endif
+}
+
+std::optional<std::filesystem::path> DataFolder::HomeFolder() {
+    if (auto home = AbsoluteFromEnvironment("HOME")) return home;
+    return HomeFromPasswordDatabase();
 }
 
 std::filesystem::path DataFolder::Path() {

@@ -19,6 +19,10 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
     }
+    // Sharing an edge is not overlapping.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -25,7 +25,7 @@ public:
 
 Vector2 EntryPosition(const MenuPanel& menu, int entry) {
     const float step = menu.definition.buttonSize + entryGap;
-    return {menu.definition.position.x, menu.definition.position.y - step * static_cast<float>(entry + 1)};
+    return menu.definition.position + menu.definition.direction * (step * static_cast<float>(entry + 1));
 }
 
 }  // namespace

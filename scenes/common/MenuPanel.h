@@ -1,7 +1,8 @@
 #pragma once
 // The menu of every scene: the menu button, whose picture shows whether its panel is open (the
 // "menu" icon closed, the open icon open, whoever opened or closed the panel: a tap, the back
-// key), and the panel of round buttons it opens, stacked in one column below it.
+// key), and the panel of round buttons it opens, in one line from it: a column below it unless
+// the scene lays them out another way.
 //
 //   MenuPanel menu = AddMenuPanel(interface, {.anchor = {1, 1}, .position = {-120, -120},
 //                                             .onToggle = [&salon](SceneObject&) { salon.ToggleMenuButtons(); }});
@@ -23,6 +24,8 @@ struct MenuPanelDefinition {
     Vector2 anchor{1.0f, 1.0f};
     Vector2 position{-120.0f, -120.0f};
     float buttonSize = 160.0f;
+    // Which way the entries line up from the menu button, one button and a gap apart each.
+    Vector2 direction{0.0f, -1.0f};
     // A tap on the menu button; it gets the panel.
     std::function<void(SceneObject& panel)> onToggle;
 };

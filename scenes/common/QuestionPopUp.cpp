@@ -25,7 +25,7 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const QuestionPopUpDefi
     glow.GetSceneObject().SetAsFirstSibling();
 
     SceneObject& textBackground =
-        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.35f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
+        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.4f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
                  UiSprite(UiSheets::frames, "text_background"))
             .GetSceneObject();
     Text& question = AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding), "", 52);

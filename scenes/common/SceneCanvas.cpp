@@ -16,7 +16,7 @@ namespace {
 SceneObject& BuildMessagePopUp(SceneObject& popUps, MenuManager& manager) {
     PopUpParts parts = BuildPopUpFrame(popUps, {.name = "PopUpMessage", .size = {840.0f, 680.0f}, .title = " "});
     SceneObject& textBackground =
-        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.3f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
+        AddImage(parts.content, "TextBG", {.anchorMin = {0.0f, 0.4f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}},
                  UiSprite(UiSheets::frames, "text_background"))
             .GetSceneObject();
     AddText(textBackground, "TextMessage", PaddedRect(textPanelPadding),

@@ -14,6 +14,9 @@
 namespace pelmora {
 namespace {
 
+// Small enough that "Captions", the longest word on a tile, fits its width whole.
+constexpr int labelFontSize = 30;
+
 // Keeps the captions tile's label on the switch's state, whoever flipped it.
 class CaptionsLabel : public Component {
 public:
@@ -39,7 +42,7 @@ Tile AddTile(SceneObject& parent, std::string name, Vector2 position, std::funct
                                                  flip();
                                                  SoundManager::Play("button");
                                              }});
-    return Tile{.button = button, .label = Localize(AddText(button, "Label", CentredRect({140.0f, 140.0f}), "", 36), std::move(labelKey))};
+    return Tile{.button = button, .label = Localize(AddText(button, "Label", CentredRect({140.0f, 140.0f}), "", labelFontSize), std::move(labelKey))};
 }
 
 }  // namespace

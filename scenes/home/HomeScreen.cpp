@@ -31,7 +31,9 @@ void BuildHomeScreen(Scene& scene) {
                        .size = {300.0f, 300.0f},
                        .onClick = [&controller] { controller.LoadSelectMenu(); }});
 
-    MenuPanel menu = AddMenuPanel(holder, {.onToggle = [&controller](SceneObject& panel) {
+    // Along the top edge, where the entries leave the logo below them free.
+    MenuPanel menu = AddMenuPanel(holder, {.direction = {-1.0f, 0.0f},
+                                           .onToggle = [&controller](SceneObject& panel) {
                                                controller.ToogleMenuButtonIcon();
                                                panel.SetActive(controller.menuOpen);
                                            }});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/PreloadScript.h"
 #include "tests/support/Harness.h"
@@ -53,6 +55,40 @@ TEST_P(MenuPanelTest, TheMenuOffersTheSwitchesAndItsIconFollowsThePanel) {
     harness.StepFrames(1);
     EXPECT_EQ(harness.GetEngine().ActiveSceneName(), GetParam().scene) << "the first press only closes the menu";
     EXPECT_TRUE(ShowsClosed());
+}
+
+// Opened on the home screen, the menu leaves the logo and every other control free, in the
+// scene's own shape and letterboxed into other windows.
+TEST(HomeMenuLayoutTest, TheOpenMenuCoversNeitherTheLogoNorAnotherControl) {
+    for (const PixelSize output : {PixelSize{1080, 1920}, PixelSize{960, 540}, PixelSize{800, 800}}) {
+        SCOPED_TRACE(std::to_string(output.width) + "x" + std::to_string(output.height));
+        Harness harness({.outputSize = output});
+        harness.Settings().SetInt("showUrl", 1);
+        ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+        harness.StepFrames(1);
+        ASSERT_TRUE(harness.Tap("MenuButton"));
+        harness.StepFrames(1);
+        const std::vector<const char*> opened = {"MenuButton", "SoundButton", "LanguageButton", "CaptionsButton"};
+        const std::vector<const char*> others = {"Title", "GirlPortrait", "PlayButton", "PrivacyButton"};
+        std::vector<Rect> openedRects;
+        for (const char* name : opened) {
+            SceneObject* object = harness.Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            const std::optional<Rect> rect = harness.ScreenRectOf(*object);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(Rect(0, 0, output.width, output.height).Contains(rect->Min()) &&
+                        Rect(0, 0, output.width, output.height).Contains(rect->Max())) << name << " leaves the window";
+            for (std::size_t before = 0; before < openedRects.size(); ++before) {
+                EXPECT_FALSE(rect->Overlaps(openedRects[before])) << name << " covers " << opened[before];
+            }
+            for (const char* other : others) {
+                SceneObject* control = harness.Find(other);
+                ASSERT_NE(control, nullptr) << other;
+                EXPECT_FALSE(rect->Overlaps(*harness.ScreenRectOf(*control))) << name << " covers " << other;
+            }
+            openedRects.push_back(*rect);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenu, MenuPanelTest,

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/StringTable.h"
+#include "engine/ui/Text.h"
 #include "shell/MenuManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "tests/support/Harness.h"
@@ -52,6 +54,41 @@ TEST(PopUpTitleTest, ABlankTitleLeavesNoEmptyRibbonAndATitleBringsItBack) {
     menus->ShowPopUpDialogTitleText("Well done!");
     harness.StepFrames(1);
     EXPECT_NE(RibbonEnds(harness, area), blank) << "the ribbon does not show with its title";
+}
+
+// The face-paint salon's questions carry a blank title: no ribbon shows on them, in either
+// language, and the question itself is there to read.
+TEST(PopUpTitleTest, TheFacePaintLeaveQuestionsShowNoRibbon) {
+    struct Dialog {
+        const char* button;
+        const char* popUp;
+    };
+    for (const Language language : {Language::English, Language::Chinese}) {
+        for (const Dialog dialog : {Dialog{"HomeButton", "LeaveSceneDialog"}, Dialog{"PreviousButton", "GoToPreviousSalonDialog"}}) {
+            SCOPED_TRACE(dialog.popUp);
+            Harness harness;
+            harness.Settings().SetInt("showUrl", 1);
+            StringTable::SetCurrent(language);
+            ASSERT_TRUE(harness.LoadScene("FacePaintSalon"));
+            harness.StepFrames(1);
+            ASSERT_TRUE(harness.Tap(dialog.button));
+            harness.StepSeconds(1.0);
+            SceneObject* body = harness.Find(std::string("Canvas/PopUps/") + dialog.popUp + "/AnimationHolder/Body");
+            ASSERT_NE(body, nullptr) << "the question did not open";
+            SceneObject* ribbon = body->Find("HeaderHolder");
+            ASSERT_NE(ribbon, nullptr);
+            const Rect area = *harness.ScreenRectOf(*ribbon);
+            const std::vector<std::uint8_t> shown = RibbonEnds(harness, area);
+            ribbon->SetActive(false);
+            harness.StepFrames(1);
+            EXPECT_EQ(RibbonEnds(harness, area), shown) << "a ribbon shows with nothing on it";
+            SceneObject* question = body->Find("ContentHolder/TextBG/TextMessage");
+            const Text* text = question ? question->GetComponent<Text>() : nullptr;
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->text.empty());
+        }
+    }
+    StringTable::SetCurrent(Language::English);
 }
 
 }  // namespace
