@@ -193,10 +193,11 @@ try {
   await check('the launch counter and the sound switch survive reloads, even one straight after a write', async () => {
     const settingsErrors = [];
     const game = await openGame(browser, '?log=info', settingsErrors);
+    // The menu button at the top right; its first entry, the sound switch, opens to its left.
     const toggleSound = async () => {
       await tap(game, 960, 120);
       await waitSeconds(game, 0.5);
-      await tap(game, 960, 300);
+      await tap(game, 780, 120);
     };
     const reload = async () => {
       const seen = game.lines.length;
