@@ -19,7 +19,6 @@ std::filesystem::path& Override() {
     return folder;
 }
 
-#if defined(__linux__) && !defined(__ANDROID__)
 std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
@@ -38,7 +37,6 @@ std::optional<std::filesystem::path> HomeFromPasswordDatabase() {
     }
     return std::filesystem::path(found->pw_dir);
 }
-#endif
 
 }  // namespace
 
