@@ -109,8 +109,8 @@ RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& 
     // and then only at its newlines: the library would add an empty line after a full one.
     const bool breaksItself = style.wrapWidth > 0 && HasCjk(text);
     const std::string laidOut = breaksItself ? BreakLines(text, style.wrapWidth, [face](const std::string& line) {
-        int width = 0;
-        return TTF_SizeUTF8(face, line.c_str(), &width, nullptr) == 0 ? width : 0;
+        int lineWidth = 0;
+        return TTF_SizeUTF8(face, line.c_str(), &lineWidth, nullptr) == 0 ? lineWidth : 0;
     }) : text;
     const int wrapLength = breaksItself ? 0 : std::max(style.wrapWidth, 0);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, laidOut.c_str(), SDL_Color{255, 255, 255, 255},
