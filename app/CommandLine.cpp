@@ -52,6 +52,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
             options.headless = true;
         } else if (option == "--autoplay") {
             options.autoplay = true;
+        } else if (option == "--keep-data") {
+            options.keepData = true;
         } else if (option == "--monkey") {
             options.monkey = true;
         } else if (option == "--scene") {
@@ -119,7 +121,9 @@ std::string CommandLine::Usage() {
            "  --size WxH         window size in points, or the headless screen in pixels\n"
            "                     (default 540x960 window, 1080x1920 headless); the 9:16\n"
            "                     scene is letterboxed into any shape\n"
-           "  --autoplay         play the game by itself (needs the autoplay driver)\n"
+           "  --autoplay         play the game by itself (needs the autoplay driver), on a\n"
+           "                     fresh data folder of its own unless --data-dir is given\n"
+           "  --keep-data        keep the autoplay's own data folder after the run\n"
            "  --monkey           random fingers on the game for --frames frames (default 36000,\n"
            "                     ten minutes of game time), on a fresh data folder; stops at the\n"
            "                     first problem it sees with its seed, frame and a screenshot\n"

@@ -16,6 +16,8 @@ struct CommandLine {
     bool showHelp = false;
     bool headless = false;
     bool autoplay = false;
+    // The autoplay's own data folder stays after the run (it is removed otherwise).
+    bool keepData = false;
     bool monkey = false;
     std::string firstScene = "PreloadScene";
     std::optional<std::filesystem::path> dataFolder;

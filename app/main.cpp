@@ -123,6 +123,13 @@ int Run(const CommandLine& options) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return Fail("cannot create the data folder " + dataFolder.string() + ": " + error.message());
+    // The autoplay's own folder is a scratch folder: gone at exit, after the engine, unless kept.
+    const bool isScratchFolder = options.autoplay && !options.dataFolder && !options.keepData;
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratchRemoval(
+        isScratchFolder ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
+            std::error_code ignored;
+            std::filesystem::remove_all(*folder, ignored);
+        });
 
     // SDL would pick ALSA and fail to open audio on a machine with no sound device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);

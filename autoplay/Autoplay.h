@@ -12,8 +12,8 @@ class Autoplay {
 public:
     // Adds the driver with the whole game's script; it reports to standard output.
     static bool Start(Engine& engine);
-    // A new empty folder under the system's temporary folder, kept after the run so the saved
-    // picture stays; nothing when none can be made.
+    // A new empty folder under the system's temporary folder (the app removes it at exit unless
+    // asked to keep it; the picture stays in the gallery); nothing when none can be made.
     static std::optional<std::filesystem::path> FreshDataFolder();
 };
 

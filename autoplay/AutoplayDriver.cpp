@@ -8,11 +8,12 @@
 #include "autoplay/AutoplaySteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
+#include "final/PictureWriter.h"
 
 namespace pelmora {
 
 AutoplayDriver::AutoplayDriver(std::vector<AutoplayStep> script, std::ostream& output)
-    : steps(std::move(script)), report(output) {}
+    : steps(std::move(script)), report(output), earlierGalleryCopies(PictureWriter::Shared().GalleryCopies().size()) {}
 
 void AutoplayDriver::BeginFrame(Engine& engine) {
     if (isFinished || hasFailed) return;
@@ -70,7 +71,9 @@ void AutoplayDriver::Finish(Engine& engine) {
         visits.back().leftAt = engine.Now();
         ReportVisit(visits.back());
     }
-    pictures = PicturesIn(engine.DataFolder());
+    PictureWriter::Shared().WaitUntilIdle();
+    const std::vector<std::string> galleryCopies = PictureWriter::Shared().GalleryCopies();
+    pictures.assign(galleryCopies.begin() + static_cast<std::ptrdiff_t>(earlierGalleryCopies), galleryCopies.end());
     for (const std::filesystem::path& picture : pictures) report << "picture saved: " << picture.string() << "\n";
     report << "autoplay done in " << AutoplaySteps::Seconds(engine.Now()) << " of game time, " << engine.FrameCount()
            << " frames" << std::endl;

@@ -3,7 +3,7 @@
 // frame's input phase. Every step has a watchdog on game time: a step that cannot happen fails
 // the run at the engine's error boundary (logged at error level and counted, so the app exits
 // with an error) and the game quits. It prints one line per scene visited and, when the script
-// is done, the pictures saved in the data folder, then quits the game.
+// is done, the gallery copies of the pictures it saved, then quits the game.
 
 #include <chrono>
 #include <filesystem>
@@ -36,7 +36,7 @@ public:
     bool IsFinished() const { return isFinished; }
     bool HasFailed() const { return hasFailed; }
     const std::vector<SceneVisit>& Visits() const { return visits; }
-    // Saved pictures found in the data folder when the script ended.
+    // The gallery copies of the pictures saved while it played.
     const std::vector<std::filesystem::path>& Pictures() const { return pictures; }
 
     // Every PNG file below the folder, in name order.
@@ -56,6 +56,8 @@ private:
     WallClock::time_point lastFrameEnd = WallClock::now();
     std::vector<SceneVisit> visits;
     std::vector<std::filesystem::path> pictures;
+    // Gallery copies written in this process before the driver came: not its pictures.
+    std::size_t earlierGalleryCopies = 0;
     bool isFinished = false;
     bool hasFailed = false;
 };

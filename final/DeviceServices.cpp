@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
+#include "final/PictureFiles.h"
+#include "final/Share.h"
 #include "platform/clock/SystemDeviceClock.h"
 #include "platform/host/HostError.h"
 #include "shell/GlobalVariables.h"
@@ -55,6 +57,20 @@ HostActivity& DeviceServices::CurrentActivity() {
 void DeviceServices::ReportHostFailure(const std::exception& error) {
     Log::Error(hostFailureLine);
     Log::Warning(std::string("host call failed: ") + error.what());
+}
+
+void DeviceServices::BeginFrame(Engine& engine) {
+    if (hasClearedPictureFolders) return;
+    hasClearedPictureFolders = true;
+    std::string galleryFolder;
+    try {
+        galleryFolder = Share::ReturnGalleryFolder();
+    } catch (const std::exception&) {
+        // Already logged; the data folder is cleared all the same.
+    }
+    const int removed = PictureFiles::RemoveAbandonedTemporaries(engine.DataFolder(), galleryFolder,
+                                                                 GlobalVariables::defaultPictureDirectoryName);
+    if (removed > 0) Log::Info("removed " + std::to_string(removed) + " unfinished picture files of an earlier run");
 }
 
 DeviceClock& DeviceServices::CurrentClock() {

@@ -7,7 +7,8 @@
 //   DeviceServices::CurrentHost();   // from any script, nullptr without a host
 //
 // The host's permission answers reach the object carrying GlobalVariables as the named message
-// "OnPermissionStatus", on the main loop.
+// "OnPermissionStatus", on the main loop. On its first frame it clears the picture folders of the
+// temporaries of saves killed mid-write.
 
 #include <exception>
 #include <memory>
@@ -44,7 +45,11 @@ public:
     HostBridge* Host() const { return host.get(); }
     DeviceClock& Clock() const { return *clock; }
 
+    // On the first frame: clears the picture folders of what saves killed mid-write left.
+    void BeginFrame(Engine& engine) override;
+
 private:
+    bool hasClearedPictureFolders = false;
     std::unique_ptr<HostBridge> host;
     std::unique_ptr<DeviceClock> clock;
 };

@@ -135,16 +135,14 @@ void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, 
     if (!outcome.failure.empty()) {
         Log::Error("Picture not saved: " + outcome.failure);
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.notSaved"));
-        // Nothing new reached the gallery, so there is nothing for it to index.
-        return;
-    }
-    if (outcome.galleryPath.empty()) {
+    } else if (outcome.galleryPath.empty()) {
         if (dialog) dialog->Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
     } else {
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
     }
-    Share::RefreshGalleryFolder(outcome.galleryPath);
+    // A gallery copy written beside a failed private one is still a new picture to index.
+    if (outcome.failure.empty() || !outcome.galleryPath.empty()) Share::RefreshGalleryFolder(outcome.galleryPath);
 }
 
 void DialogSavePictureManager::WaitAndShowFailure() {

@@ -1,15 +1,9 @@
 #include "final/PictureFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
-#include "engine/core/Portability.h"
-#include "engine/png/Png.h"
+#include "engine/core/DurableFile.h"
+#include "engine/core/Log.h"
 
 namespace pelmora {
 namespace {
@@ -30,65 +24,65 @@ void RequireNames(std::string_view directoryName, std::string_view pictureName) 
     RequireComponent("the picture name", pictureName);
 }
 
+// The folder text comes from the host: a relative one would land wherever the app runs.
+void RequireAbsolute(std::string_view galleryFolder) {
+    if (galleryFolder.empty() || galleryFolder.front() != '/') {
+        throw PictureSaveError("the gallery folder is not an absolute path: \"" + std::string(galleryFolder) + "\"");
+    }
+}
+
+// A base folder text that ends with its separator, then the picture folder's name.
+fs::path PictureFolder(std::string_view base, std::string_view directoryName) {
+    return std::string(base) + std::string(directoryName);
+}
+
 void EnsureFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw PictureSaveError("cannot create the folder " + folder.string() + ": " + error.message());
 }
 
-// Moves `from` to `to` unless `to` exists, in one step, so a picture of that name is never
-// overwritten and never half there. Filesystems without a no-replace rename get a hard link.
-bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::string& reason) {
-    if (portable::RenameWithoutReplacing(from.c_str(), to.c_str()) == 0) return true;
-    if (errno == EINVAL || errno == ENOSYS) {
-        if (link(from.c_str(), to.c_str()) == 0) {
-            unlink(from.c_str());
-            return true;
-        }
-    }
-    reason = errno == EEXIST ? std::string("a file of that name is already there") : std::strerror(errno);
-    return false;
+// Two pictures saved within one second, by a quick child or by two running games, share the
+// time stamp: the later one takes the next free of name-2, name-3, ...
+constexpr int namesPerTimeStamp = 999;
+
+std::string PictureFileName(std::string_view pictureName, int attempt) {
+    std::string name(pictureName);
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    return name.append(".png");
+}
+
+std::string WriteUnderFreeName(const fs::path& folder, std::string_view pictureName, std::span<const std::uint8_t> png) {
+    EnsureFolder(folder);
+    const FileWriteResult written = DurableFile::CreateUnderFreeName(
+        folder, [pictureName](int attempt) { return PictureFileName(pictureName, attempt); }, namesPerTimeStamp, png);
+    if (!written) throw PictureSaveError(written.reason);
+    if (!written.warning.empty()) Log::Warning("picture written to " + written.path.string() + ", but " + written.warning);
+    return written.path.string();
 }
 
 }  // namespace
 
-std::string PictureFiles::PrivatePath(const fs::path& dataFolder, std::string_view directoryName,
-                                      std::string_view pictureName) {
-    return dataFolder.string() + "/" + std::string(directoryName) + "/" + std::string(pictureName) + ".png";
-}
-
-std::string PictureFiles::GalleryPath(std::string_view galleryFolder, std::string_view directoryName,
-                                      std::string_view pictureName) {
-    return std::string(galleryFolder) + std::string(directoryName) + "/" + std::string(pictureName) + ".png";
-}
-
 std::string PictureFiles::WritePrivateCopy(const fs::path& dataFolder, std::string_view directoryName,
                                            std::string_view pictureName, std::span<const std::uint8_t> png) {
     RequireNames(directoryName, pictureName);
-    EnsureFolder(dataFolder.string() + "/" + std::string(directoryName));
-    const std::string path = PrivatePath(dataFolder, directoryName, pictureName);
-    if (const FileWriteResult written = WriteFileAtomically(path, png); !written) throw PictureSaveError(written.reason);
-    return path;
+    return WriteUnderFreeName(PictureFolder(dataFolder.string() + "/", directoryName), pictureName, png);
 }
 
 std::string PictureFiles::WriteGalleryCopy(std::string_view galleryFolder, std::string_view directoryName,
                                            std::string_view pictureName, std::span<const std::uint8_t> png) {
     RequireNames(directoryName, pictureName);
-    // The folder text comes from the host: a relative one would land wherever the app runs.
-    if (galleryFolder.empty() || galleryFolder.front() != '/') {
-        throw PictureSaveError("the gallery folder is not an absolute path: \"" + std::string(galleryFolder) + "\"");
+    RequireAbsolute(galleryFolder);
+    return WriteUnderFreeName(PictureFolder(galleryFolder, directoryName), pictureName, png);
+}
+
+int PictureFiles::RemoveAbandonedTemporaries(const fs::path& dataFolder, std::string_view galleryFolder,
+                                             std::string_view directoryName) {
+    int removed = DurableFile::RemoveAbandonedTemporaries(PictureFolder(dataFolder.string() + "/", directoryName));
+    if (!galleryFolder.empty()) {
+        removed += DurableFile::RemoveAbandonedTemporaries(PictureFolder(galleryFolder, directoryName));
     }
-    EnsureFolder(std::string(galleryFolder) + std::string(directoryName));
-    const std::string path = GalleryPath(galleryFolder, directoryName, pictureName);
-    // Whole first under a name of our own, then moved in only if the final name is free.
-    const std::string staged = path + ".part-" + std::to_string(getpid());
-    if (const FileWriteResult written = WriteFileAtomically(staged, png); !written) throw PictureSaveError(written.reason);
-    std::string reason;
-    if (!MoveWithoutReplacing(staged, path, reason)) {
-        unlink(staged.c_str());
-        throw PictureSaveError("cannot copy the picture to " + path + ": " + reason);
-    }
-    return path;
+    return removed;
 }
 
 }  // namespace pelmora

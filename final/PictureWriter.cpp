@@ -38,6 +38,11 @@ void PictureWriter::WaitUntilIdle() {
     changed.wait(lock, [this] { return jobs.empty() && !isRunning; });
 }
 
+std::vector<std::string> PictureWriter::GalleryCopies() const {
+    const std::lock_guard lock(mutex);
+    return galleryCopies;
+}
+
 void PictureWriter::Run() {
     std::unique_lock lock(mutex);
     while (!jobs.empty()) {
@@ -49,25 +54,46 @@ void PictureWriter::Run() {
         // The picture's pixels go here, off the main loop, unless the dialog still shows them.
         job = {};
         lock.lock();
+        if (!outcome.galleryPath.empty()) galleryCopies.push_back(outcome.galleryPath);
     }
     isRunning = false;
     changed.notify_all();
 }
 
 PictureSaveOutcome PictureWriter::Write(const PictureSaveRequest& request) {
-    try {
-        if (!request.picture || request.picture->Width() == 0 || request.picture->Height() == 0) {
-            throw PictureSaveError("there is no picture to save");
-        }
-        const std::vector<std::uint8_t> png = EncodePng(*request.picture, PngSettings{.channels = PngChannels::Rgb});
-        PictureFiles::WritePrivateCopy(request.dataFolder, request.directoryName, request.pictureName, png);
-        if (!request.galleryFailure.empty()) return {.failure = request.galleryFailure};
-        if (request.galleryFolder.empty()) return {};
-        return {.galleryPath =
-                    PictureFiles::WriteGalleryCopy(request.galleryFolder, request.directoryName, request.pictureName, png)};
-    } catch (const std::exception& error) {
-        return {.failure = error.what()};
+    if (!request.picture || request.picture->Width() == 0 || request.picture->Height() == 0) {
+        return {.failure = "there is no picture to save"};
     }
+    std::vector<std::uint8_t> png;
+    try {
+        png = EncodePng(*request.picture, PngSettings{.channels = PngChannels::Rgb});
+    } catch (const std::exception& error) {
+        return {.failure = std::string("the picture could not be encoded: ") + error.what()};
+    }
+    // Each copy is tried on its own: a full data folder must not keep the picture from the gallery.
+    PictureSaveOutcome outcome;
+    const auto addFailure = [&outcome](std::string_view copy, std::string_view why) {
+        outcome.failure += (outcome.failure.empty() ? "" : "; ") + std::string(copy) + " failed: " + std::string(why);
+    };
+    const auto attempt = [&addFailure](std::string_view copy, const auto& write) {
+        try {
+            return write();
+        } catch (const std::exception& error) {
+            addFailure(copy, error.what());
+            return std::string();
+        }
+    };
+    outcome.privatePath = attempt("the private copy", [&] {
+        return PictureFiles::WritePrivateCopy(request.dataFolder, request.directoryName, request.pictureName, png);
+    });
+    if (!request.galleryFailure.empty()) {
+        addFailure("the gallery copy", request.galleryFailure);
+    } else if (!request.galleryFolder.empty()) {
+        outcome.galleryPath = attempt("the gallery copy", [&] {
+            return PictureFiles::WriteGalleryCopy(request.galleryFolder, request.directoryName, request.pictureName, png);
+        });
+    }
+    return outcome;
 }
 
 }  // namespace pelmora

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/resources/Texture.h"
 
@@ -34,9 +35,10 @@ struct PictureSaveRequest {
 };
 
 struct PictureSaveOutcome {
-    // Why the save failed; empty when every copy asked for was written.
+    // Which copies failed and why; empty when every copy asked for was written.
     std::string failure{};
-    // The gallery copy's path; empty without a gallery folder.
+    // The paths written; empty for a copy that was not written.
+    std::string privatePath{};
     std::string galleryPath{};
 };
 
@@ -54,8 +56,11 @@ public:
     void Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone);
     // Blocks until every queued save is written and its outcome posted.
     void WaitUntilIdle();
+    // The gallery copies this writer has written, in the order written.
+    std::vector<std::string> GalleryCopies() const;
 
-    // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy.
+    // The save itself, on the calling thread: the PNG, the private copy, then the gallery copy,
+    // each copy tried whatever became of the other.
     static PictureSaveOutcome Write(const PictureSaveRequest& request);
 
 private:
@@ -66,9 +71,10 @@ private:
 
     void Run();
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> jobs;
+    std::vector<std::string> galleryCopies;
     bool isRunning = false;
     std::thread worker;
 };

@@ -58,7 +58,8 @@ public:
     std::string notificationMessage;
 
     bool storageGranted = false;
-    std::string pictureDirectoryName = "Pelmora";
+    static constexpr const char* defaultPictureDirectoryName = "Pelmora";
+    std::string pictureDirectoryName = defaultPictureDirectoryName;
     bool doingStorageRequest = false;
 
     void Awake() override;

@@ -89,6 +89,9 @@
   }
 
   const gameArguments = autoplay ? ['--autoplay'] : ['--data-dir', dataFolder];
+  // ?log=info (or debug) shows the game's own log lines in the browser's console.
+  const logLevel = parameters.get('log');
+  if (logLevel) gameArguments.push('--log-level', logLevel);
   window.Module = {
     canvas,
     arguments: gameArguments,

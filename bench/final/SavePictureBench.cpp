@@ -109,7 +109,7 @@ void BM_RawWriteOfTheSameBytes(benchmark::State& state) {
     }
     const std::string path = (world.folder / "raw.rgb").string();
     for (auto _ : state) {
-        if (!WriteFileAtomically(path, raw)) state.SkipWithError("raw write failed");
+        if (!DurableFile::Replace(path, raw)) state.SkipWithError("raw write failed");
     }
     state.counters["raw_bytes"] = static_cast<double>(raw.size());
 }

@@ -15,7 +15,7 @@ class SilentVoice;
 
 struct SilentAudioDevice::State {
     double now = 0.0;
-    std::vector<PlayedClip> played;
+    std::deque<PlayedClip> played;
     std::vector<SilentVoice*> voices;
 };
 
@@ -31,6 +31,7 @@ public:
     void Play() override {
         Stop();
         if (!Clip()) return;
+        if (state->played.size() == SilentAudioDevice::maximumPlayedClips) state->played.pop_front();
         state->played.push_back({Clip()->Name(), state->now, IsMuted(), Volume()});
         elapsed = 0.0;
         // A clip of no length is over as soon as it starts, looping or not.
@@ -68,7 +69,7 @@ void SilentAudioDevice::Advance(double seconds) {
     for (SilentVoice* voice : state->voices) voice->Advance(seconds);
 }
 
-const std::vector<PlayedClip>& SilentAudioDevice::PlayedClips() const { return state->played; }
+const std::deque<PlayedClip>& SilentAudioDevice::PlayedClips() const { return state->played; }
 
 void SilentAudioDevice::ClearPlayedClips() { state->played.clear(); }
 

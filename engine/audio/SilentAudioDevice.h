@@ -1,7 +1,9 @@
 #pragma once
 // Plays nothing, but keeps the state sound would have on game time: a clip plays for exactly
-// its duration of Advance()d seconds, and every Play is logged so tests can ask what was heard.
+// its duration of Advance()d seconds, and the latest plays are logged so tests can ask what was
+// heard. Only the last maximumPlayedClips are kept: a headless game may run for days.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +27,11 @@ public:
     std::unique_ptr<AudioVoice> CreateVoice() override;
     void Advance(double seconds) override;
 
-    const std::vector<PlayedClip>& PlayedClips() const;
+    // Far more plays than any test looks back on; a few tens of kilobytes.
+    static constexpr std::size_t maximumPlayedClips = 512;
+
+    // The latest plays, oldest first.
+    const std::deque<PlayedClip>& PlayedClips() const;
     void ClearPlayedClips();
 
     struct State;

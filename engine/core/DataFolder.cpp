@@ -19,7 +19,6 @@ std::filesystem::path& Override() {
     return folder;
 }
 
-#if defined(__linux__) && !defined(__ANDROID__)
 std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
@@ -38,7 +37,6 @@ std::optional<std::filesystem::path> HomeFromPasswordDatabase() {
     }
     return std::filesystem::path(found->pw_dir);
 }
-#endif
 
 }  // namespace
 
@@ -51,11 +49,15 @@ std::optional<std::filesystem::path> DataFolder::DefaultPath() {
     return std::nullopt;
 #else
     if (const auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *dataHome / ApplicationFolderName;
-    auto home = AbsoluteFromEnvironment("HOME");
-    if (!home) home = HomeFromPasswordDatabase();
+    const auto home = HomeFolder();
     if (!home) return std::nullopt;
     return *home / ".local" / "share" / ApplicationFolderName;
 #endif
+}
+
+std::optional<std::filesystem::path> DataFolder::HomeFolder() {
+    if (auto home = AbsoluteFromEnvironment("HOME")) return home;
+    return HomeFromPasswordDatabase();
 }
 
 std::filesystem::path DataFolder::Path() {

@@ -17,6 +17,8 @@ public:
     // The folder from the XDG rules alone; nullopt when neither XDG_DATA_HOME nor a home
     // folder is known (a relative XDG_DATA_HOME is ignored, as the rules say).
     static std::optional<std::filesystem::path> DefaultPath();
+    // $HOME when it is an absolute path, else the home the password file gives this user.
+    static std::optional<std::filesystem::path> HomeFolder();
     // An empty path clears the override.
     static void SetOverride(const std::filesystem::path& folder);
     // Creates the folder; false and an error line when it cannot.

@@ -6,8 +6,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
-#include <fcntl.h>
-#include <unistd.h>
+#include "engine/core/FileCalls.h"
+#include "engine/core/FileDescriptor.h"
 #endif
 
 namespace pelmora {
@@ -24,14 +24,11 @@ std::optional<std::string> MakeFolderDurable(const std::filesystem::path&) {
 #else
 
 std::optional<std::string> MakeFolderDurable(const std::filesystem::path& folder) {
-    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return std::error_code(errno, std::generic_category()).message();
-    int result = 0;
-    while ((result = ::fsync(directory)) != 0 && errno == EINTR) {
+    const FileDescriptor directory(FileCalls::OpenFolder(folder.string()));
+    if (directory.Get() < 0) return std::error_code(errno, std::generic_category()).message();
+    while (FileCalls::SyncFolder(directory.Get(), folder.string()) != 0) {
+        if (errno != EINTR) return std::error_code(errno, std::generic_category()).message();
     }
-    const int error = errno;
-    ::close(directory);
-    if (result != 0) return std::error_code(error, std::generic_category()).message();
     return std::nullopt;
 }
 

@@ -29,6 +29,16 @@ LogState& State() {
     return state;
 }
 
+// Far longer than any line the game means to write, short enough that a catalogue holding a
+// megabyte-long name cannot flood the log with it at every scene start.
+std::string BoundedText(std::string_view text) {
+    if (text.size() <= Log::maximumLineBytes) return std::string(text);
+    std::size_t kept = Log::maximumLineBytes;
+    // Never half a UTF-8 character: back up over continuation bytes.
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+    return std::string(text.substr(0, kept)).append(Log::cutMark).append(std::to_string(text.size())).append(" bytes in all]");
+}
+
 SDL_LogPriority Priority(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return SDL_LOG_PRIORITY_DEBUG;
@@ -67,7 +77,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (!state.enabled.load()) return;
-    const LogLine line{level, std::string(text)};
+    const LogLine line{level, BoundedText(text)};
     if (state.standardError.load() && level >= state.outputLevel.load()) {
         // "%s": a line is text to show, never a format.
         SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, Priority(level), "%s", line.text.c_str());

@@ -2,7 +2,7 @@
 // The engine log: plain lines with a level, a global off switch, and sinks (captures in tests).
 // Lines reach the player's side through SDL_Log, which writes stderr on the desktop, the
 // browser's console in a web build and logcat on Android. The game's own lines pass through
-// unchanged.
+// unchanged; a line longer than maximumLineBytes is cut, with a mark that says so.
 
 #include <functional>
 #include <mutex>
@@ -29,6 +29,11 @@ struct LogLine {
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
+
+    // A longer line is cut there (never inside a character) and ends with the mark, then its
+    // whole length: "... [cut: 10485760 bytes in all]".
+    static constexpr std::size_t maximumLineBytes = 2000;
+    static constexpr std::string_view cutMark = " ... [cut: ";
 
     static void Debug(std::string_view text);
     static void Info(std::string_view text);

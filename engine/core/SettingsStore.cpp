@@ -18,7 +18,8 @@
 #include <libdeflate.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DurableFolder.h"
+#include "engine/core/DurableFile.h"
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
 
 namespace pelmora {
@@ -30,7 +31,8 @@ constexpr std::string_view Header = "pelmora-settings 1\n";
 constexpr std::string_view ChecksumPrefix = "crc32 ";
 constexpr std::size_t ChecksumDigits = 8;
 
-std::string TemporaryPrefix() { return std::string(SettingsStore::FileName) + ".tmp."; }
+// Earlier builds' temporaries: this one never writes such a name.
+std::string EarlierTemporaryPrefix() { return std::string(SettingsStore::FileName) + ".tmp."; }
 
 std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -44,81 +46,17 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-// Closes on every path, so a failed write leaks no descriptor.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int openedDescriptor) : descriptor(openedDescriptor) {}
-    ~FileDescriptor() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return descriptor; }
-    // close() reports delayed write errors, so its result counts; no retry on EINTR (Linux
-    // frees the descriptor either way).
-    bool Close() {
-        const int result = ::close(descriptor);
-        descriptor = -1;
-        return result == 0;
-    }
-
-private:
-    int descriptor;
-};
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool SyncRetrying(int descriptor) {
-    while (::fsync(descriptor) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
-
-// Replaces `file` with `bytes` so that a crash at any moment leaves the old or the new
-// contents; on failure the old file is untouched and the temporary removed.
+// Replaces `file` with `bytes`: a crash at any moment leaves the old or the new contents; on
+// failure the old file is untouched and nothing is left behind.
 std::optional<std::string> ReplaceAtomically(const std::filesystem::path& folder, const std::filesystem::path& file,
                                              std::string_view bytes) {
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
-
-    std::string temporaryName = (folder / TemporaryPrefix()).string() + "XXXXXX";
-    std::vector<char> nameBuffer(temporaryName.begin(), temporaryName.end());
-    nameBuffer.push_back('\0');
-    FileDescriptor temporary(::mkostemp(nameBuffer.data(), O_CLOEXEC));
-    if (temporary.Get() < 0) return "cannot create a temporary file in " + folder.string() + ": " + ErrorText(errno);
-    temporaryName = nameBuffer.data();
-
-    const auto fail = [&](std::string_view step) {
-        const std::string problem = std::string(step) + " " + temporaryName + ": " + ErrorText(errno);
-        ::unlink(temporaryName.c_str());
-        return problem;
-    };
-    if (!WriteAll(temporary.Get(), bytes)) return fail("cannot write");
-    if (!SyncRetrying(temporary.Get())) return fail("cannot flush");
-    if (!temporary.Close()) return fail("cannot close");
-    if (::rename(temporaryName.c_str(), file.c_str()) != 0) return fail("cannot rename into place");
-
-    // The rename is durable only once the folder entry is on disk. The new file is already in
-    // place here, so a failure is worth a warning, not a failed save.
-    if (const std::optional<std::string> problem = MakeFolderDurable(folder)) {
-        Log::Warning("settings saved, but the folder " + folder.string() + " could not be flushed: " + *problem);
-    }
+    const FileWriteResult written =
+        DurableFile::Replace(file, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (!written) return written.reason;
+    if (!written.warning.empty()) Log::Warning("settings saved, but " + written.warning);
     return std::nullopt;
 }
 
@@ -243,10 +181,12 @@ void SettingsStore::Load() {
 
 void SettingsStore::RemoveStaleTemporaryFiles() const {
     // Only a crash between creating and renaming a temporary leaves one; nothing reads it.
+    DurableFile::RemoveAbandonedTemporaries(folder);
+    // Earlier builds named theirs differently and never wrote them with a lock.
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return;
-    const std::string prefix = TemporaryPrefix();
+    const std::string prefix = EarlierTemporaryPrefix();
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix)) std::filesystem::remove(entry.path(), error);

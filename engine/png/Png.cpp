@@ -1,14 +1,9 @@
 #include "engine/png/Png.h"
 
-#include <fcntl.h>
 #include <libdeflate.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -96,8 +91,6 @@ void AppendZlibStream(const Texture& texture, const PngSettings& settings, std::
     out.resize(start + compressedSize);
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& settings) {
@@ -124,39 +117,9 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture, const PngSettings& s
     return png;
 }
 
-FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    static std::atomic<unsigned> nextTemporary{0};
-    const std::string temporary =
-        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(nextTemporary.fetch_add(1));
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file < 0) return {false, "cannot create " + temporary + ": " + ErrnoText()};
-
-    std::string failure;
-    std::size_t written = 0;
-    while (written < bytes.size() && failure.empty()) {
-        const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            failure = "cannot write " + temporary + ": " + ErrnoText();
-        } else {
-            written += static_cast<std::size_t>(count);
-        }
-    }
-    if (failure.empty() && fsync(file) != 0) failure = "cannot flush " + temporary + ": " + ErrnoText();
-    if (close(file) != 0 && failure.empty()) failure = "cannot close " + temporary + ": " + ErrnoText();
-    if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = "cannot rename " + temporary + " to " + path + ": " + ErrnoText();
-    }
-    if (!failure.empty()) {
-        unlink(temporary.c_str());
-        return {false, failure};
-    }
-    return {true, {}};
-}
-
 FileWriteResult WritePngFile(const Texture& texture, const std::string& path, const PngSettings& settings) {
     if (texture.Width() == 0 || texture.Height() == 0) return {false, "an empty picture has no PNG form: " + path};
-    return WriteFileAtomically(path, EncodePng(texture, settings));
+    return DurableFile::Replace(path, EncodePng(texture, settings));
 }
 
 }  // namespace pelmora

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DurableFile.h"
 #include "engine/resources/Texture.h"
 
 namespace pelmora {
@@ -47,16 +48,8 @@ PngDecoding DecodePngQuietly(std::span<const std::uint8_t> bytes);
 // and the reference the faster reader is checked against.
 PngDecoding DecodePngWithLibspng(std::span<const std::uint8_t> bytes);
 
-struct FileWriteResult {
-    bool succeeded = false;
-    std::string reason;  // empty on success
-
-    explicit operator bool() const { return succeeded; }
-};
-
-// Writes bytes under a temporary name in the same folder, flushes and renames, so the final
-// name never holds a partial file. An existing file of that name is replaced whole.
-FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// Encodes and writes the picture durably (DurableFile::Replace): the final name never holds a
+// partial file, and an existing file of that name is replaced whole.
 FileWriteResult WritePngFile(const Texture& texture, const std::string& path, const PngSettings& settings = {});
 
 }  // namespace pelmora

@@ -47,6 +47,7 @@ ResourcePath::Lookup ResourcePath::Find(const std::filesystem::path& canonicalRo
     const std::filesystem::path joined = canonicalRoot / std::filesystem::path(relativePath);
     // canonical() needs the file to exist, which is also the "is it there" question.
     const std::filesystem::path resolved = std::filesystem::canonical(joined, error);
+    if (error == std::errc::permission_denied) return {.outcome = Lookup::Outcome::Forbidden, .file = {}};
     if (error) return {};
     if (!IsUnder(canonicalRoot, resolved)) return {.outcome = Lookup::Outcome::Escapes, .file = {}};
     if (!std::filesystem::is_regular_file(resolved, error)) return {};

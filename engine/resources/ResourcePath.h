@@ -21,7 +21,8 @@ public:
 
     // The outcome of looking a checked path up under a root.
     struct Lookup {
-        enum class Outcome { Found, Missing, Escapes };
+        // Forbidden: a folder on the way may not be entered, so whether the file is there is unknown.
+        enum class Outcome { Found, Missing, Escapes, Forbidden };
         Outcome outcome = Outcome::Missing;
         std::filesystem::path file;  // canonical, when found
     };

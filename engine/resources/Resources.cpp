@@ -110,6 +110,10 @@ std::string RefusalText(std::string_view path, std::string_view reason) {
     return "resource path escapes assets/: " + Printable(path) + " (refused: " + std::string(reason) + ")";
 }
 
+std::string ForbiddenText(std::string_view path) {
+    return "cannot read resource " + Printable(path) + ": permission denied on a folder on its way";
+}
+
 // The file a path names, or the line that says why there is none. Caller holds the lock.
 struct Resolution {
     std::optional<std::filesystem::path> file;
@@ -126,6 +130,9 @@ Resolution TryResolveLocked(const Cache& cache, std::string_view path, ResourceK
             return {std::nullopt, RefusalText(path, "resolves outside the assets root")};
         }
         if (lookup.outcome == ResourcePath::Lookup::Outcome::Found) return {lookup.file, {}};
+        if (lookup.outcome == ResourcePath::Lookup::Outcome::Forbidden) {
+            return {std::nullopt, ForbiddenText(std::string(path) + std::string(extension))};
+        }
         tried += tried.empty() ? "" : ", ";
         tried += extension;
     }
@@ -323,6 +330,9 @@ std::vector<Sprite> Resources::LoadAllSprites(std::string_view path) {
     switch (lookup.outcome) {
         case ResourcePath::Lookup::Outcome::Escapes:
             Log::Error(RefusalText(metadataPath, "resolves outside the assets root"));
+            return {};
+        case ResourcePath::Lookup::Outcome::Forbidden:
+            Log::Error(ForbiddenText(metadataPath));
             return {};
         case ResourcePath::Lookup::Outcome::Missing:
             sprites.emplace_back();

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -22,22 +24,33 @@ Font::Font(std::string faceName, std::string fileBytes) : name(std::move(faceNam
 }
 
 Font::~Font() {
-    for (auto& [size, face] : sizes) {
-        if (face != nullptr) TTF_CloseFont(face);
+    for (auto& [size, open] : sizes) {
+        if (open.face != nullptr) TTF_CloseFont(open.face);
     }
     TTF_Quit();
 }
 
 TTF_Font* Font::AtPixelSize(int pixelSize) {
     if (pixelSize <= 0) return nullptr;
-    const auto found = sizes.find(pixelSize);
-    if (found != sizes.end()) return found->second;
+    pixelSize = std::min(pixelSize, maximumPixelSize);
+    if (const auto found = sizes.find(pixelSize); found != sizes.end()) {
+        found->second.lastUse = ++uses;
+        return found->second.face;
+    }
+    // Sizes that follow something that keeps changing would otherwise each hold a face for good.
+    if (sizes.size() >= maximumOpenSizes) {
+        const auto oldest = std::min_element(sizes.begin(), sizes.end(), [](const auto& left, const auto& right) {
+            return left.second.lastUse < right.second.lastUse;
+        });
+        if (oldest->second.face != nullptr) TTF_CloseFont(oldest->second.face);
+        sizes.erase(oldest);
+    }
     // At SDL2_ttf's 72 dots per inch a point is one pixel.
     TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (face == nullptr) {
         Log::Error("cannot open font " + name + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
     }
-    sizes.emplace(pixelSize, face);
+    sizes.emplace(pixelSize, OpenFace{.face = face, .lastUse = ++uses});
     return face;
 }
 

@@ -4,6 +4,8 @@
 // every string: a CJK face that carries Latin too, cut down to the characters the game shows
 // (tools/content/fonts).
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +28,15 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // The face at a pixel size (opened once per size); nullptr (logged once) when it cannot be.
+    // Larger sizes are drawn at this one: no text of the game comes near it.
+    static constexpr int maximumPixelSize = 512;
+    // Faces kept open at once; the least recently used closes when another size is asked for.
+    static constexpr std::size_t maximumOpenSizes = 16;
+
+    // The face at a pixel size (clamped to maximumPixelSize), valid until the next call; nullptr
+    // (logged) when it cannot be opened.
     TTF_Font* AtPixelSize(int pixelSize);
+    std::size_t OpenSizeCount() const { return sizes.size(); }
     // Whether the face draws the character rather than a box.
     bool HasGlyph(char32_t character);
     const std::string& Name() const { return name; }
@@ -36,7 +45,12 @@ private:
     std::string name;
     // SDL2_ttf reads the face from this memory for as long as a size of it is open.
     std::string bytes;
-    std::map<int, TTF_Font*> sizes;
+    struct OpenFace {
+        TTF_Font* face = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<int, OpenFace> sizes;
+    std::uint64_t uses = 0;
 };
 
 }  // namespace pelmora

@@ -94,13 +94,23 @@ RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& 
     const RasterizedText nothing{.glyphs = std::make_shared<Texture>(0, 0), .left = 0, .top = 0, .boxWidth = 0, .boxHeight = 0};
     TTF_Font* face = font.AtPixelSize(style.pixelSize);
     if (text.empty() || face == nullptr) return nothing;
+    // The laid-out text covers about its one-line size, however it wraps: a text too large to
+    // draw is told, not allocated.
+    int oneLineWidth = 0;
+    int oneLineHeight = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &oneLineWidth, &oneLineHeight) != 0 ||
+        static_cast<std::int64_t>(oneLineWidth) * oneLineHeight > maximumGlyphPixels) {
+        Log::Error("text of " + std::to_string(text.size()) + " bytes at " + std::to_string(style.pixelSize) +
+                   " px is too large to draw: \"" + text.substr(0, 80) + "...\"");
+        return nothing;
+    }
     TTF_SetFontWrappedAlign(face, ToWrappedAlign(style.alignment));
     // Latin text wraps at its spaces as the font library does; CJK text breaks where we choose,
     // and then only at its newlines: the library would add an empty line after a full one.
     const bool breaksItself = style.wrapWidth > 0 && HasCjk(text);
     const std::string laidOut = breaksItself ? BreakLines(text, style.wrapWidth, [face](const std::string& line) {
-        int width = 0;
-        return TTF_SizeUTF8(face, line.c_str(), &width, nullptr) == 0 ? width : 0;
+        int lineWidth = 0;
+        return TTF_SizeUTF8(face, line.c_str(), &lineWidth, nullptr) == 0 ? lineWidth : 0;
     }) : text;
     const int wrapLength = breaksItself ? 0 : std::max(style.wrapWidth, 0);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(face, laidOut.c_str(), SDL_Color{255, 255, 255, 255},

@@ -5,6 +5,7 @@
 // blends no empty pixels. Recently used results are kept, up to a small bound.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ struct RasterizedText {
 
 class TextRasterizer {
 public:
+    // A text whose glyphs would cover more is refused (logged): 64 MB of pixels, several screens.
+    static constexpr std::int64_t maximumGlyphPixels = 4096 * 4096;
+
     explicit TextRasterizer(Font& font, std::size_t capacity = 64);
 
     // The glyphs are never null: empty or blank text, or text that cannot be drawn (logged),

@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHostBridge.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "platform/host/HostError.h"
 #include "platform/host/XdgPicturesFolder.h"
@@ -43,7 +44,7 @@ public:
         RequireContext("returnGalleryFolder");
         const std::string folder = XdgPicturesFolder::Resolve(settings.home, settings.configHome);
         if (folder.empty()) {
-            Log::Warning("no gallery folder: HOME is not set to an absolute path");
+            Log::Warning("no gallery folder: no home folder is known");
             return {};
         }
         // A fresh account may not have its pictures folder yet; saving into it should still work.
@@ -73,9 +74,10 @@ private:
 };
 
 DesktopHostSettings DesktopHostSettings::FromEnvironment() {
-    const char* home = std::getenv("HOME");
+    // Without HOME the gallery is found from the same home as the data folder.
+    const std::optional<std::filesystem::path> home = DataFolder::HomeFolder();
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    return DesktopHostSettings{.home = home ? home : "", .configHome = configHome ? configHome : ""};
+    return DesktopHostSettings{.home = home ? home->string() : "", .configHome = configHome ? configHome : ""};
 }
 
 DesktopHostBridge::DesktopHostBridge(DesktopHostSettings hostSettings, MainThreadQueue& queue)

@@ -10,13 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/common/BodyRig.h"
 #include "shell/GlobalVariables.h"
 #include "scenes/common/SharedImages.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,35 +25,10 @@ namespace {
 constexpr const char* figureName = "PrincessFinalDressUp";
 constexpr Vector2 figureSize{1080.0f, 1920.0f};
 
-// Rig rectangles have a top-left origin with y down, in reference pixels.
-struct Rig {
-    std::map<std::string, Rect, std::less<>> parts;
-    std::map<std::string, Rect, std::less<>> slots;
-    Rect faceMask;
-    std::vector<std::string> drawOrder;
-};
-
-Rect ReadRect(const nlohmann::json& rect) {
-    return Rect{.x = rect.at("x").get<float>(),
-                   .y = rect.at("y").get<float>(),
-                   .width = rect.at("w").get<float>(),
-                   .height = rect.at("h").get<float>()};
-}
-
-Rig LoadRig() {
+BodyRig LoadRig() {
     const std::optional<std::string> text = Resources::LoadText("rig/body");
     if (!text) throw EngineError("the girl figure needs rig/body.json, which did not load");
-    try {
-        const nlohmann::json document = nlohmann::json::parse(*text);
-        Rig rig;
-        for (const auto& [name, rect] : document.at("parts").items()) rig.parts.emplace(name, ReadRect(rect));
-        for (const auto& [name, rect] : document.at("slots").items()) rig.slots.emplace(name, ReadRect(rect));
-        rig.faceMask = ReadRect(document.at("faceMask"));
-        rig.drawOrder = document.at("drawOrder").get<std::vector<std::string>>();
-        return rig;
-    } catch (const nlohmann::json::exception& error) {
-        throw EngineError(std::string("rig/body.json cannot be read: ") + error.what());
-    }
+    return BodyRig::Parse(*text);
 }
 
 // Centred pivots, so the change animation swells an item about its middle.
@@ -99,7 +72,7 @@ Image*& CharacterSlot(CharacterStruct& character, std::string_view slot) {
 }  // namespace
 
 GirlFigure BuildGirlFigure(SceneObject& parent) {
-    const Rig rig = LoadRig();
+    const BodyRig rig = LoadRig();
     const GlobalVariables* state = GlobalVariables::Instance;
     const int skinNumber = state ? state->skin : 0;
 

@@ -1,5 +1,7 @@
 #include "scenes/facepaint/FacePaintGirl.h"
 
+#include "scenes/facepaint/CloseUpRig.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/QuadCollider.h"
@@ -8,8 +10,6 @@
 #include "paint/PaintSurface.h"
 #include "scenes/common/SharedImages.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -27,43 +27,6 @@ constexpr int faceCanvasSize = 512;
 
 // Later layers cover earlier ones.
 enum Layer : int { bustLayer, faceLayer, paintLayer, eyeLayer, fringeLayer, necklaceLayer, earringLayer, hatLayer };
-
-// The close-up rectangles of the face template; fixed fallbacks keep the salon usable (and say
-// so) when the rig cannot be read.
-class CloseUpRig {
-public:
-    CloseUpRig() {
-        const std::optional<std::string> text = Resources::LoadText("rig/face");
-        if (!text) return;
-        rig = nlohmann::json::parse(*text, nullptr, false);
-        if (rig.is_discarded()) Log::Error("rig/face is not valid JSON; the girl uses the default close-up");
-    }
-
-    ScreenBox Face() const {
-        const nlohmann::json* closeUp = Find("closeUp");
-        return closeUp ? BoxOf(*closeUp) : ScreenBox{90.0f, 280.0f, 900.0f, 900.0f};
-    }
-
-    ScreenBox Landmark(const char* name) const {
-        const nlohmann::json* screen = Find("closeUpScreen");
-        if (screen && screen->contains(name)) return BoxOf((*screen)[name]);
-        Log::Error(std::string("rig/face has no close-up rectangle ") + name);
-        return Face();
-    }
-
-private:
-    const nlohmann::json* Find(const char* key) const {
-        if (!rig.is_object() || !rig.contains(key) || !rig[key].is_object()) return nullptr;
-        return &rig[key];
-    }
-
-    static ScreenBox BoxOf(const nlohmann::json& box) {
-        const auto number = [&box](const char* key) { return box.value(key, 0.0f); };
-        return ScreenBox{number("x"), number("y"), number("w"), number("h")};
-    }
-
-    nlohmann::json rig;
-};
 
 std::optional<Sprite> NamedSprite(const std::string& path, const std::string& name) {
     const std::vector<Sprite> sprites = Resources::LoadAllSprites(path);
@@ -103,7 +66,7 @@ Vector3 WorldCentreOf(const ScreenBox& box, float depth) {
 float WorldLengthOf(float screenPixels) { return screenPixels / screenPixelsPerWorldUnit; }
 
 FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
-    const CloseUpRig rig;
+    const CloseUpRig rig = CloseUpRig::Load();
     // The salon shows skins 0 to 2 only.
     const int shown = std::clamp(skin, 0, 2);
     const std::optional<Sprite> empty = Resources::LoadSprite(SharedImages::Figure("empty"));

@@ -35,7 +35,6 @@
 #include "scenes/facepaint/FacePaintSalonImages.h"
 #include "scenes/spa/SpaSalonImages.h"
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>

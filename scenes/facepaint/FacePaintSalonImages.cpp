@@ -1,6 +1,5 @@
 #include "scenes/facepaint/FacePaintSalonImages.h"
 
-#include "dressup/CategoryMappings.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "facepaint/FacePaintCatalogue.h"
@@ -10,34 +9,20 @@
 #include "scenes/common/SharedImages.h"
 #include "scenes/spa/SpaSalonImages.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <string>
 
 namespace pelmora {
 
 FacePaintMappings LoadFacePaintMappings() {
-    FacePaintMappings mappings;
     const std::optional<std::string> text = Resources::LoadText(FacePaintTexts::mappings);
-    if (!text) return mappings;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    ParseOutcome<std::vector<CategoryIndex>> groups = CategoryMappings::Read(json);
-    if (groups.IsError()) {
-        Log::Error(std::string(FacePaintTexts::mappings) + " cannot be read: " + groups.error);
+    if (!text) return {};
+    ParseOutcome<FacePaintMappings> mappings = FacePaintMappings::Parse(*text);
+    if (mappings.IsError()) {
+        Log::Error(std::string(FacePaintTexts::mappings) + " cannot be read: " + mappings.error);
         return {};
     }
-    mappings.categoriesMappings = std::move(*groups.value);
-    try {
-        for (const nlohmann::json& entry : json.at("texturesToExclude")) {
-            mappings.texturesToExclude.push_back({.categoryName = entry.at("categoryName").get<std::string>(),
-                                                  .textureName = entry.at("textureName").get<std::vector<std::string>>()});
-        }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(std::string(FacePaintTexts::mappings) + " cannot be read: " + error.what());
-        return {};
-    }
-    return mappings;
+    return std::move(*mappings.value);
 }
 
 SceneImageSet FacePaintSalonImages() {

@@ -6,9 +6,8 @@
 
 #include <vector>
 
-#include "dressup/CategoryIndex.h"
-#include "dressup/ExcludeItems.h"
 #include "engine/core/SceneRegistry.h"
+#include "facepaint/FacePaintMappings.h"
 
 namespace pelmora {
 
@@ -22,12 +21,6 @@ inline constexpr const char* earrings = "Items/Earrings/earrings";
 inline constexpr const char* necklaces = "Items/Necklaces/necklaces";
 inline constexpr const char* hats = "Items/Hats/hats";
 }  // namespace FacePaintImages
-
-// The salon's scene values for its catalogue.
-struct FacePaintMappings {
-    std::vector<CategoryIndex> categoriesMappings;
-    std::vector<ExcludeItems> texturesToExclude;
-};
 
 // A file that cannot be read leaves the salon with an empty catalogue and says why.
 FacePaintMappings LoadFacePaintMappings();

@@ -4,6 +4,7 @@
 // still builds (without the pieces it cannot place).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct SpaArtLayout {
     std::map<std::string, Vector2> toolTips;
 
     static SpaArtLayout Load();
+    // The same from the two files' texts; a text that is missing or not a JSON object leaves its
+    // lists empty (and says so).
+    static SpaArtLayout FromTexts(const std::optional<std::string>& layoutText, const std::optional<std::string>& tipsText);
 };
 
 }  // namespace pelmora

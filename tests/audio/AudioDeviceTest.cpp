@@ -119,6 +119,19 @@ TEST_F(AudioTest, SilentVoiceLoopsRestartsAndStops) {
     EXPECT_DOUBLE_EQ(played[2].atSeconds, 10.7);
 }
 
+TEST_F(AudioTest, TheSilentDeviceKeepsOnlyTheLatestPlays) {
+    SilentAudioDevice device;
+    auto voice = device.CreateVoice();
+    voice->SetClip(MakeClip("tap"));
+    const std::size_t plays = SilentAudioDevice::maximumPlayedClips * 3 + 7;
+    for (std::size_t play = 0; play < plays; ++play) {
+        voice->Play();
+        device.Advance(0.5);
+    }
+    ASSERT_EQ(device.PlayedClips().size(), SilentAudioDevice::maximumPlayedClips);
+    EXPECT_DOUBLE_EQ(device.PlayedClips().back().atSeconds, 0.5 * static_cast<double>(plays - 1)) << "the newest is kept";
+}
+
 TEST_F(AudioTest, VolumeIsClampedAndAVoiceMayOutliveItsDevice) {
     std::unique_ptr<AudioVoice> voice;
     {

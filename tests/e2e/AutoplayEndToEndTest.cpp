@@ -108,7 +108,7 @@ TEST_P(AutoplayOnAnyScreen, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutCon
     const std::filesystem::path picturePath = SavedPicture(run);
     ASSERT_FALSE(picturePath.empty()) << run.output;
     EXPECT_EQ(picturePath.extension(), ".png");
-    EXPECT_EQ(picturePath.parent_path().parent_path(), folder / "data");
+    EXPECT_EQ(picturePath.parent_path(), folder / "home" / "Pictures" / "Pelmora") << "the gallery copy is printed";
 
     const std::optional<Texture> picture = DecodePng(ReadBytes(picturePath));
     ASSERT_TRUE(picture) << picturePath << " is no PNG";
@@ -136,6 +136,30 @@ TEST_P(AutoplayOnAnyScreen, PlaysTheWholeGameAndSavesAPictureOfTheGirlWithoutCon
     ASSERT_GT(girlPixels, 10000) << "the harness drew no girl to look for";
     EXPECT_LT(controlPixelsInPicture, controlPixels / 100) << "controls or banner show in the picture";
     EXPECT_GT(girlPixelsInPicture, girlPixels * 3 / 4) << "the girl is missing from the picture";
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Without --data-dir the autoplay plays on a scratch folder of its own under the temporary
+// folder, which is gone at exit unless --keep-data asks for it.
+TEST(AutoplayEndToEnd, ItsOwnDataFolderIsRemovedAtExitUnlessKept) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    const auto play = [&folder](const std::string& name, const std::string& options) {
+        const std::filesystem::path run = folder / name;
+        std::filesystem::create_directories(run / "home");
+        std::filesystem::create_directories(run / "tmp");
+        return RunCommand("HOME=" + Quoted((run / "home").string()) + " TMPDIR=" + Quoted((run / "tmp").string()) + " " +
+                          Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") + " --headless --autoplay" + options);
+    };
+    std::future<ProcessResult> kept = std::async(std::launch::async, play, "kept", std::string(" --keep-data"));
+    const ProcessResult removed = play("removed", "");
+    const ProcessResult keptRun = kept.get();
+    ASSERT_EQ(removed.exitCode, 0) << removed.output << "\n" << removed.errors;
+    ASSERT_EQ(keptRun.exitCode, 0) << keptRun.output << "\n" << keptRun.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "removed" / "tmp"));
+    EXPECT_FALSE(std::filesystem::is_empty(folder / "kept" / "tmp"));
+    EXPECT_TRUE(std::filesystem::exists(SavedPicture(removed))) << "the gallery copy outlives the data folder";
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

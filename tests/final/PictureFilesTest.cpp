@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -56,17 +57,26 @@ TEST_F(PictureFilesTest, BothCopiesHoldThePictureUnderTheFolderAndTimeStamp) {
     EXPECT_EQ(FilesBelow(root).size(), 2u);
 }
 
-TEST_F(PictureFilesTest, PrivateCopyReplacesButGalleryCopyKeepsAPictureOfTheSameName) {
+TEST_F(PictureFilesTest, PicturesOfTheSameSecondAllSurviveUnderTheNextFreeNames) {
     const std::vector<std::uint8_t> earlier(100, 0x11);
-    PictureFiles::WritePrivateCopy(dataFolder, "Pelmora", "same", earlier);
-    PictureFiles::WriteGalleryCopy(gallery, "Pelmora", "same", earlier);
-
-    const std::string privatePath = PictureFiles::WritePrivateCopy(dataFolder, "Pelmora", "same", picture);
-    EXPECT_THROW(PictureFiles::WriteGalleryCopy(gallery, "Pelmora", "same", picture), PictureSaveError);
-
-    EXPECT_EQ(ReadBytes(privatePath), picture);
-    EXPECT_EQ(ReadBytes(gallery + "Pelmora/same.png"), earlier);
-    EXPECT_EQ(FilesBelow(gallery), std::vector<std::string>{"Pelmora/same.png"});
+    const std::vector<std::uint8_t> later(200, 0x22);
+    const std::vector<std::pair<const char*, std::function<std::string(const std::vector<std::uint8_t>&)>>> copies{
+        {"private", [this](const auto& png) { return PictureFiles::WritePrivateCopy(dataFolder, "Pelmora", "same", png); }},
+        {"gallery", [this](const auto& png) { return PictureFiles::WriteGalleryCopy(gallery, "Pelmora", "same", png); }},
+    };
+    for (const auto& [copy, write] : copies) {
+        SCOPED_TRACE(copy);
+        const fs::path first = write(earlier);
+        const fs::path second = write(picture);
+        const fs::path third = write(later);
+        EXPECT_EQ(first.filename(), "same.png");
+        EXPECT_EQ(second.filename(), "same-2.png");
+        EXPECT_EQ(third.filename(), "same-3.png");
+        EXPECT_EQ(ReadBytes(first), earlier);
+        EXPECT_EQ(ReadBytes(second), picture);
+        EXPECT_EQ(ReadBytes(third), later);
+    }
+    EXPECT_EQ(FilesBelow(root).size(), 6u) << "no temporary is left";
 }
 
 TEST_F(PictureFilesTest, NamesThatWouldLeaveTheirFolderAreRefused) {

@@ -99,6 +99,8 @@ std::map<std::string, std::vector<std::uint8_t>> GalleryContents(const FinalScre
 struct StorageFault {
     const char* name;
     std::function<std::shared_ptr<void>(FinalScreenWorld&)> arrange;
+    // The copies are tried on their own: a fault of the private one leaves the gallery's to be made.
+    bool reachesTheGallery = false;
 };
 
 TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndTheGameGoesOn) {
@@ -108,7 +110,8 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
              auto disk = std::make_shared<SmallDisk>(world.harness.DataFolder() / "small", 8192);
              world.harness.GetEngine().SetDataFolder(disk->Folder());
              return std::shared_ptr<void>(disk);
-         }},
+         },
+         true},
         {"full disk for the gallery copy",
          [](FinalScreenWorld& world) {
              return std::shared_ptr<void>(std::make_shared<SmallDisk>(world.gallery, 8192));
@@ -118,12 +121,6 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
              fs::create_directories(world.GalleryFolder());
              chmod(world.GalleryFolder().c_str(), 0555);
              return std::shared_ptr<void>(std::make_shared<WithoutFileRights>());
-         }},
-        {"a gallery picture of the same name",
-         [](FinalScreenWorld& world) {
-             fs::create_directories(world.GalleryFolder());
-             std::ofstream(world.GalleryFolder() / (std::string(FinalScreenWorld::firstPictureName) + ".png")) << "older";
-             return std::shared_ptr<void>();
          }},
     };
     for (const StorageFault& fault : faults) {
@@ -140,12 +137,20 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
             EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
             EXPECT_EQ(world.MessageTitle(), " ");
             EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, "Picture not saved: "));
+            EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, fault.reachesTheGallery
+                                                                          ? "the private copy failed: "
+                                                                          : "the gallery copy failed: "))
+                << "the line says which copy failed";
             const fs::path privateFolder = world.harness.GetEngine().DataFolder() / "Pelmora";
             for (const std::string& file : FinalScreenWorld::FilesIn(privateFolder)) {
                 EXPECT_EQ(file, finalName.string()) << "left behind in the private folder";
                 EXPECT_TRUE(DecodePng(ReadBytes(privateFolder / file)).has_value()) << "the private copy is whole";
             }
-            EXPECT_EQ(GalleryContents(world), galleryBefore) << "the gallery holds what it held before";
+            if (fault.reachesTheGallery) {
+                EXPECT_EQ(FinalScreenWorld::FilesIn(world.GalleryFolder()), std::vector<std::string>{finalName.string()});
+            } else {
+                EXPECT_EQ(GalleryContents(world), galleryBefore) << "the gallery holds what it held before";
+            }
         }
         chmod(world.GalleryFolder().c_str(), 0755);
         EXPECT_EQ(world.harness.GetEngine().CaughtFailures(), 0);
@@ -165,27 +170,29 @@ std::shared_ptr<Texture> FlatPicture(std::uint8_t shade) {
 
 std::vector<std::uint8_t> PngOf(const Texture& picture) { return EncodePng(picture, {.channels = PngChannels::Rgb}); }
 
-TEST(SaveDialogTest, TwoSavesInARowAreWrittenInTurnAndReportedInTurn) {
+TEST(SaveDialogTest, TwoSavesInTheSameSecondKeepBothPicturesInBothFolders) {
     FinalScreenWorld world;
     const auto first = FlatPicture(40);
     const auto second = FlatPicture(200);
-    // The same name twice: the private copy must end as the second picture, the gallery keep
-    // the first and refuse the second.
     world.Dialog().SavePicture(first, "Pelmora", "twice");
     world.Dialog().SavePicture(second, "Pelmora", "twice");
     EXPECT_TRUE(world.Dialog().IsSaving());
     ASSERT_TRUE(world.RunUntilWithSaves([&world] { return !world.Dialog().IsSaving(); }, 1.0));
 
-    EXPECT_EQ(ReadBytes(world.PrivateFolder() / "twice.png"), PngOf(*second));
-    EXPECT_EQ(ReadBytes(world.GalleryFolder() / "twice.png"), PngOf(*first));
-    EXPECT_EQ(FinalScreenWorld::FilesIn(world.GalleryFolder()), std::vector<std::string>{"twice.png"});
-    std::vector<std::string> outcomes;
-    for (const LogLine& line : world.harness.Log().Lines()) {
-        if (line.text.starts_with("Picture saved to ")) outcomes.push_back("saved");
-        if (line.text.starts_with("Picture not saved: ")) outcomes.push_back("not saved");
+    for (const fs::path& folder : {world.PrivateFolder(), world.GalleryFolder()}) {
+        SCOPED_TRACE(folder.string());
+        std::vector<std::string> files = FinalScreenWorld::FilesIn(folder);
+        std::ranges::sort(files);
+        EXPECT_EQ(files, (std::vector<std::string>{"twice-2.png", "twice.png"}));
+        EXPECT_EQ(ReadBytes(folder / "twice.png"), PngOf(*first));
+        EXPECT_EQ(ReadBytes(folder / "twice-2.png"), PngOf(*second));
     }
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"saved", "not saved"}));
-    EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED")) << "the later outcome shows last";
+    std::vector<std::string> saved;
+    for (const LogLine& line : world.harness.Log().Lines()) {
+        if (line.text.starts_with("Picture saved to ")) saved.push_back(fs::path(line.text).filename().string());
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"twice.png", "twice-2.png"})) << "reported in turn";
+    EXPECT_TRUE(world.IsMessageShown("PICTURE SAVED"));
 }
 
 TEST(SaveDialogTest, ASaveOutlivingItsDialogFinishesItsFilesAndStillReachesTheGallery) {

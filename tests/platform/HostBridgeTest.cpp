@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <pwd.h>
+#include <unistd.h>
 #include <vector>
 
 namespace pelmora {
@@ -35,6 +38,31 @@ struct AnswerRecorder {
     }
     std::vector<std::string> messages;
 };
+
+// A home given by a service manager or a bare `env -i` has no HOME: the gallery is then found
+// the way the data folder is, from the password file.
+TEST(DesktopHostBridgeTest, WithoutAnAbsoluteHomeTheGalleryComesFromThePasswordFilesHome) {
+    const char* saved = std::getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(home ? home : "unset");
+        if (home) {
+            setenv("HOME", home, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(DesktopHostSettings::FromEnvironment().home, entry->pw_dir);
+    }
+    setenv("HOME", "/home/ann", 1);
+    EXPECT_EQ(DesktopHostSettings::FromEnvironment().home, "/home/ann");
+    if (saved) {
+        setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+}
 
 TEST(DesktopHostBridgeTest, PermissionAnswerArrivesAtTheNextDrainNotDuringTheCall) {
     MainThreadQueue queue;

@@ -210,5 +210,25 @@ TEST_F(TextRasterizerTest, EmptyBlankTextAndABadSizeGiveAnEmptyTexture) {
     EXPECT_EQ(rasterizer.Rasterize("PICTURE SAVED", {.pixelSize = 0}).glyphs->Width(), 0);
 }
 
+// Sizes that followed the window (a 3000 x 1 window, then 1 x 3000) once made text textures of
+// tens of thousands of pixels and kept a face open for every size met.
+TEST_F(TextRasterizerTest, TextStaysBoundedWhateverSizeItIsAskedFor) {
+    const LogCapture log;
+    Log::SetStandardErrorEnabled(false);
+    TextRasterizer rasterizer(*font, 4);
+    const RasterizedText huge = rasterizer.Rasterize("I agree", {.pixelSize = 17960});
+    ASSERT_GT(huge.glyphs->Height(), 0);
+    EXPECT_LE(huge.boxHeight, Font::maximumPixelSize * 2) << "drawn at the largest size, not the one asked for";
+
+    const RasterizedText flood = rasterizer.Rasterize(std::string(200000, 'W'), {.pixelSize = 64, .wrapWidth = 1080});
+    EXPECT_EQ(flood.glyphs->Width(), 0) << "refused rather than a texture of hundreds of megabytes";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "too large to draw"));
+
+    for (int size = 10; size < 90; ++size) rasterizer.Rasterize("Hi", {.pixelSize = size});
+    EXPECT_LE(font->OpenSizeCount(), Font::maximumOpenSizes);
+    EXPECT_GT(rasterizer.Rasterize("Hi", {.pixelSize = 12}).glyphs->Width(), 0) << "a closed size opens again";
+    Log::SetStandardErrorEnabled(true);
+}
+
 }  // namespace
 }  // namespace pelmora
