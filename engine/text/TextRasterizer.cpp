@@ -96,10 +96,10 @@ RasterizedText TextRasterizer::Render(const std::string& text, const TextStyle& 
     if (text.empty() || face == nullptr) return nothing;
     // The laid-out text covers about its one-line size, however it wraps: a text too large to
     // draw is told, not allocated.
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0 ||
-        static_cast<std::int64_t>(width) * height > maximumGlyphPixels) {
+    int oneLineWidth = 0;
+    int oneLineHeight = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &oneLineWidth, &oneLineHeight) != 0 ||
+        static_cast<std::int64_t>(oneLineWidth) * oneLineHeight > maximumGlyphPixels) {
         Log::Error("text of " + std::to_string(text.size()) + " bytes at " + std::to_string(style.pixelSize) +
                    " px is too large to draw: \"" + text.substr(0, 80) + "...\"");
         return nothing;

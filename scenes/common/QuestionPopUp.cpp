@@ -20,7 +20,7 @@ SceneObject& AddQuestionPopUp(const SceneCanvas& canvas, const QuestionPopUpDefi
     SceneObject& popUp = parts.popUp;
     // A soft glow behind the frame; it also puts the frame at child 1 of the pop-up.
     Image& glow = AddImage(popUp, "Glow", CentredRect(definition.size + Vector2{140.0f, 160.0f}),
-                           UiSprite(UiSheets::frames, "portrait_backdrop"), {1.0f, 1.0f, 1.0f, 0.55f});
+                           UiSprite(UiSheets::frames, "popup_glow"), {1.0f, 1.0f, 1.0f, 0.6f});
     glow.raycastTarget = false;
     glow.GetSceneObject().SetAsFirstSibling();
 

@@ -118,6 +118,31 @@ void RequireSoundFile(std::string_view name, const nlohmann::json& path, std::ve
     }
 }
 
+// A painted pixel of a design outside the face's oval (rig/face.json, top-left origin), if any:
+// there the paint would lie over the outline, the ears or the hair.
+std::optional<std::string> PaintOutsideFace(const Texture& design, const nlohmann::json& oval) {
+    const double radiusX = oval.value("w", 0.0) / 2.0;
+    const double radiusY = oval.value("h", 0.0) / 2.0;
+    const double centreX = oval.value("x", 0.0) + radiusX;
+    const double centreY = oval.value("y", 0.0) + radiusY;
+    const auto pixels = design.Pixels();
+    for (int row = 0; row < design.Height(); ++row) {
+        const double fromTop = design.Height() - 1 - row + 0.5;
+        for (int x = 0; x < design.Width(); ++x) {
+            const std::size_t alpha = (static_cast<std::size_t>(row) * static_cast<std::size_t>(design.Width()) +
+                                       static_cast<std::size_t>(x)) * 4 + 3;
+            if (pixels[alpha] == 0) continue;
+            const double u = (x + 0.5 - centreX) / radiusX;
+            const double v = (fromTop - centreY) / radiusY;
+            if (u * u + v * v > 1.0) {
+                return "paint at (" + std::to_string(x) + ", " + std::to_string(static_cast<int>(fromTop)) +
+                       ") lies outside the face";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> ContentCheck::ItemSprites(const SalonCatalogue& catalogue) {
@@ -150,6 +175,10 @@ std::vector<std::string> ContentCheck::ItemSprites(const SalonCatalogue& catalog
 
 std::vector<std::string> ContentCheck::FacePaintDesigns(const SalonCatalogue& catalogue) {
     std::vector<std::string> problems;
+    const auto face = LoadJson("rig/face", problems);
+    const nlohmann::json oval = face ? face->value("landmarks", nlohmann::json::object()).value("faceOval", nlohmann::json())
+                                     : nlohmann::json();
+    if (!oval.is_object()) problems.push_back("rig/face.json: no faceOval landmark to hold the designs against");
     for (const CategoryIndex& mapping : catalogue.categoriesMappings) {
         if (mapping.index < 0 || mapping.index >= FacePaintDesignGroups) continue;
         const auto found = FindCategory(catalogue.categories, mapping.categoryName);
@@ -169,6 +198,11 @@ std::vector<std::string> ContentCheck::FacePaintDesigns(const SalonCatalogue& ca
             }
             if (Resources::LoadAllSprites(path).size() != 1) {
                 problems.push_back(Describe(catalogue, category, position) + ": " + path + " is a sheet, a design must be one texture");
+            }
+            if (oval.is_object()) {
+                if (auto outside = PaintOutsideFace(*texture, oval)) {
+                    problems.push_back(Describe(catalogue, category, position) + ": " + path + ": " + *outside);
+                }
             }
         }
     }

@@ -77,7 +77,7 @@ TEST_F(ShippedContentTest, EveryItemResolvesToItsSprites) {
     }
 }
 
-TEST_F(ShippedContentTest, FacePaintDesignsAreFaceSizedTexturesAndTheExclusionNamesARealItem) {
+TEST_F(ShippedContentTest, FacePaintDesignsAreFaceSizedTexturesPaintedInsideTheFaceAndTheExclusionNamesARealItem) {
     const auto designs = ContentCheck::FacePaintDesigns(Catalogue(Salon::FacePaint));
     EXPECT_TRUE(designs.empty()) << Listed(designs);
     EXPECT_FALSE(Catalogue(Salon::FacePaint).texturesToExclude.empty()) << "the face-paint salon is meant to leave one design out";
@@ -115,6 +115,26 @@ TEST_F(ShippedContentTest, EachSalonsItemTexturesFitTheDecodedBudget) {
                   << static_cast<double>(bytes) / (1024.0 * 1024.0) << " MiB)\n";
         EXPECT_GT(bytes, 0u);
         EXPECT_LE(bytes, DecodedBudgetBytes) << SalonCatalogue::Name(salon);
+    }
+}
+
+// The glow behind a question pop-up is stretched around the frame: its outer rim must be clear,
+// or it shows as a pale box, and its middle full, or the frame floats on nothing.
+TEST_F(ShippedContentTest, ThePopUpGlowIsFullInTheMiddleAndFadesToNothingAtItsRim) {
+    const std::optional<Sprite> glow = Resources::LoadSprite("UI/frames", "popup_glow");
+    ASSERT_TRUE(glow && glow->texture && glow->HasBorder());
+    const PixelRect cell = glow->rect;
+    const auto pixels = glow->texture->Pixels();
+    auto alphaAt = [&](int x, int y) {
+        const std::size_t row = static_cast<std::size_t>(cell.y + y) * static_cast<std::size_t>(glow->texture->Width());
+        return pixels[(row + static_cast<std::size_t>(cell.x + x)) * 4 + 3];
+    };
+    EXPECT_GT(alphaAt(cell.width / 2, cell.height / 2), 240);
+    for (int along = 0; along < cell.width; ++along) {
+        for (const auto& [x, y] : {std::pair{along, 0}, std::pair{along, cell.height - 1}, std::pair{0, along},
+                                   std::pair{cell.width - 1, along}}) {
+            ASSERT_LT(alphaAt(x, y), 3) << x << ", " << y;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -347,6 +348,28 @@ TEST(SpaWashing, TowelClearsWhatIsPaintedAndTheSpongeFoamsItAgain) {
     game.MoveTo(to);
     game.Release();
     EXPECT_NE(PixelUnder(game, soap, middle) & 0xffu, 0u) << "foam over the towelled stroke";
+}
+
+TEST(SpaWashing, SpongeFoamIsBubblesWithSkinBetweenThemNotAFlatSheet) {
+    SpaScene game;
+    SceneObject& soap = *game.Spa().soapTarget;
+    const Rect face = game.ScreenRect(soap);
+    const Vector2 from{face.x + face.width * 0.3f, face.y + face.height * 0.4f};
+    const Vector2 to{face.x + face.width * 0.7f, face.y + face.height * 0.4f};
+    game.PressTool("Sponge");
+    game.MoveTo(from);
+    game.MoveTo(to);
+    game.Release();
+
+    std::uint32_t lowest = 255, highest = 0;
+    for (int step = 0; step <= 200; ++step) {
+        const Vector2 point = from + (to - from) * (static_cast<float>(step) / 200.0f);
+        const std::uint32_t alpha = PixelUnder(game, soap, point) & 0xffu;
+        lowest = std::min(lowest, alpha);
+        highest = std::max(highest, alpha);
+    }
+    EXPECT_GT(highest, 200u) << "dense lather somewhere along the stroke";
+    EXPECT_LT(lowest, 128u) << "thin foam somewhere along the stroke, so it does not read as a pale band";
 }
 
 TEST(SpaMaskBrush, PaintsUnderItsTipAtOnceAndSaysNaturalWhenLetGo) {

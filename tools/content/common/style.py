@@ -109,6 +109,15 @@ class Svg:
             f'height="{number(size)}">{content}</pattern>')
         return f"url(#{name})"
 
+    def blur(self, deviation, width, height):
+        """A Gaussian blur whose region is the whole picture, so a soft edge is never cut off
+        at the blurred shape's own bounding box."""
+        name = self.identifier("b")
+        self.definitions.append(
+            f'<filter id="{name}" filterUnits="userSpaceOnUse" x="0" y="0" width="{number(width)}" '
+            f'height="{number(height)}"><feGaussianBlur stdDeviation="{number(deviation)}"/></filter>')
+        return f"url(#{name})"
+
     def clip(self, content):
         name = self.identifier("c")
         self.definitions.append(f'<clipPath id="{name}">{content}</clipPath>')

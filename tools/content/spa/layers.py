@@ -71,19 +71,22 @@ def dirt(svg):
     return clipped(svg, "".join(parts))
 
 
-def bubble(x, y, radius):
-    return (circle(x, y, radius, WHITE, f'style="stroke:{PALETTE["sky"]};stroke-width:{number(max(1.5, radius / 6))}"')
-            + circle(x - radius * 0.35, y - radius * 0.35, radius * 0.28, WHITE, 'opacity="0.9"', outline=False))
+def bubble(x, y, radius, body):
+    return (circle(x, y, radius, body, f'style="stroke:{PALETTE["sky"]};stroke-opacity:0.55;'
+                                       f'stroke-width:{number(max(1.2, radius / 8))}"')
+            + circle(x - radius * 0.35, y - radius * 0.35, radius * 0.26, WHITE, 'opacity="0.85"', outline=False))
 
 
 def foam(svg):
-    """Soap foam the sponge paints: a white lather packed with bubbles."""
+    """Soap foam the sponge paints: soft puffs of lather packed with clear bubbles. The sponge
+    copies these pixels under its disc, so nothing here is a flat fill: a flat lather would show
+    every stroke as a pale band with hard edges instead of foam."""
     rng = random.Random(22)
-    cx, cy, rx, ry = face_oval()
-    lather = svg.radial([(0, WHITE, 0.85), (100, "#eef6ff", 0.92)], 50, 45, 60)
-    parts = [ellipse(cx, cy, rx, ry, lather, outline=False)]
-    for x, y in scatter(rng, 150):
-        parts.append(bubble(x, y, rng.choice([5, 7, 9, 12, 16, 20])))
+    puff = svg.radial([(0, WHITE, 0.85), (50, "#f4f9ff", 0.55), (100, "#eef6ff", 0)])
+    body = svg.radial([(0, WHITE, 0.2), (75, WHITE, 0.35), (100, "#e3f1ff", 0.75)], 45, 45, 55)
+    parts = [circle(x, y, rng.uniform(14, 30), puff, outline=False) for x, y in scatter(rng, 240)]
+    for x, y in scatter(rng, 260):
+        parts.append(bubble(x, y, rng.choice([3, 4, 5, 6, 8, 10, 13]), body))
     return clipped(svg, "".join(parts))
 
 

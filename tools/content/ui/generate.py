@@ -62,21 +62,15 @@ def buttons():
     sheet.write(assets_path("UI", "buttons.png"))
 
 
-def framed_panel(width, height, radius, rim, face, inset, decoration=""):
+def framed_panel(width, height, radius, rim, face, inset):
     """A rounded panel: outline, coloured rim, paler face. Everything that is not in a
     corner is uniform along its edge, so the panel stretches as a nine-slice."""
     def draw(svg):
         face_fill = svg.linear([lighter(face, 0.4), face], 0, 0, 0, 100) if face != "none" else "none"
         return (rounded_rect(4, 4, width - 8, height - 8, radius, rim)
                 + (rounded_rect(inset, inset, width - 2 * inset, height - 2 * inset, max(radius - inset + 6, 8),
-                                face_fill, f'style="stroke-width:3;stroke:{darker(rim, 0.2)}"') if face != "none" else "")
-                + decoration)
+                                face_fill, f'style="stroke-width:3;stroke:{darker(rim, 0.2)}"') if face != "none" else ""))
     return draw
-
-
-def corner_dots(width, height, offset, colour, radius=7):
-    return "".join(circle(x, y, radius, colour, outline=False)
-                   for x in (offset, width - offset) for y in (offset, height - offset))
 
 
 def header_ribbon(width, height):
@@ -155,17 +149,24 @@ def portrait_backdrop(width, height):
     return draw
 
 
+def popup_glow(size, reach):
+    """The light behind a question pop-up: pale and full under the frame, fading to nothing
+    over the reach outside it. A nine-slice with borders of the reach and a little more."""
+    def draw(svg):
+        return (f'<rect x="{reach}" y="{reach}" width="{size - 2 * reach}" height="{size - 2 * reach}" rx="40" '
+                f'fill="{WHITE}" filter="{svg.blur(reach / 3.2, size, size)}"/>')
+    return draw
+
+
 def frames():
     sheet = PackedSheet()
     sheet.add("popup_frame", 320, 320,
-              framed_panel(320, 320, 64, PALETTE["magenta"], PALETTE["cream"], 26,
-                           corner_dots(320, 320, 18, WHITE)), border=[80, 80, 80, 80])
+              framed_panel(320, 320, 64, PALETTE["magenta"], PALETTE["cream"], 26), border=[80, 80, 80, 80])
     sheet.add("popup_header", 480, 140, header_ribbon(480, 140), border=[96, 0, 96, 0])
     sheet.add("text_background", 200, 200,
               framed_panel(200, 200, 36, PALETTE["peach"], PALETTE["snow"], 14), border=[48, 48, 48, 48])
     sheet.add("agreement_frame", 400, 400,
-              framed_panel(400, 400, 70, PALETTE["ocean"], PALETTE["snow"], 30,
-                           corner_dots(400, 400, 20, PALETTE["sunflower"], 9)), border=[100, 100, 100, 100])
+              framed_panel(400, 400, 70, PALETTE["ocean"], PALETTE["snow"], 30), border=[100, 100, 100, 100])
     sheet.add("banner_strip", 600, 140,
               framed_panel(600, 140, 40, PALETTE["violet"], PALETTE["lilac"], 16), border=[64, 48, 64, 48])
     sheet.add("progress_frame", 640, 88, progress_frame(640, 88), border=[44, 0, 44, 0])
@@ -175,6 +176,7 @@ def frames():
     sheet.add("item_button_background", 200, 200, item_card(), border=[52, 52, 52, 52])
     sheet.add("portrait_frame", 400, 480, portrait_frame(400, 480), border=[90, 90, 90, 90])
     sheet.add("portrait_backdrop", 320, 400, portrait_backdrop(320, 400))
+    sheet.add("popup_glow", 320, 320, popup_glow(320, 72), border=[110, 110, 110, 110])
     sheet.write(assets_path("UI", "frames.png"))
 
 
