@@ -76,13 +76,6 @@ void FinalScreenController::SetBlinking(bool blinking) {
     }
 }
 
-std::string FinalScreenController::NextPictureName() {
-    const std::string timeStamp = DeviceServices::CurrentClock().Now().ToTimeStamp();
-    picturesThisSecond = timeStamp == lastTimeStamp ? picturesThisSecond + 1 : 1;
-    lastTimeStamp = timeStamp;
-    return picturesThisSecond == 1 ? timeStamp : timeStamp + "-" + std::to_string(picturesThisSecond);
-}
-
 Sequence FinalScreenController::TakeScreenshot() {
     doingWork = true;
     SceneObject* dialogObject = GetEngine().Find(DialogSavePictureManager::objectName);
@@ -93,8 +86,9 @@ Sequence FinalScreenController::TakeScreenshot() {
         doingWork = false;
         co_return;
     }
-    // Named when the player asks, not when the player answers.
-    const std::string pictureName = NextPictureName();
+    // Named when the player asks, not when the player answers; a name already taken in either
+    // folder gives way to the next free one when the files are written.
+    const std::string pictureName = DeviceServices::CurrentClock().Now().ToTimeStamp();
 
     std::shared_ptr<Texture> picture;
     if (dialog->dialogState) {

@@ -46,12 +46,6 @@ public:
 private:
     Sequence TakeScreenshot();
     void SetBlinking(bool blinking);
-    // The clock's time stamp; a second picture asked for within the same second takes
-    // stamp-2, then stamp-3, ..., so the gallery never refuses it for its name.
-    std::string NextPictureName();
-
-    std::string lastTimeStamp;
-    int picturesThisSecond = 0;
 };
 
 }  // namespace pelmora
