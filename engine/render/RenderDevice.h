@@ -83,11 +83,18 @@ struct FrameDraws {
     std::uint64_t bytesUploaded = 0;
 };
 
+struct WindowPosition {
+    int x = 0;
+    int y = 0;
+};
+
 struct WindowSettings {
     const char* title = "Pelmora";
     // The window, in window points.
     int width = 540;
     int height = 960;
+    // Where the window manager's frame goes; unset: centred on the screen.
+    std::optional<WindowPosition> position{};
     // Smaller, and the buttons a child taps shrink below a fingertip.
     int minimumWidth = 270;
     int minimumHeight = 480;
