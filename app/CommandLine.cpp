@@ -123,7 +123,7 @@ std::string CommandLine::Usage() {
            "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver), on a\n"
            "                     fresh data folder of its own unless --data-dir is given\n"
-           "  --keep-data        keep the autoplay's own data folder after the run\n"
+           "  --keep-data        keep the autoplay's or the monkey's own data folder after the run\n"
            "  --monkey           random fingers on the game for --frames frames (default 36000,\n"
            "                     ten minutes of game time), on a fresh data folder; stops at the\n"
            "                     first problem it sees with its seed, frame and a screenshot\n"
