@@ -137,7 +137,7 @@ TEST_F(DressUpErrorPathsTest, AGroupNumberThatIsNoWholeNumberRefusesTheMappingsA
         SCOPED_TRACE(number);
         overlay.Replace(mappingsFile, ShippedWith(mappingsFile, {{"\"index\": 1\n", std::string("\"index\": ") + std::string(number) + "\n"}}));
         Start();
-        EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "Catalogue/dressUpMappings cannot be read"));
+        EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "Catalogue/dressUpMappings.json cannot be read"));
         EXPECT_TRUE(player->Controller().categoriesMappings.empty());
         ASSERT_TRUE(player->OpenList(3));
         EXPECT_EQ(player->ListButtons().size(), 1u);
