@@ -59,7 +59,7 @@ std::optional<std::string> FontFileProblem(std::string_view bytes) {
 std::unique_ptr<Font> Font::OpenDefault() {
     std::optional<std::string> bytes = Resources::LoadBytes(defaultPath, ResourceKind::Font);
     if (!bytes) {
-        Log::Error("no usable font: the game's face " + std::string(defaultPath) + " is missing from the assets");
+        Log::Error("no usable font: the game's face " + std::string(defaultPath) + " could not be read");
         return nullptr;
     }
     const std::string fileName = Resources::FileName(defaultPath, ResourceKind::Font);
