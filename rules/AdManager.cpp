@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
-#include "kit/ShowUrl.h"
 #include "engine/core/Settings.h"
 
 #include <string>
@@ -46,7 +45,7 @@ void AdManager::RunSplashStartupHook() {
         return;
     }
     manager->empty();
-    if (Settings::GetInt(ShowUrl::agreementKey, 0) == 1) manager->init();
+    if (Settings::GetInt(agreementKey, 0) == 1) manager->init();
 }
 
 void AdManager::Awake() {

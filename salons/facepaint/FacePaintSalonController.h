@@ -10,6 +10,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/ToolSalon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 #include "rules/ExcludeItems.h"
@@ -24,7 +25,7 @@ namespace pelmora {
 
 class PaintSurface;
 
-class FacePaintSalonController : public Component {
+class FacePaintSalonController : public ToolSalon {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
     // String-table keys of the two leave questions: each says where its Yes leads.
@@ -103,8 +104,11 @@ public:
     void OnToolDeselection();
     // The brush shuts the eyes while it paints and opens them when it is let go; blinking
     // waits meanwhile, and the blink state itself is left as it was.
-    void OnBrushHeld();
-    void OnBrushReleased();
+    void OnBrushHeld() override;
+    void OnBrushReleased() override;
+    void OnToolPickedUp(int) override { OnToolDeselection(); }
+    void OnToolPutDown(int) override {}
+    std::string_view BrushReleaseSound() const override { return "shout"; }
     void SaveCurrentFaceMask();
     void OnUnlockItemVideo();
 
@@ -115,7 +119,7 @@ public:
     // The painting surface on faceMaskHolder; nullptr when the scene gave none.
     PaintSurface* FaceSurface() const;
 
-    PELMORA_MESSAGES(FacePaintSalonController, Component,
+    PELMORA_MESSAGES(FacePaintSalonController, ToolSalon,
                      {"OnItemClick", &FacePaintSalonController::OnItemClick},
                      {"OnUnlockItemVideo", &FacePaintSalonController::OnUnlockItemVideo},
                      {"OnToolDeselection", &FacePaintSalonController::OnToolDeselection},

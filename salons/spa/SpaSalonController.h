@@ -12,11 +12,12 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/ToolSalon.h"
 #include "salons/spa/SpaTutorial.h"
 
 namespace pelmora {
 
-class SpaSalonController : public Component {
+class SpaSalonController : public ToolSalon {
 public:
     static constexpr int pimpleCount = 10;
     static constexpr const char* tutorialDoneKey = "TutorialDone";
@@ -75,10 +76,16 @@ public:
     // A tool taken up holds the blinking; the last one put down lets it go again.
     void BlinkHold();
     void BlinkRelease();
+
+    void OnToolPickedUp(int index) override { OnToolSelection(index); }
+    void OnToolPutDown(int index) override { OnToolDeselection(index); }
+    void OnBrushHeld() override { BlinkHold(); }
+    void OnBrushReleased() override { BlinkRelease(); }
+    std::string_view BrushReleaseSound() const override { return "natural"; }
     void ShowClosedEyes();
     void ShowOpenEyes();
 
-    PELMORA_MESSAGES(SpaSalonController, Component,
+    PELMORA_MESSAGES(SpaSalonController, ToolSalon,
                      {"Blink", &SpaSalonController::Blink},
                      {"OnSetActiveToolController", &SpaSalonController::OnSetActiveToolController},
                      {"OnPreSwapContainers", &SpaSalonController::OnPreSwapContainers},
