@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/resources/Sprite.h"
+#include "kit/Salon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 
@@ -23,6 +24,17 @@ class ItemController;
 class SceneObject;
 
 namespace ItemSalon {
+
+// The back key in an item salon: an open item list closes, else a shown menu panel hides;
+// whether either did.
+template <class Controller>
+bool PutAwayListOrPanel(Controller& salon) {
+    if (salon.itemsListHolder != nullptr && salon.itemsListHolder->IsActiveInHierarchy()) {
+        salon.CloseItemHolder();
+        return true;
+    }
+    return HideIfShown(salon.menuButtons);
+}
 
 // How far one list button moves the content down when the list opens.
 inline constexpr float scrollPerButton = 210.0f * 0.5f;

@@ -5,13 +5,13 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "kit/Salon.h"
 
 namespace pelmora {
 
 class Engine;
 
-class ToolSalon : public Component {
+class ToolSalon : public Salon {
 public:
     // The playing scene's salon; nullptr where no salon hands out tools.
     static ToolSalon* Of(const Engine& engine);

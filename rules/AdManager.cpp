@@ -2,6 +2,7 @@
 
 #include "rules/AdManagerListeners.h"
 #include "rules/AdvertisingSystem.h"
+#include "rules/SalonLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
@@ -14,17 +15,6 @@ namespace pelmora {
 namespace {
 
 constexpr AdImageSize acceptedImageSize{.width = 1080, .height = 1920};
-
-struct RewardReceiver {
-    std::string_view scene;
-    std::string_view controllerObject;
-};
-
-// The salons that lock items behind a video, and the object their controller sits on.
-constexpr RewardReceiver rewardReceivers[] = {
-    {.scene = "DressUp", .controllerObject = "DressUpSalonController"},
-    {.scene = "FacePaintSalon", .controllerObject = "FacePaintSalon"},
-};
 
 }  // namespace
 
@@ -122,16 +112,15 @@ void AdManager::OnRewardVideoClosed() {
 
 void AdManager::GrantReward() {
     const std::string& sceneName = GetEngine().ActiveSceneName();
-    for (const RewardReceiver& receiver : rewardReceivers) {
-        if (sceneName != receiver.scene) continue;
-        SceneObject* controller = GetEngine().ActiveScene().Find(receiver.controllerObject);
-        if (!controller) {
-            Log::Warning("reward not handed over: no " + std::string(receiver.controllerObject) + " in " + sceneName);
-            return;
-        }
-        SendMessage(*controller, "OnUnlockItemVideo");
+    // Only the salons that lock items behind a video take the reward.
+    const SalonScene* scene = salonLine::Find(sceneName);
+    if (!scene || !scene->receivesRewards) return;
+    SceneObject* controller = GetEngine().ActiveScene().Find(scene->controllerObject);
+    if (!controller) {
+        Log::Warning("reward not handed over: no " + std::string(scene->controllerObject) + " in " + sceneName);
         return;
     }
+    SendMessage(*controller, "OnUnlockItemVideo");
 }
 
 void AdManager::IsVideoRewardAvailable() {}

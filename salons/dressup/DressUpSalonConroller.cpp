@@ -18,6 +18,7 @@
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemDefinitionsReader.h"
+#include "rules/SalonLine.h"
 #include "rules/SoundManager.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ void DressUpSalonConroller::CloseItemHolder() {
 void DressUpSalonConroller::OpenNextGroupContainer() {
     SoundManager::Play("button");
     if (currentGroupHolder == 1) {
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "FinalScreen");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::dressUp.next));
     } else if (currentGroupHolder == 0) {
         if (group1) group1->SetActive(false);
         currentGroupHolder = 1;

@@ -19,6 +19,7 @@
 #include "platform/paint/PaintSurface.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
+#include "rules/SalonLine.h"
 #include "rules/ItemSpriteLoader.h"
 #include "rules/SoundManager.h"
 #include "salons/facepaint/FacePaintDefinitionsReader.h"
@@ -144,7 +145,7 @@ void FacePaintSalonController::OpenNextGroupContainer() {
     SetShown(brushHolder, false);
     if (currentGroupHolder >= lastPage) {
         SaveCurrentFaceMask();
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "DressUp");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::facePaint.next));
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);

@@ -10,6 +10,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/ItemSalon.h"
 #include "kit/ToolSalon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
@@ -91,6 +92,7 @@ public:
     void SetGroup(int page);
     void OpenGroup(int group);
     void CloseItemHolder();
+    bool PutAwayShownPanel() override { return ItemSalon::PutAwayListOrPanel(*this); }
     void OpenNextGroupContainer();
     void OpenPreviousGroupContainer();
     void HomeButtonClick();

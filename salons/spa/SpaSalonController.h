@@ -77,6 +77,7 @@ public:
     void BlinkHold();
     void BlinkRelease();
 
+    bool PutAwayShownPanel() override { return HideIfShown(menuButtons); }
     void OnToolPickedUp(int index) override { OnToolSelection(index); }
     void OnToolPutDown(int index) override { OnToolDeselection(index); }
     void OnBrushHeld() override { BlinkHold(); }

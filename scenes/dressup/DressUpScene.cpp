@@ -29,6 +29,7 @@
 #include "kit/PreloadScript.h"
 #include "rules/SceneController.h"
 #include "rules/SoundManager.h"
+#include "rules/SalonLine.h"
 
 #include <string>
 #include <utility>
@@ -184,9 +185,9 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite(UiSheets::icons, "no_item");
     controller.leaveSceneDialog =
-        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = "HomeScreen"});
+        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = std::string(sceneNames::home)});
     controller.goToPreviousSceneDialog = &AddQuestionPopUp(
-        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = "FacePaintSalon"});
+        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = std::string(salonLine::dressUp.previous)});
 }
 
 }  // namespace pelmora
