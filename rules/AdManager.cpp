@@ -16,6 +16,22 @@ namespace {
 
 constexpr AdImageSize acceptedImageSize{.width = 1080, .height = 1920};
 
+// Every ad the manager holds is released by the SDK's Dispose before it is dropped.
+template <class Ad>
+void Release(std::shared_ptr<Ad>& held) {
+    if (!held) return;
+    held->Dispose();
+    held.reset();
+}
+
+// Holds a newly loaded ad. Two loads in flight (a close, then a salon start) must not leave the
+// first one unreleased.
+template <class Ad>
+void Keep(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad) {
+    if (held && held != ad) held->Dispose();
+    held = std::move(ad);
+}
+
 }  // namespace
 
 AdManager* AdManager::instance = nullptr;
@@ -73,10 +89,7 @@ bool AdManager::checkIsShowAds() {
 // Rewarded video
 
 void AdManager::LoadRewardAd() {
-    if (rewardAd) {
-        rewardAd->Dispose();
-        rewardAd.reset();
-    }
+    Release(rewardAd);
     const AdSlot slot{.codeId = Advertising().Settings().rewardVideoSlotId,
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
@@ -89,11 +102,9 @@ void AdManager::LoadRewardAd() {
 void AdManager::OnRewardVideoLoaded(std::shared_ptr<RewardVideoAd> ad) {
     Log::Info("OnRewardVideoAdLoad");
     if (!ad) return;
-    // Two loads in flight (a close, then a salon start) must not leave the first video unreleased.
-    if (rewardAd && rewardAd != ad) rewardAd->Dispose();
-    ad->SetRewardAdInteractionListener(std::make_shared<RewardPlaybackListener>(link));
-    ad->SetDownloadListener(std::make_shared<DownloadListener>());
-    rewardAd = std::move(ad);
+    Keep(rewardAd, std::move(ad));
+    rewardAd->SetRewardAdInteractionListener(std::make_shared<RewardPlaybackListener>(link));
+    rewardAd->SetDownloadListener(std::make_shared<DownloadListener>());
 }
 
 void AdManager::ShowRewardAd() {
@@ -166,10 +177,7 @@ void AdManager::RemoveSplashView() {
 // Full-screen videos
 
 void AdManager::LoadFullScreenVideoAd() {
-    if (fullScreenVideoAd) {
-        fullScreenVideoAd->Dispose();
-        fullScreenVideoAd.reset();
-    }
+    Release(fullScreenVideoAd);
     const AdSlot slot{.codeId = Advertising().Settings().fullScreenVideoSlotId,
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
@@ -188,11 +196,9 @@ void AdManager::LoadExpressFullScreenVideoAd() {
 void AdManager::OnFullScreenVideoLoaded(std::shared_ptr<FullScreenVideoAd> ad) {
     Log::Info("OnFullScreenAdLoad");
     if (!ad) return;
-    // Two loads in flight must not leave the first video unreleased.
-    if (fullScreenVideoAd && fullScreenVideoAd != ad) fullScreenVideoAd->Dispose();
-    ad->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenPlaybackListener>(link));
-    ad->SetDownloadListener(std::make_shared<DownloadListener>());
-    fullScreenVideoAd = std::move(ad);
+    Keep(fullScreenVideoAd, std::move(ad));
+    fullScreenVideoAd->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenPlaybackListener>(link));
+    fullScreenVideoAd->SetDownloadListener(std::make_shared<DownloadListener>());
 }
 
 void AdManager::ShowFullScreenVideoAd() {
@@ -207,16 +213,9 @@ void AdManager::ShowExpressFullScreenVideoAd() { ShowFullScreenVideoAd(); }
 
 // Express banner
 
-void AdManager::KeepNativeAd(std::shared_ptr<NativeAd> ad) {
-    if (mBannerAd && mBannerAd != ad) mBannerAd->Dispose();
-    mBannerAd = std::move(ad);
-}
+void AdManager::KeepNativeAd(std::shared_ptr<NativeAd> ad) { Keep(mBannerAd, std::move(ad)); }
 
-void AdManager::ReleaseNativeAd() {
-    if (!mBannerAd) return;
-    mBannerAd->Dispose();
-    mBannerAd.reset();
-}
+void AdManager::ReleaseNativeAd() { Release(mBannerAd); }
 
 void AdManager::LoadNativeBannerAd() {
     ReleaseNativeAd();

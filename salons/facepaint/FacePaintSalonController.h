@@ -10,6 +10,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/Blinking.h"
 #include "kit/ItemSalon.h"
 #include "kit/ToolSalon.h"
 #include "rules/Category.h"
@@ -26,7 +27,7 @@ namespace pelmora {
 
 class PaintSurface;
 
-class FacePaintSalonController : public ToolSalon {
+class FacePaintSalonController : public ToolSalon, public Blinking {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
     // String-table keys of the two leave questions: each says where its Yes leads.
@@ -75,9 +76,6 @@ public:
     int itemIndexToUnlock = -1;
     // The category the tap looked that item up in; empty before the first locked tap.
     std::string categoryToUnlock;
-    // The brush clears it while it is held.
-    bool canBlink = true;
-    bool eyesShut = false;
     SceneObject* eyeOpenLeft = nullptr;
     SceneObject* eyeOpenRight = nullptr;
     SceneObject* eyeClosedLeft = nullptr;

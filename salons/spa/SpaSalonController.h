@@ -12,12 +12,13 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/Blinking.h"
 #include "kit/ToolSalon.h"
 #include "salons/spa/SpaTutorial.h"
 
 namespace pelmora {
 
-class SpaSalonController : public ToolSalon {
+class SpaSalonController : public ToolSalon, public Blinking {
 public:
     static constexpr int pimpleCount = 10;
     static constexpr const char* tutorialDoneKey = "TutorialDone";
@@ -46,8 +47,6 @@ public:
     SceneObject* tutorialPointer = nullptr;
     // isTutorial and tutorialStep.
     SpaTutorial tutorial;
-    bool eyesShut = false;
-    bool canBlink = true;
     // Tools holding the eyes now.
     int blinkCounter = 0;
     // The tanning cream while armed; empty once its object is gone.
@@ -105,7 +104,6 @@ private:
     void ApplyTutorialCue(const SpaTutorial::Cue& cue);
     void PlayPointer(std::string_view state);
     void SetEyes(bool showClosed);
-
 };
 
 }  // namespace pelmora
