@@ -19,6 +19,7 @@
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SoundManager.h"
+#include "shell/TouchReward.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,9 @@ Image& SlotImage(Image* image) {
     if (!image) throw EngineError("the girl figure lacks an outfit slot image");
     return *image;
 }
+
+// Sparkles where the item went on, and her pleasure.
+void CheerAt(DressUpLogic& girl, Image* slot) { TouchReward::ItemOn(slot ? slot->GetSceneObject() : girl.GetSceneObject()); }
 
 void SetChildSprite(SceneObject& button, int child, const ItemSpriteLoader::LoadedSprite& sprite) {
     SceneObject* holder = button.GetChild(child);
@@ -118,8 +122,8 @@ void DressUpSalonConroller::OpenGroup(int index) {
 
     const std::string categoryName = ItemSalon::CategoryNameOfGroup(categoriesMappings, index);
     const bool isHair = categoryName == hairCategoryName;
-    // The hair list offers no way to wear no hair: its first button puts on the first style.
-    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, isHair ? 0 : -1);
+    // In the hair list this button puts her own hair back (TakeOff), so no girl goes bald.
+    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
     ItemSalon::ShowIcon(noItem, noItemSprite);
     ItemSalon::ShowLock(noItem, false);
 
@@ -227,6 +231,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.frontHair = ItemSalon::ReferenceOf(category.name, item.textureName, item);
         state.backHair = ItemSalon::ReferenceOf(category.name, item.splitTextureName, item);
         SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         if (categoriesMappings.size() <= static_cast<std::size_t>(dressGroup)) {
             throw EngineError("the dress group has no category mapping");
@@ -241,6 +246,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.skirt.clear();
         state.corrset.clear();
         girl.ChangeDress(dress);
+        CheerAt(girl, girl.Character.dress);
     } else if (const OutfitSlot* slot = PlainWornSlotOf(currentGroup)) {
         const LoadedSprite left = LoadSpriteAt(categoryPosition, index);
         const LoadedSprite right = slot->changeRight ? LoadSymetricSpriteAt(categoryPosition, index) : std::nullopt;
@@ -253,15 +259,25 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         }
         (girl.*slot->change)(left);
         if (slot->changeRight) (girl.*slot->changeRight)(right);
+        CheerAt(girl, girl.Character.*slot->first);
     }
 }
 
 void DressUpSalonConroller::TakeOff() {
     if (currentGroup == hairGroup) {
-        // The hair images stay: the hair list has no button that takes hair off.
+        // No hair style chosen is her own hair, which the later scenes show for empty references.
+        DressUpLogic& girl = Girl(dressUpHolder);
+        const auto* skin = girl.GetComponent<GirlSkinController>();
+        if (!skin) throw EngineError("the girl figure has no GirlSkinController with her own hair");
+        frontHair = skin->defaultHairFront;
+        backHair = skin->defaultHairBack;
+        girl.ChangeBackHair(backHair);
+        girl.ChangeFrontHair(frontHair);
         GlobalVariables& state = State();
         state.frontHair.clear();
         state.backHair.clear();
+        SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         DressUpLogic& girl = Girl(dressUpHolder);
         dress = defaultEmptySprite;

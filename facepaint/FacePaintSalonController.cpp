@@ -22,6 +22,7 @@
 #include "shell/MenuManager.h"
 #include "shell/PreloadScript.h"
 #include "shell/SoundManager.h"
+#include "shell/TouchReward.h"
 #include "spa/BrushController.h"
 
 #include <algorithm>
@@ -277,6 +278,8 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
     } else {
         ShowSprite(necklaceHolder, current);
     }
+    SceneObject* shown = isEarring ? leftEarring : necklaceHolder;
+    if (index != -1 && shown) TouchReward::ItemOn(*shown);
     HideToolHints();
 }
 
@@ -322,6 +325,7 @@ void FacePaintSalonController::OnBrushHeld() {
 void FacePaintSalonController::OnBrushReleased() {
     ShowEyes(true);
     canBlink = true;
+    if (currentFaceMask && faceMaskHolder) TouchReward::ItemOn(*faceMaskHolder);
 }
 
 void FacePaintSalonController::ShowEyes(bool isOpen) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "final/Share.h"
+#include "shell/TouchReward.h"
 #include "shell/GlobalVariables.h"
 #include "shell/Menu.h"
 #include "shell/MenuManager.h"
@@ -140,6 +141,7 @@ void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, 
     } else {
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
+        if (dialog) TouchReward::PictureSaved(dialog->GetSceneObject());
     }
     // A gallery copy written beside a failed private one is still a new picture to index.
     if (outcome.failure.empty() || !outcome.galleryPath.empty()) Share::RefreshGalleryFolder(outcome.galleryPath);

@@ -26,10 +26,11 @@ std::string SharedImages::FaceBust(int skin) { return Numbered("bust_", skin); }
 std::string SharedImages::Face(int skin) { return Numbered("face_", skin); }
 std::string SharedImages::FaceEyes(int skin) { return Numbered("eyes_", skin); }
 std::string SharedImages::FaceMouth(int skin) { return Numbered("mouth_", skin); }
+std::string SharedImages::FaceSmile(int skin) { return Numbered("smile_", skin); }
 std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_", skin); }
 
 std::vector<std::string> SharedImages::FaceImages(int skin) {
-    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceHairFront(skin)};
+    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceSmile(skin), FaceHairFront(skin)};
 }
 
 std::string SharedImages::FacePortrait(int skin) { return Numbered("face_", skin) + "_open"; }

@@ -19,6 +19,8 @@ std::string FaceBust(int skin);
 std::string Face(int skin);
 std::string FaceEyes(int skin);
 std::string FaceMouth(int skin);
+// Her mouth smiling, the same size as FaceMouth, shown for a moment when she is pleased.
+std::string FaceSmile(int skin);
 std::string FaceHairFront(int skin);
 std::vector<std::string> FaceImages(int skin);
 // Her smiling portrait on the home and selection screens.

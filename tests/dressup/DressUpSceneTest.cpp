@@ -122,8 +122,8 @@ TEST_F(DressUpSceneTest, EveryGroupListsItsItemsAfterTheNoItemButton) {
         std::size_t buttons;
         int firstIndex;
     };
-    // Ten items in each mapped group; group 9 names no category; hair offers no way to wear no hair.
-    for (const Case& expected : {Case{0, 11, 0}, Case{1, 11, -1}, Case{4, 11, -1}, Case{6, 11, -1}, Case{8, 11, -1},
+    // Ten items in each mapped group; group 9 names no category.
+    for (const Case& expected : {Case{0, 11, -1}, Case{1, 11, -1}, Case{4, 11, -1}, Case{6, 11, -1}, Case{8, 11, -1},
                                  Case{9, 1, -1}}) {
         OpenGroup(expected.group);
         const std::vector<ItemController*> buttons = ListButtons();
@@ -287,6 +287,34 @@ TEST_F(DressUpSceneTest, PairsHairAndTheUnmappedGroup) {
     EXPECT_FALSE(controller->itemsListHolder->ActiveSelf());
     EXPECT_EQ(State().sock, "Socks#socks#6");
     EXPECT_EQ(State().frontHair, "Hair#hairFront#4");
+}
+
+// The hair list's first button is her own hair, not the first girl's: each girl keeps her own
+// style into the final screen, which the saved picture shows.
+TEST_F(DressUpSceneTest, TheFirstHairButtonGivesEachGirlHerOwnHairIntoTheFinalScreen) {
+    for (const int skin : {0, 1, 2}) {
+        State().skin = skin;
+        Load();
+        Choose(0, 5);
+        ASSERT_EQ(State().frontHair, "Hair#hairFront#4");
+        Choose(0, 0);
+        const std::string own = "_" + std::to_string(skin);
+        EXPECT_EQ(State().frontHair, "") << "girl " << skin;
+        EXPECT_EQ(State().backHair, "") << "girl " << skin;
+        EXPECT_EQ(girl->frontHair->sprite->texture->name, "Characters/Figure/hairFront") << "girl " << skin;
+        EXPECT_EQ(Shows(girl->frontHair), "hairFront" + own);
+        EXPECT_EQ(Shows(girl->backHair), "hairBack" + own);
+
+        ASSERT_TRUE(harness.LoadScene("FinalScreen"));
+        harness.StepFrames(2);
+        for (const char* layer : {"frontHair", "backHair"}) {
+            const SceneObject* shown = harness.Find(std::string("Canvas/GirlModel/PrincessFinalDressUp/") + layer);
+            const Image* image = shown ? shown->GetComponent<Image>() : nullptr;
+            ASSERT_TRUE(image && image->sprite) << layer;
+            EXPECT_EQ(image->sprite->texture->name, std::string("Characters/Figure/") + (layer[0] == 'f' ? "hairFront" : "hairBack"));
+            EXPECT_EQ(image->sprite->name, std::string(layer[0] == 'f' ? "hairFront" : "hairBack") + own) << "girl " << skin;
+        }
+    }
 }
 
 TEST_F(DressUpSceneTest, ResetKeepsWhatTheSalonStartedWith) {

@@ -14,6 +14,7 @@
 #include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
+#include "shell/GirlReaction.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ProcessRun.h"
 #include "tests/support/TestFiles.h"
@@ -54,6 +55,9 @@ FinalScreenShots DrawFinalScreen() {
     Harness harness;
     harness.LoadScene("FinalScreen");
     harness.StepFrames(2);
+    // The shots are told apart pixel by pixel a frame apart: her breath would move her edges.
+    SceneObject* girl = harness.Find("Canvas/GirlModel/PrincessFinalDressUp");
+    if (GirlReaction* life = girl ? girl->GetComponent<GirlReaction>() : nullptr) life->breathes = false;
     harness.Tap("Canvas/MenuHolder/BackgroundButton");
     harness.StepSeconds(1.0);
     Texture withControls = Shot(harness);

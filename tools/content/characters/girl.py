@@ -55,6 +55,22 @@ def mouth(lips):
             f'Q {number(r.centre[0])} {number(top + 12)} {number(left)} {number(top)} Z" fill="{lips}" {stroke(4)}/>')
 
 
+def smile(lips):
+    """Her mouth open in a happy smile, inside the same landmark as the mouth at rest: the corners
+    lifted, a row of teeth under the upper lip and the tip of her tongue."""
+    r = rig.FACE["mouth"]
+    left, right, corner = r.x + 8, r.right - 8, r.y + 8
+    cx = r.centre[0]
+    opening = (f"M {number(left)} {number(corner)} Q {number(cx)} {number(corner + 10)} {number(right)} {number(corner)} "
+               f"Q {number(cx)} {number(corner + 56)} {number(left)} {number(corner)} Z")
+    teeth = (f"M {number(left + 5)} {number(corner + 2)} Q {number(cx)} {number(corner + 12)} {number(right - 5)} {number(corner + 2)} "
+             f"Q {number(cx)} {number(corner + 22)} {number(left + 5)} {number(corner + 2)} Z")
+    return (f'<path d="{opening}" fill="#8a2846"/>'
+            + f'<path d="{teeth}" fill="#ffffff"/>'
+            + ellipse(cx, corner + 20, 15, 5, "#ff7a9a", outline=False)
+            + f'<path d="{opening}" fill="none" {stroke(4, darker(lips, 0.35))}/>')
+
+
 def cheeks():
     return "".join(ellipse(r.centre[0], r.centre[1], r.w / 2, r.h / 2.6, "#ff8fa8", 'opacity="0.45"', outline=False)
                    for r in (rig.FACE["leftCheek"], rig.FACE["rightCheek"]))
