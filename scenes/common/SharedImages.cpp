@@ -2,6 +2,10 @@
 
 #include "dressup/GirlSkinController.h"
 #include "shell/GlobalVariables.h"
+#include "shell/TouchReward.h"
+
+#include <algorithm>
+#include "engine/ui/LocalizedImage.h"
 #include "engine/ui/UiKit.h"
 
 namespace pelmora {
@@ -22,6 +26,13 @@ std::vector<std::string> SharedImages::WithCanvas(std::vector<std::string> image
     return images;
 }
 
+std::vector<std::string> SharedImages::WithRewards(std::vector<std::string> images) {
+    for (std::string& reward : TouchReward::Images()) {
+        if (std::find(images.begin(), images.end(), reward) == images.end()) images.push_back(std::move(reward));
+    }
+    return images;
+}
+
 std::string SharedImages::FaceBust(int skin) { return Numbered("bust_", skin); }
 std::string SharedImages::Face(int skin) { return Numbered("face_", skin); }
 std::string SharedImages::FaceEyes(int skin) { return Numbered("eyes_", skin); }
@@ -32,6 +43,8 @@ std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_"
 std::vector<std::string> SharedImages::FaceImages(int skin) {
     return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceSmile(skin), FaceHairFront(skin)};
 }
+
+std::string SharedImages::Logo() { return LocalizedImage::ResourceOf("logo.image"); }
 
 std::string SharedImages::FacePortrait(int skin) { return Numbered("face_", skin) + "_open"; }
 

@@ -14,6 +14,9 @@ int Skin();
 // The canvas sheets (pop-up frames, dimmer, buttons, icons, loading overlay) ahead of `images`.
 std::vector<std::string> WithCanvas(std::vector<std::string> images);
 
+// `images` and the pictures of the rewards a salon gives (TouchReward), each once.
+std::vector<std::string> WithRewards(std::vector<std::string> images);
+
 // The close-up's layers for a skin, as the spa and the face-paint salon show her.
 std::string FaceBust(int skin);
 std::string Face(int skin);
@@ -23,6 +26,8 @@ std::string FaceMouth(int skin);
 std::string FaceSmile(int skin);
 std::string FaceHairFront(int skin);
 std::vector<std::string> FaceImages(int skin);
+// The logo in the current language.
+std::string Logo();
 // Her smiling portrait on the home and selection screens.
 std::string FacePortrait(int skin);
 
