@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/GirlReaction.h"
 #include "shell/SoundManager.h"
+#include "spa/CanvasParticles.h"
 
 namespace pelmora {
 namespace {
@@ -30,15 +31,23 @@ SceneObject& Root(SceneObject& where) {
     return canvas && canvas->GetComponent<Canvas>() ? *canvas : *root;
 }
 
-// One emitter per name and root, made the first time it is needed and kept for the scene.
+// One emitter per name and root, made the first time it is needed and kept for the scene; each
+// burst brings its own look.
 ParticleSystem& Emitter(SceneObject& where, std::string_view name, const ParticleSettings& look) {
     SceneObject& root = Root(where);
     SceneObject* holder = root.FindChild(name);
     if (!holder) {
         holder = &RectTransform::Create(root, std::string(name), {.sizeDelta = {10.0f, 10.0f}}).GetSceneObject();
-        holder->AddComponent<ParticleSystem>().settings = look;
+        holder->AddComponent<ParticleSystem>();
+        // On a canvas the effect is drawn among its graphics, above what came before it; world
+        // effects are drawn before every canvas.
+        if (root.GetComponent<Canvas>()) holder->AddComponent<CanvasParticles>();
     }
-    auto* particles = holder->GetComponent<ParticleSystem>();
+    // Last of the canvas's children, so the burst is over everything drawn on it.
+    holder->SetAsLastSibling();
+    ParticleSystem* particles = holder->GetComponent<ParticleSystem>();
+    if (!particles) particles = &holder->AddComponent<ParticleSystem>();
+    particles->settings = look;
     const Vector3 at = where.GetTransform().Position();
     holder->GetTransform().SetPosition({at.x, at.y, root.GetTransform().Position().z - inFront});
     return *particles;
@@ -61,9 +70,9 @@ ParticleSettings Burst(std::optional<Sprite> sprite, int count, float speed, flo
             .seed = seed};
 }
 
-void Sparkle(SceneObject& where, int count) {
-    Emitter(where, "RewardSparkles", Burst(Resources::LoadSprite(TouchReward::sparklePicture), count, 520.0f, 70.0f, 7)).Play();
-    Emitter(where, "RewardStars", Burst(Resources::LoadSprite(TouchReward::starPicture), count / 2, 380.0f, 46.0f, 11)).Play();
+void Sparkle(SceneObject& where, int count, float speed) {
+    Emitter(where, "RewardSparkles", Burst(Resources::LoadSprite(TouchReward::sparklePicture), count, speed, 80.0f, 7)).Play();
+    Emitter(where, "RewardStars", Burst(Resources::LoadSprite(TouchReward::starPicture), count / 2, speed * 0.75f, 50.0f, 11)).Play();
 }
 
 void GirlAnswers(const Engine& engine) {
@@ -78,13 +87,14 @@ std::vector<std::string> TouchReward::Images() { return {sparklePicture, starPic
 
 void TouchReward::AreaDone(SceneObject& where) {
     SoundManager::Play(areaDoneSound);
-    Sparkle(where, 26);
+    // The whole job: a wide burst over it.
+    Sparkle(where, 32, 900.0f);
     GirlAnswers(where.GetScene().GetEngine());
 }
 
 void TouchReward::ItemOn(SceneObject& where) {
     SoundManager::Play(itemOnSound);
-    Sparkle(where, 14);
+    Sparkle(where, 14, 520.0f);
     GirlAnswers(where.GetScene().GetEngine());
 }
 

@@ -12,7 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "shell/GirlReaction.h"
 #include "shell/GlobalVariables.h"
+#include "shell/SoundManager.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "shell/PreloadScript.h"
 #include "tests/support/Harness.h"
@@ -414,6 +418,48 @@ TEST_F(DressUpSceneTest, HairOfferedFromTheSecondContainerShowsOneLayerLikeItsNe
     ASSERT_TRUE(harness.Tap("NextButton"));
     EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {0, 1})), "hairFront_0");
     EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {1, 1})), "socks_0_left");
+}
+
+}  // namespace
+}  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// Every item put on answers: a ding, sparkles where it went on and a hop of joy; she breathes
+// all the while, her feet staying where they stand.
+TEST_F(DressUpSceneTest, AnItemPutOnDingsSparklesAndMakesHerHopWhileSheBreathesOnTheSpot) {
+    SceneObject& figure = controller->dressUpHolder->GetSceneObject();
+    GirlReaction* reaction = figure.GetComponent<GirlReaction>();
+    ASSERT_NE(reaction, nullptr);
+    const GirlReaction& life = *reaction;
+    ASSERT_TRUE(life.breathes);
+    // Where her feet stand, in the units of the holder she stands in.
+    const auto feet = [&] {
+        const Vector3 world = figure.GetTransform().TransformPoint({0.0f, -life.feetBelowPivot, 0.0f});
+        return figure.Parent()->GetTransform().InverseTransformPoint(world);
+    };
+    const Vector3 standing = feet();
+    harness.StepSeconds(GirlReaction::breathSeconds / 2.0);
+    const Vector3 scale = figure.GetTransform().LocalScale();
+    EXPECT_GT(scale.y / scale.x, 1.0f + GirlReaction::breathDepth) << "half way through a breath";
+    EXPECT_NEAR(feet().y, standing.y, 0.5f);
+    EXPECT_NEAR(feet().x, standing.x, 0.5f);
+
+    Choose(1, 2);
+    ASSERT_EQ(State().hat, "Hats#hats#1");
+    AudioSource* ding = SoundManager::Instance()->SourceOf("puton");
+    ASSERT_NE(ding, nullptr);
+    EXPECT_TRUE(ding->IsPlaying());
+    int sparkles = 0;
+    for (const ParticleSystem* burst : harness.GetEngine().FindComponentsOfType<ParticleSystem>()) {
+        if (burst->GetSceneObject().Name() == "RewardSparkles") sparkles += burst->ParticleCount();
+    }
+    EXPECT_GT(sparkles, 0);
+    harness.StepSeconds(GirlReaction::hopSeconds / 3.0);
+    EXPECT_GT(feet().y, standing.y + GirlReaction::hopHeight / 2.0f) << "off the ground in her hop";
+    harness.StepSeconds(GirlReaction::hopSeconds);
+    EXPECT_NEAR(feet().y, standing.y, 0.5f) << "back on her feet";
 }
 
 }  // namespace
