@@ -242,26 +242,30 @@ def tapered_limb(joints, widths, fill):
     return path(d, fill)
 
 
+HAND_SCALE = 1.2
+
+
 def hand(svg, wrist, tip, skin, side):
-    """A relaxed hand hanging from the wrist: a rounded palm, four fingers curling a little
-    towards the body, each parted from the next, and the thumb in front on the body's side."""
+    """A relaxed hand hanging from the wrist: a rounded palm, four fingers curling a little, each
+    parted from the next, and the thumb in front, towards her body."""
     dx, dy = tip[0] - wrist[0], tip[1] - wrist[1]
     angle = math.degrees(math.atan2(dy, dx)) - 90
     fill = skin_fill(svg, skin)
     crease = darker(skin, 0.3)
-    # Drawn pointing down from the wrist at the origin, then turned along the forearm; `side`
+    # Drawn pointing down from the wrist at the origin, then turned along the forearm; `s`
     # mirrors it so the thumb is always on the body's side.
     s = -side
-    palm = (f"M {number(-15 * s)} -4 Q {number(-21 * s)} 16 {number(-17 * s)} 34 "
+    palm = (f"M {number(-14 * s)} -6 Q {number(-20 * s)} 14 {number(-17 * s)} 34 "
             f"Q {number(-14 * s)} 52 {number(-6 * s)} 56 Q {number(2 * s)} 60 {number(9 * s)} 55 "
-            f"Q {number(17 * s)} 48 {number(18 * s)} 30 Q {number(19 * s)} 10 {number(14 * s)} -4 Z")
-    thumb = (f"M {number(-12 * s)} 8 Q {number(-26 * s)} 18 {number(-25 * s)} 32 "
-             f"Q {number(-24 * s)} 40 {number(-17 * s)} 38 Q {number(-13 * s)} 30 {number(-8 * s)} 24 Z")
-    fingers = curve(f"M {number(-4 * s)} 40 L {number(-4 * s)} 55 M {number(3 * s)} 40 L {number(3 * s)} 57 "
-                    f"M {number(10 * s)} 38 L {number(10 * s)} 52", crease, 2.5)
-    knuckles = curve(f"M {number(-12 * s)} 34 Q {number(0)} 40 {number(14 * s)} 32", lighter(skin, 0.2), 2)
-    return group(path(palm, fill) + path(thumb, fill) + fingers + knuckles,
-                 f"translate({number(wrist[0])} {number(wrist[1])}) rotate({number(angle)})")
+            f"Q {number(17 * s)} 48 {number(18 * s)} 30 Q {number(19 * s)} 10 {number(13 * s)} -6 Z")
+    thumb = (f"M {number(12 * s)} 8 Q {number(26 * s)} 18 {number(25 * s)} 32 "
+             f"Q {number(24 * s)} 40 {number(17 * s)} 38 Q {number(13 * s)} 30 {number(8 * s)} 24 Z")
+    fingers = curve(f"M {number(-9 * s)} 40 L {number(-9 * s)} 53 M {number(-2 * s)} 41 L {number(-2 * s)} 57 "
+                    f"M {number(5 * s)} 40 L {number(5 * s)} 55", crease, 2.5)
+    # The wrist's seam hidden, so hand and forearm read as one.
+    seam = ellipse(0, -6, 10, 6, fill, outline=False)
+    return group(path(palm, fill) + path(thumb, fill) + fingers + seam,
+                 f"translate({number(wrist[0])} {number(wrist[1])}) rotate({number(angle)}) scale({HAND_SCALE})")
 
 
 # Bare shoulders over a torso no wider than any dress below the armpits, so nothing of her body
