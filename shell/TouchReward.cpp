@@ -21,14 +21,20 @@ namespace {
 constexpr float inFront = 40.0f;
 constexpr int confettiKinds = 6;
 
-// The canvas over the object, where an effect may sit over everything; for an object of the
-// world (the face-paint close-up) the scene's own canvas, which shows the same place on screen.
+// Over the scene's canvases and its pop-ups, below the caption strip and the ad cards.
+constexpr int rewardSortingOrder = 850;
+constexpr const char* overlayName = "Rewards";
+
+// A canvas of the scene's own for the rewards, made the first time one is given: a burst shows
+// over everything of the scene, the pop-up that tells of a saved picture included.
 SceneObject& Root(SceneObject& where) {
-    SceneObject* root = &where;
-    while (root->Parent()) root = root->Parent();
-    if (root->GetComponent<Canvas>()) return *root;
-    SceneObject* canvas = where.GetScene().GetEngine().Find("Canvas");
-    return canvas && canvas->GetComponent<Canvas>() ? *canvas : *root;
+    Scene& scene = where.GetScene();
+    for (SceneObject* root : scene.RootObjects()) {
+        if (root->Name() == overlayName && !root->IsDestroyed()) return *root;
+    }
+    Canvas& overlay = Canvas::Create(scene, overlayName);
+    overlay.sortingOrder = rewardSortingOrder;
+    return overlay.GetSceneObject();
 }
 
 // One emitter per name and root, made the first time it is needed and kept for the scene; each
@@ -39,12 +45,9 @@ ParticleSystem& Emitter(SceneObject& where, std::string_view name, const Particl
     if (!holder) {
         holder = &RectTransform::Create(root, std::string(name), {.sizeDelta = {10.0f, 10.0f}}).GetSceneObject();
         holder->AddComponent<ParticleSystem>();
-        // On a canvas the effect is drawn among its graphics, above what came before it; world
-        // effects are drawn before every canvas.
-        if (root.GetComponent<Canvas>()) holder->AddComponent<CanvasParticles>();
+        // Drawn among the canvas's graphics: world effects are drawn before every canvas.
+        holder->AddComponent<CanvasParticles>();
     }
-    // Last of the canvas's children, so the burst is over everything drawn on it.
-    holder->SetAsLastSibling();
     ParticleSystem* particles = holder->GetComponent<ParticleSystem>();
     if (!particles) particles = &holder->AddComponent<ParticleSystem>();
     particles->settings = look;
@@ -104,12 +107,12 @@ void TouchReward::PictureSaved(SceneObject& where) {
     const std::vector<Sprite> pieces = Resources::LoadAllSprites(confettiSheet);
     // Each kind of piece from its own emitter, all falling from above the middle of the screen.
     for (int kind = 0; kind < confettiKinds && kind < static_cast<int>(pieces.size()); ++kind) {
-        ParticleSettings look = Burst(pieces[static_cast<std::size_t>(kind)], 18, 1100.0f, 44.0f, 23u + static_cast<std::uint32_t>(kind));
-        look.lifetime = 2.2f;
+        ParticleSettings look = Burst(pieces[static_cast<std::size_t>(kind)], 24, 1200.0f, 48.0f, 23u + static_cast<std::uint32_t>(kind));
+        look.lifetime = 3.0f;
         look.endSizeFactor = 1.0f;
         look.direction = 90.0f;
         look.spreadAngle = 150.0f;
-        look.gravity = {0.0f, -1100.0f};
+        look.gravity = {0.0f, -900.0f};
         Emitter(where, "Confetti" + std::to_string(kind), look).Play();
     }
     GirlAnswers(where.GetScene().GetEngine());
