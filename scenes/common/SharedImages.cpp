@@ -1,11 +1,10 @@
 #include "scenes/common/SharedImages.h"
 
-#include "dressup/GirlSkinController.h"
-#include "shell/GlobalVariables.h"
-#include "shell/TouchReward.h"
-
-#include <algorithm>
 #include "engine/ui/LocalizedImage.h"
+#include "kit/GirlSkinController.h"
+#include "kit/TouchReward.h"
+#include "rules/GlobalVariables.h"
+#include <algorithm>
 #include "engine/ui/UiKit.h"
 
 namespace pelmora {

@@ -1,10 +1,10 @@
 #include "scenes/dressup/DressUpScene.h"
 
-#include "dressup/CategoryMappings.h"
-#include "dressup/DressUpSalonConroller.h"
-#include "dressup/DressUpStructure.h"
-#include "dressup/GirlSkinController.h"
-#include "dressup/ItemSelectScrollCustomLayout.h"
+#include "rules/CategoryMappings.h"
+#include "salons/dressup/DressUpSalonConroller.h"
+#include "kit/DressUpStructure.h"
+#include "kit/GirlSkinController.h"
+#include "kit/ItemSelectScrollCustomLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -25,10 +25,10 @@
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "shell/SceneController.h"
-#include "shell/SoundManager.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "rules/SceneController.h"
+#include "rules/SoundManager.h"
 
 #include <string>
 #include <utility>
@@ -48,7 +48,8 @@ std::vector<CategoryIndex> LoadMappings() {
     if (!text) return {};
     ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
+        Log::Error(Resources::FileName(DressUpTexts::mappings, ResourceKind::Text) +
+                   " cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -178,6 +179,8 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
     controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
+    controller.itemsDeffinitionsName = Resources::FileName(DressUpTexts::items, ResourceKind::Text);
+    controller.categoriesMappingsName = Resources::FileName(DressUpTexts::mappings, ResourceKind::Text);
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
     controller.menuButtons = &menuButtons;
     controller.itemsListHolder = &list;

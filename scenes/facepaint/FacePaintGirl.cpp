@@ -7,9 +7,9 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "scenes/common/SharedImages.h"
-#include "shell/GirlReaction.h"
+#include "kit/GirlReaction.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "scenes/facepaint/FacePaintSalon.h"
 
-#include "dressup/CategoryMappings.h"
-#include "dressup/ItemController.h"
+#include "rules/CategoryMappings.h"
+#include "kit/ItemController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "facepaint/FacePaintCatalogue.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "facepaint/FacePaintStructure.h"
+#include "salons/facepaint/FacePaintCatalogue.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
+#include "salons/facepaint/FacePaintSalonController.h"
+#include "salons/facepaint/FacePaintStructure.h"
 #include "scenes/common/ItemButton.h"
 #include "scenes/common/MenuPanel.h"
 #include "scenes/facepaint/FacePaintGirl.h"
@@ -25,12 +25,12 @@
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "shell/SceneController.h"
-#include "spa/BrushController.h"
-#include "spa/ToolController.h"
+#include "rules/GlobalVariables.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "rules/SceneController.h"
+#include "kit/BrushController.h"
+#include "kit/ToolController.h"
 #include "scenes/common/SharedImages.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 #include "scenes/spa/SpaSalonImages.h"
@@ -238,6 +238,8 @@ void BuildFacePaintSalon(Scene& scene) {
     FacePaintMappings mappings = LoadFacePaintMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
+    salon.itemsDeffinitionsName = Resources::FileName(FacePaintTexts::items, ResourceKind::Text);
+    salon.categoriesMappingsName = Resources::FileName(FacePaintTexts::mappings, ResourceKind::Text);
     salon.defaultEmptyTexture = Resources::LoadTexture(SpaImages::clear);
     salon.currentFaceMask = salon.defaultEmptyTexture;
     salon.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));

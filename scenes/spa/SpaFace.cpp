@@ -1,5 +1,5 @@
 #include "scenes/common/SharedImages.h"
-#include "shell/GirlReaction.h"
+#include "kit/GirlReaction.h"
 #include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaFace.h"
 
@@ -9,7 +9,7 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiKit.h"
 #include "scenes/spa/FaceCanvasLayout.h"

@@ -1,11 +1,11 @@
 #include "tests/content/ContentCheck.h"
 
-#include "dressup/ItemReference.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
-#include "shell/ItemLockConfiguration.h"
-#include "shell/SoundManager.h"
+#include "rules/ItemLockConfiguration.h"
+#include "rules/ItemReference.h"
+#include "rules/SoundManager.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -14,7 +14,7 @@
 #include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
-#include "shell/GirlReaction.h"
+#include "kit/GirlReaction.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ProcessRun.h"
 #include "tests/support/TestFiles.h"

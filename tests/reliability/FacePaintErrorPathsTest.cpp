@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "dressup/ItemController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "paint/PaintSurface.h"
-#include "shell/PreloadScript.h"
+#include "kit/ItemController.h"
+#include "kit/PreloadScript.h"
+#include "platform/paint/PaintSurface.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "tests/reliability/AssetsOverlay.h"
 #include "tests/reliability/DressUpPlayer.h"
 #include "tests/support/Harness.h"
@@ -112,7 +112,7 @@ TEST(FacePaintErrorPathsTest, AFractionalGroupNumberRefusesTheMappingsAndTheSalo
     Harness harness(HarnessOptions{.assetsFolder = overlay.Root()});
     ASSERT_TRUE(harness.LoadScene("FacePaintSalon"));
     harness.StepFrames(1);
-    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "Catalogue/facePaintMappings cannot be read"));
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "Catalogue/facePaintMappings.json cannot be read"));
     SceneObject* object = harness.Find(FacePaintSalonController::objectName);
     const auto* salon = object ? object->GetComponent<FacePaintSalonController>() : nullptr;
     ASSERT_NE(salon, nullptr);

@@ -4,13 +4,13 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/resources/Resources.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "scenes/spa/SpaSalonImages.h"
-#include "shell/GirlReaction.h"
-#include "shell/SoundManager.h"
-#include "spa/AreaDoneWatch.h"
-#include "spa/SpaSalonController.h"
-#include "spa/ToolController.h"
+#include "kit/GirlReaction.h"
+#include "rules/SoundManager.h"
+#include "salons/spa/AreaDoneWatch.h"
+#include "salons/spa/SpaSalonController.h"
+#include "kit/ToolController.h"
 #include "tests/spa/SpaScene.h"
 
 #include <gtest/gtest.h>
