@@ -17,8 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "autoplay/AutoplayDriver.h"
-#include "autoplay/GameScript.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/GameScript.h"
 #include "bench/window/FloorRun.h"
 #include "bench/window/FrameLog.h"
 #include "bench/window/GlCounter.h"
@@ -33,11 +34,10 @@
 #include "engine/resources/DataServices.h"
 #include "engine/resources/FirstScenePrefetch.h"
 #include "engine/ui/Screen.h"
-#include "final/DeviceServices.h"
+#include "rules/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
 #include "scenes/AllScenes.h"
 #include "scenes/common/GameBackdrop.h"
-#include "autoplay/Autoplay.h"
 
 namespace pelmora {
 namespace {
