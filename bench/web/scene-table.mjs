@@ -53,6 +53,8 @@ export function summarise(frames) {
       filledPixels: sum('filledPixels') / count,
       uploaded: megabytes(sum('uploadedBytes')),
       largestUpload: megabytes(most((frame) => frame.calls.uploadedBytes)),
+      largestUploadTextures: list.reduce((largest, frame) => (frame.calls.uploadedBytes > largest.bytes ? { bytes: frame.calls.uploadedBytes, textures: frame.calls.uploads } : largest), { bytes: -1, textures: 0 }).textures,
+      over33: list.filter((frame) => frame.milliseconds > 33).length,
       read: megabytes(sum('readBytes')),
       peakMemory: megabytes(most((frame) => frame.memory)),
     };
@@ -76,19 +78,19 @@ export function sceneTables(summaries, floor, blocked) {
   const floorOf = new Map((floor?.scenes ?? []).map((scene) => [scene.name, floorFigures(scene)]));
   const lines = [];
   lines.push('### WebGL calls a frame, per scene (means; the most in one frame in brackets)', '',
-    '| Scene | Visits | Frames | Draws | Textures bound | Draws over textures + 1 (most) | Texture binds | Framebuffer binds | Framebuffer status checks | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB | Read back MB |',
+    '| Scene | Visits | Frames | Draws | Textures bound | Draws over textures + 1 (most) | Texture binds | Framebuffer binds | Framebuffer status checks | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB (textures) | Read back MB |',
     '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|');
   for (const scene of summaries) {
-    lines.push(`| ${scene.name} | ${scene.visits} | ${scene.frames} | ${fixed(scene.draws, 1)} (${scene.mostDraws}) | ${fixed(scene.textures, 1)} | ${scene.mostDrawsOverTextures} | ${fixed(scene.textureBinds, 1)} | ${fixed(scene.framebufferBinds, 1)} | ${fixed(scene.framebufferChecks, 1)} | ${fixed(scene.sprites, 1)} | ${fixed(scene.filledPixels / screenPixels, 2)} | ${fixed(scene.uploaded, 1)} | ${fixed(scene.largestUpload, 1)} | ${fixed(scene.read, 1)} |`);
+    lines.push(`| ${scene.name} | ${scene.visits} | ${scene.frames} | ${fixed(scene.draws, 1)} (${scene.mostDraws}) | ${fixed(scene.textures, 1)} | ${scene.mostDrawsOverTextures} | ${fixed(scene.textureBinds, 1)} | ${fixed(scene.framebufferBinds, 1)} | ${fixed(scene.framebufferChecks, 1)} | ${fixed(scene.sprites, 1)} | ${fixed(scene.filledPixels / screenPixels, 2)} | ${fixed(scene.uploaded, 1)} | ${fixed(scene.largestUpload, 1)} (${scene.largestUploadTextures}) | ${fixed(scene.read, 1)} |`);
   }
   lines.push('', '### Main-loop turn and memory, per scene, and against the floor page (x floor)', '',
-    '| Scene | Mean ms | x floor | p99 ms | x floor | Worst ms | x floor | First frame ms (slowest visit) | First / mean | Worst later / mean | Frame interval ms | x floor | Peak wasm MB | Main thread blocked on the GPU process |',
-    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|');
+    '| Scene | Mean ms | x floor | p99 ms | x floor | Worst ms | x floor | First frame ms (slowest visit) | First / mean | Worst later / mean | Frames over 33 ms | Frame interval ms | x floor | Peak wasm MB | Main thread blocked on the GPU process |',
+    '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|');
   for (const scene of summaries) {
     const floorScene = floorOf.get(scene.name);
     const against = (value, key) => (floorScene ? ratio(value, floorScene[key]) : '-');
     const share = blocked?.perScene?.[scene.name];
-    lines.push(`| ${scene.name} | ${fixed(scene.mean, 2)} | ${against(scene.mean, 'mean')} | ${fixed(scene.p99, 1)} | ${against(scene.p99, 'p99')} | ${fixed(scene.worst, 1)} | ${against(scene.worst, 'worst')} | ${fixed(scene.first, 1)} | ${ratio(scene.first, scene.mean)} | ${ratio(scene.worstLater, scene.mean)} | ${fixed(scene.interval, 1)} | ${against(scene.interval, 'interval')} | ${fixed(scene.peakMemory, 0)} | ${share === undefined ? '-' : `${fixed(100 * share, 0)} %`} |`);
+    lines.push(`| ${scene.name} | ${fixed(scene.mean, 2)} | ${against(scene.mean, 'mean')} | ${fixed(scene.p99, 1)} | ${against(scene.p99, 'p99')} | ${fixed(scene.worst, 1)} | ${against(scene.worst, 'worst')} | ${fixed(scene.first, 1)} | ${ratio(scene.first, scene.mean)} | ${ratio(scene.worstLater, scene.mean)} | ${scene.over33} | ${fixed(scene.interval, 1)} | ${against(scene.interval, 'interval')} | ${fixed(scene.peakMemory, 0)} | ${share === undefined ? '-' : `${fixed(100 * share, 0)} %`} |`);
   }
   lines.push('', '### The floor page: the same sprites a frame from one texture, one draw call', '',
     '| Scene | Sprites | Pixels (screens) | Mean ms | p99 ms | Worst ms | First frame ms | Frame interval ms | Draws | Texture binds |',

@@ -74,7 +74,11 @@ std::vector<FrameSummary> FrameLog::Summaries() const {
             sprites += static_cast<double>(calls.quads);
             filled += calls.filledPixels;
             uploaded += calls.uploadedBytes;
-            summary.largestUploadMegabytes = std::max(summary.largestUploadMegabytes, MegabytesOf(calls.uploadedBytes));
+            if (MegabytesOf(calls.uploadedBytes) > summary.largestUploadMegabytes) {
+                summary.largestUploadMegabytes = MegabytesOf(calls.uploadedBytes);
+                summary.largestUploadTextures = calls.uploads;
+            }
+            if (frame.milliseconds > 33.0) ++summary.framesOver33Milliseconds;
             read += calls.readBytes;
             summary.peakResidentMegabytes = std::max(summary.peakResidentMegabytes, frame.residentMegabytes);
         }

@@ -46,6 +46,9 @@ struct FrameSummary {
     double meanFilledPixels = 0.0;
     double uploadedMegabytes = 0.0;
     double largestUploadMegabytes = 0.0;
+    // How many textures that frame uploaded.
+    std::uint64_t largestUploadTextures = 0;
+    int framesOver33Milliseconds = 0;
     double readMegabytes = 0.0;
     double peakResidentMegabytes = 0.0;
 };

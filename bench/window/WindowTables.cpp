@@ -42,21 +42,21 @@ std::string Markdown(const WindowRun& run) {
     constexpr double screenPixels = 1080.0 * 1920.0;
     out << "### GL calls a frame, per scene (means; the most in one frame in brackets)\n\n"
         << "| Scene | Visits | Frames | Draws | Textures bound | Draws over textures + 1 (most) | Texture binds | "
-           "Framebuffer binds | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB | Read back MB |\n"
+           "Framebuffer binds | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB (textures) | Read back MB |\n"
         << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const FrameSummary& scene : run.scenes) {
         out << "| " << scene.name << " | " << scene.visits << " | " << scene.frames << " | " << Fixed(scene.meanDraws, 1)
             << " (" << scene.mostDraws << ") | " << Fixed(scene.meanTextures, 1) << " | " << scene.mostDrawsOverTextures
             << " | " << Fixed(scene.meanTextureBinds, 1) << " | " << Fixed(scene.meanFramebufferBinds, 1) << " | "
             << Fixed(scene.meanSprites, 1) << " | " << Fixed(scene.meanFilledPixels / screenPixels, 2) << " | "
-            << Fixed(scene.uploadedMegabytes, 1) << " | " << Fixed(scene.largestUploadMegabytes, 1) << " | "
+            << Fixed(scene.uploadedMegabytes, 1) << " | " << Fixed(scene.largestUploadMegabytes, 1) << " (" << scene.largestUploadTextures << ") | "
             << Fixed(scene.readMegabytes, 1) << " |\n";
     }
 
     out << "\n### Frame time and memory, per scene, and against the floor (x floor)\n\n"
         << "| Scene | Mean ms | x floor | p99 ms | x floor | Worst ms | x floor | First frame ms (slowest visit) | "
-           "First / mean | Worst later / mean | Scene build ms (in the frame before) | Peak resident MB | x floor |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "First / mean | Worst later / mean | Frames over 33 ms | Scene build ms (in the frame before) | Peak resident MB | x floor |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const FrameSummary& scene : run.scenes) {
         const FloorFigures* floor = FloorOf(run, scene.name);
         const auto against = [floor](double value, double FloorFigures::*field) {
@@ -68,7 +68,8 @@ std::string Markdown(const WindowRun& run) {
             << Fixed(scene.worstMilliseconds, 1) << " | "
             << against(scene.worstMilliseconds, &FloorFigures::worstMilliseconds) << " | "
             << Fixed(scene.firstMilliseconds, 1) << " | " << Ratio(scene.firstMilliseconds, scene.meanMilliseconds) << " | "
-            << Ratio(scene.worstLaterMilliseconds, scene.meanMilliseconds) << " | " << Fixed(scene.worstBuildMilliseconds, 1)
+            << Ratio(scene.worstLaterMilliseconds, scene.meanMilliseconds) << " | " << scene.framesOver33Milliseconds << " | "
+            << Fixed(scene.worstBuildMilliseconds, 1)
             << " | " << Fixed(scene.peakResidentMegabytes, 0) << " | "
             << Ratio(scene.peakResidentMegabytes, run.floor.peakResidentMegabytes) << " |\n";
     }
@@ -121,7 +122,9 @@ std::string Markdown(const WindowRun& run) {
         << Fixed(run.floor.peakResidentMegabytes, 0) << " MB, x" << Ratio(run.peakResidentMegabytes, run.floor.peakResidentMegabytes)
         << ") | " << Verdict(run.peakResidentMegabytes <= 200.0) << " |\n";
 
-    out << "\nRun: " << run.frames << " frames in " << Fixed(run.playSeconds, 1) << " s wall, " << Fixed(run.gameSeconds, 1)
+    int over33 = 0;
+    for (const FrameSummary& scene : run.scenes) over33 += scene.framesOver33Milliseconds;
+    out << "\nRun: " << run.frames << " frames (" << over33 << " over 33 ms) in " << Fixed(run.playSeconds, 1) << " s wall, " << Fixed(run.gameSeconds, 1)
         << " s of game time; played through: " << (run.isPlayedThrough ? "yes" : "no") << ", caught failures "
         << run.caughtFailures << "; GL: " << (run.floor.glRenderer.empty() ? "unknown" : run.floor.glRenderer) << ".\n";
     out << "\nThe autoplay's own lines:\n\n```\n" << run.sceneLines << "```\n";
