@@ -78,7 +78,7 @@ std::string GlRendererName() {
 
 }  // namespace
 
-int DrawFloor(const std::vector<FloorScene>& scenes) {
+int DrawFloor(const FloorScene& scene, int frames) {
     if (const auto problem = UseGlCounter()) {
         std::cerr << "floor: " << *problem << "\n";
         return 1;
@@ -100,31 +100,24 @@ int DrawFloor(const std::vector<FloorScene>& scenes) {
     std::cout << "floor-gl " << GlRendererName() << "\n";
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    for (const FloorScene& scene : scenes) {
-        PlaceSprites(scene, vertices, indices);
-        std::vector<double> times;
-        double firstMilliseconds = 0.0;
-        const GlCounts before = ReadGlCounts();
-        for (int frame = 0; frame < floorFramesPerScene; ++frame) {
-            for (SDL_Event event; SDL_PollEvent(&event);) {
-            }
-            const auto start = std::chrono::steady_clock::now();
-            SDL_SetRenderDrawColor(renderer, 255, 230, 235, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
-            SDL_RenderPresent(renderer);
-            const double milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (frame == 0) firstMilliseconds = milliseconds;
-            times.push_back(milliseconds);
+    PlaceSprites(scene, vertices, indices);
+    const GlCounts before = ReadGlCounts();
+    for (int frame = 0; frame < frames; ++frame) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
         }
-        const GlCounts calls = ReadGlCounts() - before;
-        const Spread spread = SpreadOf(times);
-        std::printf("floor %s %.3f %.3f %.3f %.3f %.3f %.3f\n", scene.name.c_str(), spread.mean, spread.p99, spread.worst,
-                    firstMilliseconds, static_cast<double>(calls.draws) / floorFramesPerScene,
-                    static_cast<double>(calls.textureBinds) / floorFramesPerScene);
+        const auto start = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(renderer, 255, 230, 235, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(renderer);
+        std::printf("floor-frame %.3f\n",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const GlCounts calls = ReadGlCounts() - before;
+    const double count = std::max(frames, 1);
+    std::printf("floor-calls %.3f %.3f\n", static_cast<double>(calls.draws) / count,
+                static_cast<double>(calls.textureBinds) / count);
     std::printf("floor-peak %.1f\n", PeakResidentMegabytes());
     std::fflush(stdout);
     SDL_DestroyTexture(texture);
@@ -134,23 +127,21 @@ int DrawFloor(const std::vector<FloorScene>& scenes) {
     return 0;
 }
 
-std::vector<FloorScene> FloorScenesFrom(int count, char** arguments) {
-    std::vector<FloorScene> scenes;
-    for (int index = 0; index + 2 < count; index += 3) {
-        scenes.push_back({.name = arguments[index],
-                          .sprites = std::max(1, std::atoi(arguments[index + 1])),
-                          .filledPixels = std::strtod(arguments[index + 2], nullptr)});
-    }
-    return scenes;
+std::optional<std::pair<FloorScene, int>> FloorSceneFrom(int count, char** arguments) {
+    if (count != 4) return std::nullopt;
+    return std::pair{FloorScene{.name = arguments[0],
+                                .sprites = std::max(1, std::atoi(arguments[1])),
+                                .filledPixels = std::strtod(arguments[2], nullptr)},
+                     std::max(1, std::atoi(arguments[3]))};
 }
 
-std::optional<FloorRun> SpawnFloor(const std::vector<FloorScene>& scenes) {
-    std::vector<std::string> words{"/proc/self/exe", "--floor"};
-    for (const FloorScene& scene : scenes) {
-        words.push_back(scene.name);
-        words.push_back(std::to_string(scene.sprites));
-        words.push_back(std::to_string(std::lround(scene.filledPixels)));
-    }
+std::optional<FloorVisit> SpawnFloor(const FloorScene& scene, int frames) {
+    std::vector<std::string> words{"/proc/self/exe",
+                                   "--floor",
+                                   scene.name,
+                                   std::to_string(scene.sprites),
+                                   std::to_string(std::lround(scene.filledPixels)),
+                                   std::to_string(frames)};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -174,25 +165,48 @@ std::optional<FloorRun> SpawnFloor(const std::vector<FloorScene>& scenes) {
     if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
-    FloorRun run;
+    FloorVisit visit;
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string label;
         fields >> label;
         if (label == "floor-gl") {
-            std::getline(fields >> std::ws, run.glRenderer);
+            std::getline(fields >> std::ws, visit.glRenderer);
         } else if (label == "floor-peak") {
-            fields >> run.peakResidentMegabytes;
-        } else if (label == "floor") {
-            std::string name;
-            FloorFigures figures;
-            fields >> name >> figures.meanMilliseconds >> figures.p99Milliseconds >> figures.worstMilliseconds >>
-                figures.firstMilliseconds >> figures.meanDraws >> figures.meanTextureBinds;
-            if (fields) run.scenes[name] = figures;
+            fields >> visit.peakResidentMegabytes;
+        } else if (label == "floor-calls") {
+            fields >> visit.meanDraws >> visit.meanTextureBinds;
+        } else if (label == "floor-frame") {
+            double milliseconds = 0.0;
+            if (fields >> milliseconds) visit.milliseconds.push_back(milliseconds);
         }
     }
-    if (run.scenes.size() != scenes.size()) return std::nullopt;
+    if (static_cast<int>(visit.milliseconds.size()) != frames) return std::nullopt;
+    return visit;
+}
+
+void FloorLog::Add(const std::string& scene, const FloorVisit& visit) { visits[scene].push_back(visit); }
+
+FloorRun FloorLog::Result() const {
+    FloorRun run;
+    for (const auto& [scene, runs] : visits) {
+        std::vector<double> times;
+        FloorFigures figures;
+        for (const FloorVisit& visit : runs) {
+            times.insert(times.end(), visit.milliseconds.begin(), visit.milliseconds.end());
+            if (!visit.milliseconds.empty()) figures.firstMilliseconds = std::max(figures.firstMilliseconds, visit.milliseconds.front());
+            figures.meanDraws += visit.meanDraws / static_cast<double>(runs.size());
+            figures.meanTextureBinds += visit.meanTextureBinds / static_cast<double>(runs.size());
+            run.peakResidentMegabytes = std::max(run.peakResidentMegabytes, visit.peakResidentMegabytes);
+            run.glRenderer = visit.glRenderer;
+        }
+        const Spread spread = SpreadOf(times);
+        figures.meanMilliseconds = spread.mean;
+        figures.p99Milliseconds = spread.p99;
+        figures.worstMilliseconds = spread.worst;
+        run.scenes[scene] = figures;
+    }
     return run;
 }
 

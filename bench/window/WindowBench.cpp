@@ -1,10 +1,11 @@
 // The game where a child plays it: the whole autoplay at real time in a 1080 x 1920 window, every
 // GL call that costs a software GL counted by our own counting library in libGL's place, and in
-// the same run the floor program in a window of its own. Prints, per scene, the GL calls a frame,
-// the frame times, the first frame, the resident memory, each against the floor.
+// the same run the floor program in a window of its own after every visit, so that both meet the
+// same load of a shared machine. Prints, per scene, the GL calls a frame, the frame times, the
+// first frame, the resident memory, each against the floor.
 //
 //   xvfb-run -a -s "-screen 0 1200x2000x24" bench_window [--out FILE] [--frames N]
-//   bench_window --floor NAME SPRITES PIXELS ...   (the floor alone; what the run spawns)
+//   bench_window --floor NAME SPRITES PIXELS FRAMES   (the floor alone; what the run spawns)
 
 #include <SDL.h>
 #include <stdlib.h>
@@ -116,37 +117,61 @@ int Run(const std::filesystem::path& output, int frameLimit) {
     const WallClock::time_point spawnedAt = WallClock::now();
     engine.LoadScene("PreloadScene");
     FrameLog log;
+    FloorLog floors;
+    double floorSeconds = 0.0;
     std::string lastScene;
+    // The visit so far, for the floor that follows it.
+    FloorScene visit;
+    int visitFrames = 0;
+    const auto drawFloorAfterVisit = [&] {
+        if (visitFrames == 0) return;
+        visit.sprites = static_cast<int>(std::lround(visit.sprites / static_cast<double>(visitFrames)));
+        visit.filledPixels /= visitFrames;
+        const WallClock::time_point floorStart = WallClock::now();
+        if (const std::optional<FloorVisit> floor = SpawnFloor(visit, floorFramesPerVisit)) {
+            floors.Add(visit.name, *floor);
+        } else {
+            floors.MarkFailed();
+        }
+        floorSeconds += MillisecondsBetween(floorStart, WallClock::now()) / 1000.0;
+    };
     GlCounts counts = ReadGlCounts();
     while (!engine.IsQuitRequested() && (frameLimit <= 0 || engine.FrameCount() < frameLimit)) {
         const std::string scene = engine.ActiveSceneName();
+        if (scene != lastScene) {
+            // Between two visits the game waits (its clock takes one long step of at most 0.1 s).
+            drawFloorAfterVisit();
+            visit = {.name = scene, .sprites = 0, .filledPixels = 0.0};
+            visitFrames = 0;
+            counts = ReadGlCounts();
+        }
         frameEnd.hasLoaded = false;
         const WallClock::time_point start = WallClock::now();
         engine.Step();
         const WallClock::time_point end = WallClock::now();
         const GlCounts now = ReadGlCounts();
+        const GlCounts calls = now - counts;
         log.Add({.scene = log.SceneIndex(scene),
                  .milliseconds = MillisecondsBetween(start, end),
-                 .calls = now - counts,
+                 .calls = calls,
                  .residentMegabytes = ResidentMegabytes(),
                  .isFirstOfVisit = scene != lastScene,
                  .buildMilliseconds = frameEnd.hasLoaded ? MillisecondsBetween(frameEnd.endedAt, end) : 0.0});
+        visit.sprites += static_cast<int>(calls.quads);
+        visit.filledPixels += calls.filledPixels;
+        ++visitFrames;
         counts = now;
         lastScene = scene;
     }
-    const double playSeconds = MillisecondsBetween(spawnedAt, WallClock::now()) / 1000.0;
+    drawFloorAfterVisit();
+    const double playSeconds = MillisecondsBetween(spawnedAt, WallClock::now()) / 1000.0 - floorSeconds;
     const bool played = driver.IsFinished() && engine.CaughtFailures() == 0;
     const double peak = PeakResidentMegabytes();
     removeFolder();
 
     const std::vector<FrameSummary> summaries = log.Summaries();
-    std::vector<FloorScene> floorScenes;
-    for (const FrameSummary& summary : summaries) {
-        floorScenes.push_back({.name = summary.name,
-                               .sprites = static_cast<int>(std::lround(summary.meanSprites)),
-                               .filledPixels = summary.meanFilledPixels});
-    }
-    const std::optional<FloorRun> floor = SpawnFloor(floorScenes);
+    const std::optional<FloorRun> floor =
+        floors.HasFailed() ? std::nullopt : std::optional<FloorRun>(floors.Result());
     if (!floor) std::cerr << "bench_window: the floor program failed; its columns stay empty\n";
     const std::string markdown = WindowTables::Markdown({.scenes = summaries,
                                                          .floor = floor.value_or(FloorRun{}),
@@ -172,7 +197,12 @@ int Run(const std::filesystem::path& output, int frameLimit) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--floor") {
-        return pelmora::DrawFloor(pelmora::FloorScenesFrom(argc - 2, argv + 2));
+        const auto floor = pelmora::FloorSceneFrom(argc - 2, argv + 2);
+        if (!floor) {
+            std::cerr << "usage: bench_window --floor NAME SPRITES PIXELS FRAMES\n";
+            return 1;
+        }
+        return pelmora::DrawFloor(floor->first, floor->second);
     }
     std::filesystem::path output;
     int frames = 0;
