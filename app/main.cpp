@@ -60,11 +60,16 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
 #endif
     AppLayers layers;
     layers.openWindow = [&renderer, &options](Engine& owner) {
+#ifdef __EMSCRIPTEN__
+        // The page's canvas sets the shape; the size only starts it.
         WindowSettings settings;
         if (options.size) {
             settings.width = options.size->width;
             settings.height = options.size->height;
         }
+#else
+        const WindowSettings settings = WindowSession::FirstWindow(options.size);
+#endif
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed(settings);
         if (!window) return false;
         SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
@@ -111,6 +116,7 @@ int Run(const CommandLine& options) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Without this SDL opens an invisible window and the game plays to nobody, for ever.
     if (!options.headless) {
+        WindowSession::NameTheApplication();
         if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
     }
 
@@ -123,13 +129,18 @@ int Run(const CommandLine& options) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return Fail("cannot create the data folder " + dataFolder.string() + ": " + error.message());
-    // The autoplay's and the monkey's own folder is a scratch folder: gone at exit, after the engine, unless kept.
-    const bool isScratchFolder = (options.autoplay || options.monkey) && !options.dataFolder && !options.keepData;
+    // The autoplay's and the monkey's own folder is a scratch folder: gone at exit, after the
+    // engine, unless kept; a kept one is named last, where the player looks for it.
+    const bool isOwnFolder = (options.autoplay || options.monkey) && !options.dataFolder;
+    const bool isScratchFolder = isOwnFolder && !options.keepData;
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratchRemoval(
         isScratchFolder ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
             std::error_code ignored;
             std::filesystem::remove_all(*folder, ignored);
         });
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> keptFolderNote(
+        isOwnFolder && options.keepData ? &dataFolder : nullptr,
+        [](const std::filesystem::path* folder) { std::cout << "data folder kept: " << folder->string() << std::endl; });
 
     // SDL would pick ALSA and fail to open audio on a machine with no sound device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -204,6 +215,10 @@ int main(int argc, char** argv) {
     }
     if (options.showHelp) {
         std::cout << pelmora::CommandLine::Usage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << pelmora::CommandLine::VersionText();
         return 0;
     }
     return pelmora::Run(options);

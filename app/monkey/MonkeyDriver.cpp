@@ -135,9 +135,14 @@ void MonkeyDriver::Finish(Engine& engine) {
     for (const auto& [scene, count] : watch.Visits()) report << " " << scene << " " << count << ",";
     report << " relaunches " << relaunches << "\n";
     report << "pictures saved: " << AutoplayDriver::PicturesIn(engine.DataFolder()).size() << "\n";
-    report << "memory at scene starts: least " << static_cast<int>(watch.FirstFloorMegabytes())
-           << " MB resident in the first window, " << static_cast<int>(watch.LatestFloorMegabytes())
-           << " MB in the last, " << static_cast<int>(watch.PeakMegabytes()) << " MB at most" << std::endl;
+    if (watch.HasMemoryFloors()) {
+        report << "memory at scene starts: least " << static_cast<int>(watch.FirstFloorMegabytes())
+               << " MB resident in the first window, " << static_cast<int>(watch.LatestFloorMegabytes())
+               << " MB in the last, " << static_cast<int>(watch.PeakMegabytes()) << " MB at most" << std::endl;
+    } else {
+        report << "memory at scene starts: not measured (fewer than " << watch.MemoryWindow() << " scene starts)"
+               << std::endl;
+    }
     engine.RequestQuit();
 }
 

@@ -103,7 +103,8 @@ struct StorageFault {
     bool reachesTheGallery = false;
 };
 
-TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndTheGameGoesOn) {
+// The message says whether the picture she can find, the gallery's, was saved.
+TEST(SaveDialogTest, AFaultyStorageSaysWhatBecameOfTheGalleryCopyLeavesNoPartialFileAndTheGameGoesOn) {
     const std::vector<StorageFault> faults{
         {"full disk for the private copy",
          [](FinalScreenWorld& world) {
@@ -134,12 +135,11 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
             ASSERT_TRUE(world.TakePicture());
             world.TapSave();
             ASSERT_TRUE(world.WaitUntilIdle());
-            EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+            EXPECT_TRUE(world.IsMessageShown(fault.reachesTheGallery ? "PICTURE SAVED" : "PICTURE NOT SAVED"));
             EXPECT_EQ(world.MessageTitle(), " ");
-            EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, "Picture not saved: "));
             EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, fault.reachesTheGallery
-                                                                          ? "the private copy failed: "
-                                                                          : "the gallery copy failed: "))
+                                                                          ? "Picture in the gallery, but the private copy failed: "
+                                                                          : "Picture not saved: the gallery copy failed: "))
                 << "the line says which copy failed";
             const fs::path privateFolder = world.harness.GetEngine().DataFolder() / "Pelmora";
             for (const std::string& file : FinalScreenWorld::FilesIn(privateFolder)) {
