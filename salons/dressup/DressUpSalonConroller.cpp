@@ -78,7 +78,8 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
         state.LoadItemsLockConfiguration(categoryName);
         return state.itemsLockStatuses;
     });
-    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories);
+    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, itemsDeffinitionsName);
+    ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
 
 void DressUpSalonConroller::SetGroup(int index) {
