@@ -132,8 +132,9 @@ int Run(const CommandLine& options) {
     // The autoplay's and the monkey's own folder is a scratch folder: gone at exit, after the
     // engine, unless kept; a kept one is named last, where the player looks for it.
     const bool isOwnFolder = (options.autoplay || options.monkey) && !options.dataFolder;
+    const bool isScratchFolder = isOwnFolder && !options.keepData;
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratchRemoval(
-        isOwnFolder && !options.keepData ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
+        isScratchFolder ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
             std::error_code ignored;
             std::filesystem::remove_all(*folder, ignored);
         });
