@@ -129,11 +129,12 @@ int Run(const CommandLine& options) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return Fail("cannot create the data folder " + dataFolder.string() + ": " + error.message());
-    // The autoplay's own folder is a scratch folder: gone at exit, after the engine, unless kept;
-    // a kept one is named last, where the player looks for it.
+    // The autoplay's and the monkey's own folder is a scratch folder: gone at exit, after the
+    // engine, unless kept; a kept one is named last, where the player looks for it.
     const bool isOwnFolder = (options.autoplay || options.monkey) && !options.dataFolder;
+    const bool isScratchFolder = isOwnFolder && !options.keepData;
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratchRemoval(
-        options.autoplay && isOwnFolder && !options.keepData ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
+        isScratchFolder ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
             std::error_code ignored;
             std::filesystem::remove_all(*folder, ignored);
         });
@@ -175,7 +176,11 @@ int Run(const CommandLine& options) {
 
     // The monkey owns the frame count, so that its report comes before the last line.
     const int frames = options.frames.value_or(Monkey::defaultFrames);
-    if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames)) return Fail("the monkey could not start");
+    // A scratch folder is gone at exit, so a problem's screenshot goes where the run was started.
+    std::filesystem::path monkeyScreenshots = isScratchFolder ? std::filesystem::current_path(error) : dataFolder;
+    if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames, monkeyScreenshots)) {
+        return Fail("the monkey could not start");
+    }
     firstImages.HandTo(engine);
     if (!engine.LoadScene(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
@@ -185,6 +190,8 @@ int Run(const CommandLine& options) {
         return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
     return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
+        // Counts as a caught failure when the autoplay stopped short of its picture.
+        if (options.autoplay) Autoplay::Succeeded(engine);
         int status = engine.CaughtFailures() > 0 ? 2 : 0;
         if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
             std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";

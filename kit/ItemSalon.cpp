@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemReference.h"
+#include "rules/TextFields.h"
 
 #include <algorithm>
 
@@ -32,6 +34,17 @@ std::vector<std::string> ItemSalon::WantedCategories(const std::vector<CategoryI
     wanted.reserve(mappings.size());
     for (const CategoryIndex& mapping : mappings) wanted.push_back(mapping.categoryName);
     return wanted;
+}
+
+void ItemSalon::ReportEmptyGroups(const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories,
+                                  std::string_view mappingsName, std::string_view catalogueName) {
+    for (const CategoryIndex& mapping : mappings) {
+        const std::optional<std::size_t> found = FindCategory(categories, mapping.categoryName);
+        if (found && !categories[*found].items.empty()) continue;
+        Log::Warning(std::string(mappingsName) + ": group " + std::to_string(mapping.index) + " names category " +
+                     QuoteForLog(mapping.categoryName) + ", of which " + std::string(catalogueName) +
+                     (found ? " holds no item" : " has no section") + "; the group stays empty");
+    }
 }
 
 std::string ItemSalon::CategoryNameOfGroup(const std::vector<CategoryIndex>& mappings, int group) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelmora {
@@ -42,6 +43,10 @@ inline constexpr float scrollPerButton = 210.0f * 0.5f;
 
 // The category names of the mapping list, in list order: what the salon reads of the catalogue.
 std::vector<std::string> WantedCategories(const std::vector<CategoryIndex>& mappings);
+// Warns, naming both files, of every category the mappings name that the catalogue lacks or
+// holds no item of: its group would stay empty with nothing said.
+void ReportEmptyGroups(const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories,
+                       std::string_view mappingsName, std::string_view catalogueName);
 // The category name of the first mapping with that group number; empty when none has it.
 std::string CategoryNameOfGroup(const std::vector<CategoryIndex>& mappings, int group);
 

@@ -53,8 +53,10 @@ public:
 
     std::vector<int> itemsLockStatuses;
     std::optional<std::string> currentCategory;
-    // The text of the lock configuration, assigned by the scene.
+    // The text of the lock configuration, assigned by the scene, and its file's name.
     std::optional<std::string> itemLockConfiguration;
+    std::string itemLockConfigurationName = "item lock configuration";
+    bool hasReportedNoLockSections = false;
     std::vector<ItemVideoUnlock> listOfItemsUnlockedByVideo;
     std::string notificationMessage;
 

@@ -117,7 +117,7 @@ void MonkeyDriver::Fail(Engine& engine, const std::string& problem) {
     const std::filesystem::path screenshot =
         !setup.screenshot.empty()
             ? setup.screenshot
-            : engine.DataFolder() / ("monkey-seed" + std::to_string(setup.seed) + "-frame" +
+            : (setup.screenshotFolder.empty() ? engine.DataFolder() : setup.screenshotFolder) / ("monkey-seed" + std::to_string(setup.seed) + "-frame" +
                                      std::to_string(engine.FrameCount()) + ".png");
     SceneRenderer* renderer = engine.GetSystem<SceneRenderer>();
     const bool saved = renderer != nullptr && renderer->SaveScreenshot(engine, screenshot);

@@ -75,7 +75,8 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
         return;
     }
     const ItemDefinitionsReader reader(ItemSalon::LoadLockStatuses);
-    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories);
+    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, itemsDeffinitionsName);
+    ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
 
 void DressUpSalonConroller::SetGroup(int index) {

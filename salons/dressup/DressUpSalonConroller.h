@@ -40,6 +40,9 @@ public:
     DressUpLogic* dressUpHolder = nullptr;
     // The item definitions text; none means an empty catalogue.
     std::optional<std::string> itemsDeffinitions;
+    // The files the texts came from, for log lines.
+    std::string itemsDeffinitionsName = "item definitions";
+    std::string categoriesMappingsName = "category mappings";
     std::vector<Category> categories;
     // Group number to category; the entry at position g has index g.
     std::vector<CategoryIndex> categoriesMappings;

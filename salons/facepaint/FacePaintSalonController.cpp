@@ -84,8 +84,10 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
         return;
     }
     const FacePaintDefinitionsReader reader(ItemSalon::LoadLockStatuses);
-    std::vector<Category> read = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude);
+    std::vector<Category> read =
+        reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude, itemsDeffinitionsName);
     categories.insert(categories.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
 
 void FacePaintSalonController::SetGroup(int page) {

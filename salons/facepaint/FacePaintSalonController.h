@@ -39,6 +39,9 @@ public:
 
     // The catalogue text; the scene assigns it.
     std::optional<std::string> itemsDeffinitions;
+    // The files the texts came from, for log lines.
+    std::string itemsDeffinitionsName = "face-paint definitions";
+    std::string categoriesMappingsName = "face-paint mappings";
     std::vector<Category> categories;
     int currentGroup = 0;
     // The design handed to the brush; the scene's value is the face shown at scene start.

@@ -79,6 +79,7 @@ void AddGlobalVariables(Scene& scene) {
     SceneObject& holder = scene.CreateObject(std::string(AppConfiguration::hostMessageTarget));
     auto& globals = holder.AddComponent<GlobalVariables>();
     globals.itemLockConfiguration = Resources::LoadText(AppConfiguration::itemLockConfigurationPath);
+    globals.itemLockConfigurationName = Resources::FileName(AppConfiguration::itemLockConfigurationPath, ResourceKind::Text);
     scene.CreateObject("GameController").AddComponent<GameController>().itemConfigurationFile = globals.itemLockConfiguration;
 }
 

@@ -47,7 +47,8 @@ SceneImageSet DressUpImages() {
     const ItemDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
     std::vector<std::string> wanted;
     for (const CategoryIndex& mapping : *mappings.value) wanted.push_back(mapping.categoryName);
-    const std::vector<Category> categories = reader.LoadItemsDeffinitions(*itemsText, wanted);
+    const std::vector<Category> categories =
+        reader.LoadItemsDeffinitions(*itemsText, wanted, Resources::FileName(DressUpTexts::items, ResourceKind::Text));
     for (std::string& sheet : SheetsOf(dressUpContainers[0], *mappings.value, categories)) {
         AddOnce(images.atStart, std::move(sheet));
     }

@@ -45,7 +45,8 @@ std::vector<CategoryIndex> LoadMappings() {
     if (!text) return {};
     ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
+        Log::Error(Resources::FileName(DressUpTexts::mappings, ResourceKind::Text) +
+                   " cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -161,6 +162,8 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
     controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
+    controller.itemsDeffinitionsName = Resources::FileName(DressUpTexts::items, ResourceKind::Text);
+    controller.categoriesMappingsName = Resources::FileName(DressUpTexts::mappings, ResourceKind::Text);
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
     controller.menuButtons = &menuButtons;
     controller.itemsListHolder = &list;

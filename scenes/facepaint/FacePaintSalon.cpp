@@ -239,6 +239,8 @@ void BuildFacePaintSalon(Scene& scene) {
     FacePaintMappings mappings = LoadFacePaintMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
+    salon.itemsDeffinitionsName = Resources::FileName(FacePaintTexts::items, ResourceKind::Text);
+    salon.categoriesMappingsName = Resources::FileName(FacePaintTexts::mappings, ResourceKind::Text);
     salon.defaultEmptyTexture = Resources::LoadTexture(SpaImages::clear);
     salon.currentFaceMask = salon.defaultEmptyTexture;
     salon.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));
