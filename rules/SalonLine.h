@@ -118,6 +118,8 @@ const SalonScene* Find(std::string_view sceneName);
 std::span<const SalonScene* const> Offered();
 // The offered salon at that place; nullptr outside them.
 const SalonScene* OfferedAt(int index);
+// The place of an offered salon; none for a scene the selection screen does not offer.
+std::optional<int> OfferedIndexOf(std::string_view sceneName);
 
 }  // namespace salonLine
 
