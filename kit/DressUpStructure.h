@@ -37,7 +37,7 @@ inline constexpr std::array<DressUpContainer, 2> dressUpContainers{{
 
 inline constexpr int dressUpGroupCount = GroupNumber(DressUpGroup::Bags) + 1;
 
-// The hair category: its list has no way to wear no hair, and its previews show both layers.
+// The hair category: its first button is her own hair (none goes bald), and its previews show both layers.
 inline constexpr const char* hairCategoryName = "Hair";
 
 // How a slot's reference is drawn on the girl's images.

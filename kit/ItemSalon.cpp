@@ -77,7 +77,7 @@ void ItemSalon::FillList(Engine& engine, const ListFill& fill) {
     // Removal is deferred, so the old buttons still count as children until the frame ends.
     for (SceneObject* button : content.Children()) engine.Destroy(*button);
 
-    ItemController& noItem = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, fill.noItemIndex);
+    ItemController& noItem = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, -1);
     ShowIcon(noItem, fill.noItemSprite);
     ShowLock(noItem, false);
     if (fill.category != nullptr) {

@@ -63,7 +63,7 @@ void WalkPreviews(const std::vector<CategoryIndex>& mappings, const std::vector<
                   const std::function<void(int group, int categoryPosition, const std::string& name)>& show);
 
 // Fills the item list afresh with a category's buttons and shows it: first the no-item button
-// (reporting `noItemIndex`, showing `noItemSprite`), then one per item of `category` (none when
+// (reporting -1, which takes the group's item off, showing `noItemSprite`), then one per item of `category` (none when
 // the catalogue lacks it) with the icon `iconOf` gives for the item's position, whatever
 // `decorate` adds, and the video lock unless a video opened the item.
 struct ListFill {
@@ -71,7 +71,6 @@ struct ListFill {
     const SceneTemplate& itemTemplate;
     SceneObject* itemsListHolder;
     const std::optional<Sprite>& noItemSprite;
-    int noItemIndex = -1;
     std::string categoryName;
     const Category* category = nullptr;
     std::function<std::optional<Sprite>(int position)> iconOf;

@@ -4,6 +4,7 @@
 #include "app/autoplay/AutoplaySteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "kit/DressUpStructure.h"
 #include "rules/PictureWriter.h"
@@ -65,11 +66,12 @@ std::function<bool(Engine&)> Hidden(std::string path) {
 
 constexpr const char* messageTextPath = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 
-std::function<bool(Engine&)> ShowsText(std::string path, std::string text) {
-    return [path, text](Engine& engine) {
+// The string table's text for the key, in the language the game speaks when the check runs.
+std::function<bool(Engine&)> ShowsText(std::string path, std::string key) {
+    return [path, key](Engine& engine) {
         const SceneObject* found = AutoplaySteps::Find(engine, path);
         const Text* label = found != nullptr ? found->GetComponent<Text>() : nullptr;
-        return label != nullptr && label->text == text;
+        return label != nullptr && label->text == StringTable::Get(key);
     };
 }
 
@@ -262,7 +264,7 @@ void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
         return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
     }));
     // The outcome pop-up, as the child reads it.
-    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "PICTURE SAVED")));
+    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "final.picture.saved")));
     // Read, and put away with the back key.
     steps.push_back(Do::Wait(1.0));
     steps.push_back(Do::PressBack());

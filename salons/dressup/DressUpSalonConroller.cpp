@@ -15,6 +15,7 @@
 #include "kit/ItemSalon.h"
 #include "kit/MenuManager.h"
 #include "kit/PreloadScript.h"
+#include "kit/TouchReward.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemDefinitionsReader.h"
@@ -43,6 +44,9 @@ Image& SlotImage(Image* image) {
     if (!image) throw EngineError("the girl figure lacks an outfit slot image");
     return *image;
 }
+
+// Sparkles where the item went on, and her pleasure.
+void CheerAt(DressUpLogic& girl, Image* slot) { TouchReward::ItemOn(slot ? slot->GetSceneObject() : girl.GetSceneObject()); }
 
 void SetChildSprite(SceneObject& button, int child, const ItemSpriteLoader::LoadedSprite& sprite) {
     SceneObject* holder = button.GetChild(child);
@@ -115,8 +119,6 @@ void DressUpSalonConroller::OpenGroup(int index) {
                          .itemTemplate = itemTemplate,
                          .itemsListHolder = itemsListHolder,
                          .noItemSprite = noItemSprite,
-                         // The hair list offers no way to wear no hair: its first button puts on the first style.
-                         .noItemIndex = isHair ? 0 : -1,
                          .categoryName = categoryName,
                          .category = found ? &categories[*found] : nullptr,
                          .iconOf = [&](int position) { return LoadSpriteAt(categoryName, position); },
@@ -211,6 +213,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.frontHair = ItemSalon::ReferenceOf(category.name, item.textureName, item);
         state.backHair = ItemSalon::ReferenceOf(category.name, item.splitTextureName, item);
         SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         if (categoriesMappings.size() <= static_cast<std::size_t>(dressGroup)) {
             throw EngineError("the dress group has no category mapping");
@@ -225,6 +228,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.skirt.clear();
         state.corrset.clear();
         girl.ChangeDress(dress);
+        CheerAt(girl, girl.Character.dress);
     } else if (const OutfitSlot* slot = PlainWornSlotOf(currentGroup)) {
         const LoadedSprite left = LoadSpriteAt(categoryPosition, index);
         const LoadedSprite right = slot->changeRight ? LoadSymetricSpriteAt(categoryPosition, index) : std::nullopt;
@@ -237,15 +241,25 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         }
         (girl.*slot->change)(left);
         if (slot->changeRight) (girl.*slot->changeRight)(right);
+        CheerAt(girl, girl.Character.*slot->first);
     }
 }
 
 void DressUpSalonConroller::TakeOff() {
     if (currentGroup == hairGroup) {
-        // The hair images stay: the hair list has no button that takes hair off.
+        // No hair style chosen is her own hair, which the later scenes show for empty references.
+        DressUpLogic& girl = Girl(dressUpHolder);
+        const auto* skin = girl.GetComponent<GirlSkinController>();
+        if (!skin) throw EngineError("the girl figure has no GirlSkinController with her own hair");
+        frontHair = skin->defaultHairFront;
+        backHair = skin->defaultHairBack;
+        girl.ChangeBackHair(backHair);
+        girl.ChangeFrontHair(frontHair);
         GlobalVariables& state = State();
         state.frontHair.clear();
         state.backHair.clear();
+        SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         DressUpLogic& girl = Girl(dressUpHolder);
         dress = defaultEmptySprite;

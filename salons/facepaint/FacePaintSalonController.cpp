@@ -16,6 +16,7 @@
 #include "kit/ItemSalon.h"
 #include "kit/MenuManager.h"
 #include "kit/PreloadScript.h"
+#include "kit/TouchReward.h"
 #include "platform/paint/PaintSurface.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
@@ -254,6 +255,8 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
     } else {
         ShowSprite(necklaceHolder, current);
     }
+    SceneObject* shown = isEarring ? leftEarring : necklaceHolder;
+    if (index != -1 && shown) TouchReward::ItemOn(*shown);
     HideToolHints();
 }
 
@@ -299,6 +302,7 @@ void FacePaintSalonController::OnBrushHeld() {
 void FacePaintSalonController::OnBrushReleased() {
     ShowEyes(true);
     canBlink = true;
+    if (currentFaceMask && faceMaskHolder) TouchReward::ItemOn(*faceMaskHolder);
 }
 
 void FacePaintSalonController::ShowEyes(bool isOpen) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "kit/Menu.h"
 #include "kit/MenuManager.h"
+#include "kit/TouchReward.h"
 #include "rules/GlobalVariables.h"
 #include "rules/Share.h"
 
@@ -143,6 +144,7 @@ void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, 
         if (!outcome.failure.empty()) Log::Error("Picture in the gallery, but " + outcome.failure);
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
+        if (dialog) TouchReward::PictureSaved(dialog->GetSceneObject());
     }
     if (outcome.failure.empty() || isInGallery) Share::RefreshGalleryFolder(outcome.galleryPath);
 }

@@ -37,7 +37,7 @@ std::vector<std::string> SheetsOf(const DressUpContainer& container, const std::
 }  // namespace
 
 SceneImageSet DressUpImages() {
-    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages())};
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(SharedImages::FigureImages()))};
     const std::optional<std::string> mappingText = Resources::LoadText(DressUpTexts::mappings);
     const std::optional<std::string> itemsText = Resources::LoadText(DressUpTexts::items);
     if (!mappingText || !itemsText) return images;

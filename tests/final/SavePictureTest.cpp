@@ -14,6 +14,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "tests/final/FileFaults.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "rules/SoundManager.h"
 #include "tests/final/FinalScreenWorld.h"
 #include "tests/support/TestFiles.h"
 
@@ -217,6 +220,48 @@ TEST(SaveDialogTest, ASaveOutlivingItsDialogFinishesItsFilesAndStillReachesTheGa
         world.host->RunUiThreadWork();
         EXPECT_EQ(world.host->CallsNamed("RefreshGallery"),
                   (std::vector<HostCall>{{"RefreshGallery", {(world.GalleryFolder() / "late.png").string()}}}));
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+int ConfettiPieces(Harness& harness) {
+    int pieces = 0;
+    for (const ParticleSystem* burst : harness.GetEngine().FindComponentsOfType<ParticleSystem>()) {
+        if (burst->GetSceneObject().Name().starts_with("Confetti")) pieces += burst->ParticleCount();
+    }
+    return pieces;
+}
+
+bool IsPlaying(const char* sound) {
+    const AudioSource* source = SoundManager::Instance()->SourceOf(sound);
+    return source && source->IsPlaying();
+}
+
+// Only a picture that reached the gallery is celebrated: a fanfare, the captioned cheer and
+// confetti over the screen, after the picture was taken, so none of it is in the picture.
+TEST(SaveDialogTest, APictureInTheGalleryIsCelebratedAndOneThatFailedIsNot) {
+    {
+        FinalScreenWorld world;
+        ASSERT_TRUE(world.TakePicture());
+        world.TapSave();
+        ASSERT_TRUE(world.RunUntilWithSaves([&world] { return world.IsMessageShown("PICTURE SAVED"); }, 2.0));
+        EXPECT_TRUE(IsPlaying("celebrate"));
+        EXPECT_TRUE(IsPlaying("saved"));
+        world.harness.StepFrames(2);
+        EXPECT_GT(ConfettiPieces(world.harness), 0);
+    }
+    {
+        FinalScreenWorld world({}, false);
+        ASSERT_TRUE(world.TakePicture());
+        world.TapSave();
+        ASSERT_TRUE(world.RunUntilWithSaves([&world] { return world.IsMessageShown("PICTURE NOT SAVED"); }, 4.0));
+        EXPECT_FALSE(IsPlaying("celebrate"));
+        EXPECT_EQ(ConfettiPieces(world.harness), 0);
     }
 }
 
