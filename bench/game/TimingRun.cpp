@@ -183,7 +183,10 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
 
     const WallClock::time_point playStart = WallClock::now();
     TimingTable table;
-    while (!engine.IsQuitRequested()) engine.Step();
+    while (!engine.IsQuitRequested()) {
+        timer.FrameBegins();
+        engine.Step();
+    }
     const double wallSeconds = SecondsSince(playStart) - probe.SecondsSpent();
     const std::optional<AloneFigures> aloneRun = RunAlone(soakLoops);
 

@@ -43,12 +43,16 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
            "whichever makes the cheaper frame. The process start, the peak memory and the soak come from the same "
            "autoplay in a process of its own, without the draw probes. The loading screen decodes the next scene's images on another thread; "
            "when the simulated clock outruns that, the screen's last frame waits for it: that wait is its own column, "
-           "not logic.\n\n";
+           "not logic. Allocations are every heap allocation of every thread from a frame's start to its end-of-frame "
+           "phase (this program counts them in its own malloc); a steady frame is one after a visit's first two in "
+           "which nothing in the scene trees was made, moved, switched or freed.\n\n";
     out << "| Scene | Visits | Frames | First start (ms) | Later starts, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | "
-           "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) | "
+           "Allocations a frame, mean / worst | Steady frames allocating |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool logicMet = true;
     bool drawMet = true;
+    bool steadyMet = true;
     for (const SceneFigures& scene : scenes) {
         const double mean = scene.frames > 0 ? scene.logicTotalMilliseconds / scene.frames : 0.0;
         const double ratio = scene.floorDrawMilliseconds > 0.0 && scene.softwareDrawMilliseconds >= 0.0
@@ -61,7 +65,11 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
             << Number(scene.prefetchWaitWorstMilliseconds, "%.1f") << " | " << Number(mean, "%.3f") << " | "
             << Number(scene.logicWorstMilliseconds, "%.3f") << " | " << Number(scene.softwareDrawMilliseconds) << " | "
             << Number(scene.glDrawMilliseconds) << " | " << Number(scene.floorDrawMilliseconds) << " | "
-            << scene.spritesInFloor << " | " << Number(ratio) << "x | " << Number(scene.peakMegabytes, "%.1f") << " |\n";
+            << scene.spritesInFloor << " | " << Number(ratio) << "x | " << Number(scene.peakMegabytes, "%.1f") << " | "
+            << Number(scene.frames > 0 ? static_cast<double>(scene.allocations) / scene.frames : 0.0, "%.1f") << " / "
+            << scene.allocationsWorst << " | " << scene.steadyFramesAllocating << " of " << scene.steadyFrames
+            << " (" << scene.steadyAllocations << " allocations) |\n";
+        steadyMet = steadyMet && scene.steadyFramesAllocating == 0;
     }
     const double speed = run.wallSeconds > 0.0 ? run.gameSeconds / run.wallSeconds : 0.0;
     const double saveRatio = run.pictureSave.rawWriteMilliseconds > 0.0
@@ -111,6 +119,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         out << "| Resident memory after each play within 10 % of the first play's | " << Verdict(worstDrift <= 10.0) << " |\n";
     }
     out
+        << "| No heap allocation in a steady frame (one that makes, moves, switches or frees nothing), every scene | "
+        << Verdict(steadyMet) << " |\n"
         << "| Headless autoplay faster than 10x real time | " << Verdict(speed > 10.0) << " |\n"
         << "| Picture save within 8x of the raw write | " << Verdict(saveRatio >= 0.0 && saveRatio <= 8.0) << " |\n";
     out << "\n## The autoplay's lines\n\n```\n" << autoplayLines << "```\n";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ListView.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
@@ -72,6 +73,9 @@ public:
     T* FindComponentOfType() const;
     template <class T>
     std::vector<T*> FindComponentsOfType() const;
+    // The same answer as a view of the cached lookup, for walks every frame that must not copy it.
+    template <class T>
+    ComponentList<T> ComponentsOfType() const;
 
     // Runs one frame.
     void Step();
@@ -184,13 +188,12 @@ private:
 
 template <class T>
 T* Engine::FindComponentOfType() const {
-    const std::vector<T*> found = FindComponentsOfType<T>();
-    return found.empty() ? nullptr : found.front();
+    return ComponentsOfType<T>().front();
 }
 
 template <class T>
-std::vector<T*> Engine::FindComponentsOfType() const {
-    static_assert(std::is_base_of_v<Component, T>, "FindComponentsOfType takes Component types");
+ComponentList<T> Engine::ComponentsOfType() const {
+    static_assert(std::is_base_of_v<Component, T>, "ComponentsOfType takes Component types");
     TypeLookup& lookup = typeLookups[std::type_index(typeid(T))];
     if (!lookup.isFilled || lookup.version != HierarchyVersion::Current()) {
         lookup.found.clear();
@@ -200,10 +203,13 @@ std::vector<T*> Engine::FindComponentsOfType() const {
         lookup.version = HierarchyVersion::Current();
         lookup.isFilled = true;
     }
-    std::vector<T*> found;
-    found.reserve(lookup.found.size());
-    for (Component* component : lookup.found) found.push_back(static_cast<T*>(component));
-    return found;
+    return ComponentList<T>(lookup.found);
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponentsOfType() const {
+    const ComponentList<T> found = ComponentsOfType<T>();
+    return {found.begin(), found.end()};
 }
 
 template <class T, class... Arguments>

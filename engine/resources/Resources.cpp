@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <future>
@@ -42,6 +43,7 @@ struct Cache {
     std::condition_variable decoded;
     // Bumped when the cache is emptied, so a decode begun before does not refill it.
     std::uint64_t generation = 0;
+    std::atomic<std::uint64_t> rootRevision{0};
 };
 
 thread_local std::uint64_t decodesOnThisThread = 0;
@@ -271,6 +273,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
         canonical = std::filesystem::weakly_canonical(root, error);
     }
     cache.root = canonical;
+    ++cache.rootRevision;
     // Paths are relative to the root, so entries from another root would be wrong.
     cache.textures.clear();
     cache.sheets.clear();
@@ -282,6 +285,8 @@ std::filesystem::path Resources::Root() {
     const std::lock_guard lock(cache.mutex);
     return cache.root;
 }
+
+std::uint64_t Resources::RootRevision() { return State().rootRevision.load(); }
 
 std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view path, ResourceKind kind) {
     Cache& cache = State();

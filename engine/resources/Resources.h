@@ -34,6 +34,9 @@ public:
     // The folder that holds Items/, Backgrounds/ and the rest; stored canonical. Clears the cache.
     static void SetRoot(const std::filesystem::path& root);
     static std::filesystem::path Root();
+    // Moves on with every SetRoot, so what was read from the root can tell it went stale without
+    // copying the path.
+    static std::uint64_t RootRevision();
 
     // The file a path names, for layers that open files themselves (audio clips).
     static std::optional<std::filesystem::path> ResolveFile(std::string_view path, ResourceKind kind);

@@ -15,7 +15,7 @@ using Texts = std::map<std::string, std::map<std::string, std::string, std::less
 
 struct TableState {
     std::optional<Texts> texts;
-    std::filesystem::path readFrom;
+    std::uint64_t readFromRoot = 0;
     Language current = Language::English;
     std::uint64_t revision = 1;
 };
@@ -58,9 +58,9 @@ Texts Read() {
 const Texts& Table() {
     TableState& state = State();
     // A test may point the assets elsewhere; the table follows.
-    if (!state.texts || state.readFrom != Resources::Root()) {
+    if (!state.texts || state.readFromRoot != Resources::RootRevision()) {
+        state.readFromRoot = Resources::RootRevision();
         state.texts = Read();
-        state.readFrom = Resources::Root();
     }
     return *state.texts;
 }
