@@ -18,11 +18,11 @@ namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register("DressUp", BuildDressUpScene, DressUpImages);
-    registry.Register("PreloadScene", BuildPreloadScene);
+    registry.Register("PreloadScene", BuildPreloadScene, LoadingSceneImages);
     registry.Register("Splash", BuildSplashScreen, SplashImages);
     registry.Register("HomeScreen", BuildHomeScreen, HomeScreenImages);
     registry.Register("SelectMenu", BuildSelectMenu, SelectMenuImages);
-    registry.Register("Loading", BuildIntroLoadingScene);
+    registry.Register("Loading", BuildIntroLoadingScene, LoadingSceneImages);
     registry.Register("FinalScreen", BuildFinalScreen, FinalScreenImages);
     registry.Register("SpaSalon", BuildSpaSalon, SpaSalonImages);
     registry.Register("FacePaintSalon", BuildFacePaintSalon, FacePaintSalonImages);

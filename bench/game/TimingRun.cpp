@@ -201,7 +201,8 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
                   .pictureSaved = !driver.Pictures().empty(),
                   .hasAcceleratedRenderer = probe.HasAcceleratedRenderer(),
                   .pictureSave = probe.PictureSave(),
-                  .soakLoops = soakLoops});
+                  .soakLoops = soakLoops,
+                  .imageDecodes = Resources::DecodesInProcess()});
     const std::string markdown = table.Markdown(timer.Scenes(), sceneLines.str());
     if (output.empty()) {
         std::cout << markdown;

@@ -92,7 +92,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << (run.hasAcceleratedRenderer ? "timed on a window (its driver's memory counts in the peaks)" : "not started (no display)")
         << " |\n"
         << "| Picture saved by the autoplay | " << (run.pictureSaved ? "yes" : "**no**") << " |\n"
-        << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n";
+        << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n"
+        << "| Image files decoded, every thread (the probes decode none) | " << run.imageDecodes << " |\n";
     const std::vector<double>& resident = run.alone.residentAfterPlays;
     double worstDrift = 0.0;
     for (const double after : resident) worstDrift = std::max(worstDrift, std::abs(after - resident.front()) / resident.front() * 100.0);

@@ -35,6 +35,8 @@ struct RunFigures {
     bool hasAcceleratedRenderer = false;
     PictureSaveFigures pictureSave;
     int soakLoops = 0;
+    // Image files decoded by every thread, and how many different files those were.
+    std::uint64_t imageDecodes = 0;
 };
 
 class TimingTable {

@@ -82,6 +82,7 @@ public:
     void StepFrames(int frames);
     bool IsInFrame() const { return isInFrame; }
     double Now() const { return now; }
+    bool IsClockSimulated() const { return clock->IsSimulated(); }
     float DeltaTime() const { return deltaTime; }
     int FrameCount() const { return frameCount; }
 

@@ -47,6 +47,7 @@ struct Cache {
 };
 
 thread_local std::uint64_t decodesOnThisThread = 0;
+std::atomic<std::uint64_t> decodesInProcess{0};
 
 Cache& State() {
     static Cache cache;
@@ -251,6 +252,7 @@ std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::unique_lock<std::m
         texture = Decode(*file, path);
     }
     ++decodesOnThisThread;
+    ++decodesInProcess;
     if (texture && generation == cache.generation) cache.textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -304,6 +306,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     Cache& cache = State();
     std::unique_lock lock(cache.mutex);
     return LoadTextureLocked(cache, lock, path);
+}
+
+std::shared_ptr<Texture> Resources::CachedTexture(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    const auto cached = cache.textures.find(path);
+    return cached == cache.textures.end() ? nullptr : cached->second;
 }
 
 std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
@@ -380,6 +389,8 @@ void Resources::ClearCache() {
 }
 
 std::uint64_t Resources::DecodesOnThisThread() { return decodesOnThisThread; }
+
+std::uint64_t Resources::DecodesInProcess() { return decodesInProcess.load(); }
 
 std::vector<std::string> Resources::CachedImagePaths() {
     Cache& cache = State();

@@ -6,6 +6,7 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
+#include "scenes/common/SharedImages.h"
 #include "shell/IntroLoading.h"
 
 namespace pelmora {
@@ -30,5 +31,7 @@ void BuildIntroLoadingScene(Scene& scene) {
     clip.Event(introSeconds, "LoadSpashScreen");
     intro.AddComponent<Animator>().AddState("Intro", std::move(clip));
 }
+
+SceneImageSet LoadingSceneImages() { return {.atStart = SharedImages::WithCanvas({})}; }
 
 }  // namespace pelmora
