@@ -71,6 +71,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
             << " (" << scene.steadyAllocations << " allocations) |\n";
         steadyMet = steadyMet && scene.steadyFramesAllocating == 0;
     }
+    const double startRatio = run.alone.floorFirstFrameMilliseconds > 0.0 && run.alone.firstFrameMilliseconds >= 0.0
+                                  ? run.alone.firstFrameMilliseconds / run.alone.floorFirstFrameMilliseconds
+                                  : -1.0;
     const double speed = run.wallSeconds > 0.0 ? run.gameSeconds / run.wallSeconds : 0.0;
     const double saveRatio = run.pictureSave.rawWriteMilliseconds > 0.0
                                  ? run.pictureSave.captureToFileMilliseconds / run.pictureSave.rawWriteMilliseconds
@@ -80,7 +83,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| Game time | " << Number(run.gameSeconds) << " s, " << run.frames << " frames |\n"
         << "| Wall time, the probes' draws left out | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f")
         << "x real time) |\n"
-        << "| Process spawned to first drawn frame | " << Number(run.alone.firstFrameMilliseconds, "%.1f") << " ms |\n"
+        << "| Process spawned to first drawn frame | " << Number(run.alone.firstFrameMilliseconds, "%.1f")
+        << " ms (a minimal SDL program drawing one frame: " << Number(run.alone.floorFirstFrameMilliseconds, "%.1f") << " ms, "
+        << Number(startRatio) << "x) |\n"
         << "| Peak memory of the autoplay alone (a process of its own, no probe draws" << plays << ") | "
         << Number(run.alone.peakMegabytes, "%.1f") << " MB |\n"
         << "| Peak memory of this run, the probes' draws and their renderer copies included | "
@@ -114,6 +119,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| The first scene start under 25 ms | " << Verdict(firstStart >= 0.0 && firstStart < 25.0) << " |\n"
         << "| Every later scene start under 15 ms | " << Verdict(run.laterStartWorstMilliseconds < 15.0) << " |\n"
         << "| Process start to first drawn frame under 100 ms headless | " << Verdict(firstFrameMet) << " |\n"
+        << "| Process start to first drawn frame within 1.5x of a minimal SDL program's | "
+        << Verdict(startRatio >= 0.0 && startRatio <= 1.5) << " |\n"
         << "| Peak memory of the headless autoplay under 150 MB" << plays << " | "
         << Verdict(run.alone.peakMegabytes >= 0.0 && run.alone.peakMegabytes < 150.0) << " |\n";
     if (resident.size() > 1) {

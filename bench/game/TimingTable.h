@@ -17,6 +17,8 @@ class AutoplayDriver;
 struct AloneFigures {
     // From spawning the process to its first drawn frame.
     double firstFrameMilliseconds = -1.0;
+    // The same for a minimal SDL program drawing one frame on the same software renderer.
+    double floorFirstFrameMilliseconds = -1.0;
     double peakMegabytes = -1.0;
     // One a play: the whole game, then each loop of the salon line.
     std::vector<double> residentAfterPlays;
