@@ -6,8 +6,8 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
+#include "kit/IntroLoading.h"
 #include "scenes/common/SharedImages.h"
-#include "shell/IntroLoading.h"
 
 namespace pelmora {
 

@@ -136,18 +136,6 @@ __attribute__((target_clones("avx2", "default"))) void UnfilterPaethRgba(
     }
 }
 
-// Up adds the row above byte for byte, whatever the pixel size: sixteen bytes a step. The
-// compiler leaves the plain loop a byte at a time, since the rows might overlap.
-void UnfilterUp(const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out, std::size_t rowBytes) {
-    std::size_t i = 0;
-    for (; i + 16 <= rowBytes; i += 16) {
-        const __m128i sum = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + i)),
-                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sum);
-    }
-    for (; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(filtered[i] + prior[i]);
-}
-
 bool UnfilterRgba(std::uint8_t filter, const std::uint8_t* filtered, const std::uint8_t* prior, std::uint8_t* out,
                   std::size_t rowBytes) {
     switch (filter) {
@@ -170,9 +158,6 @@ bool UnfilterRgba(std::uint8_t filter, const std::uint8_t* filtered, const std::
 
 void UnfilterRow(std::uint8_t filter, int bytesPerPixel, const std::uint8_t* filtered, const std::uint8_t* prior,
                  std::uint8_t* out, std::size_t rowBytes) {
-#if defined(__SSE2__)
-    if (filter == 2) return UnfilterUp(filtered, prior, out, rowBytes);
-#endif
     switch (bytesPerPixel) {
     case 1:
         return Unfilter<1>(filter, filtered, prior, out, rowBytes);
