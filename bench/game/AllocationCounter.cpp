@@ -1,10 +1,18 @@
 #include "bench/game/AllocationCounter.h"
 
+#include <execinfo.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <string>
 
 // glibc's own entry points, which the replacements below forward to.
 extern "C" {
@@ -18,11 +26,69 @@ namespace {
 
 std::atomic<std::uint64_t> allocations{0};
 
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+using Stack = std::array<void*, 10>;
+
+std::atomic<bool> tracing{false};
+// The frame's stacks, in a fixed array: the tracer must not allocate while it records.
+std::array<Stack, 256> frameStacks;
+std::size_t frameStackCount = 0;
+thread_local bool isInsideTracer = false;
+// Only the thread that turned tracing on (the frame's) is traced.
+thread_local bool isTracedThread = false;
+
+std::map<Stack, long>& Sites() {
+    static std::map<Stack, long> sites;
+    return sites;
+}
+
+thread_local std::uint64_t allocationsOnThisThread = 0;
+
+void Count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocationsOnThisThread;
+    if (!tracing.load(std::memory_order_relaxed) || !isTracedThread || isInsideTracer || frameStackCount >= frameStacks.size()) return;
+    isInsideTracer = true;
+    Stack& stack = frameStacks[frameStackCount++];
+    stack.fill(nullptr);
+    backtrace(stack.data(), static_cast<int>(stack.size()));
+    isInsideTracer = false;
+}
 
 }  // namespace
 
+void pelmora::AllocationCounter::SetTracing(bool on) {
+    frameStackCount = 0;
+    isTracedThread = on;
+    tracing.store(on);
+}
+
+void pelmora::AllocationCounter::FrameBegan() { frameStackCount = 0; }
+
+void pelmora::AllocationCounter::FrameEnded(bool isSteady) {
+    isInsideTracer = true;
+    if (isSteady) {
+        for (std::size_t index = 0; index < frameStackCount; ++index) ++Sites()[frameStacks[index]];
+    }
+    frameStackCount = 0;
+    isInsideTracer = false;
+}
+
+void pelmora::AllocationCounter::PrintSites(int count) {
+    isInsideTracer = true;
+    std::vector<std::pair<long, Stack>> sorted;
+    for (const auto& [stack, times] : Sites()) sorted.emplace_back(times, stack);
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int index = 0; index < count && index < static_cast<int>(sorted.size()); ++index) {
+        const std::string header = "--- " + std::to_string(sorted[index].first) + " allocations in steady frames from:\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, header.data(), header.size());
+        backtrace_symbols_fd(sorted[index].second.data(), static_cast<int>(sorted[index].second.size()), STDERR_FILENO);
+    }
+    isInsideTracer = false;
+}
+
 std::uint64_t pelmora::AllocationCounter::Total() { return allocations.load(std::memory_order_relaxed); }
+
+std::uint64_t pelmora::AllocationCounter::OnThisThread() { return allocationsOnThisThread; }
 
 // Defined in the executable, these take the place of glibc's for the whole process: C++'s
 // operator new and the C libraries (SDL, the decoders) allocate through them.

@@ -21,8 +21,8 @@ double MillisecondsBetween(FrameTimer::Clock::time_point from, FrameTimer::Clock
 }  // namespace
 
 void FrameTimer::FrameBegins() {
-    allocationsAtFrameStart = AllocationCounter::Total();
-    hierarchyAtFrameStart = HierarchyVersion::Current();
+    AllocationCounter::FrameBegan();
+    allocationsAtFrameStart = AllocationCounter::OnThisThread();
     framesInVisitAtFrameStart = framesInVisit;
 }
 
@@ -46,18 +46,22 @@ void FrameTimer::AfterUpdate(Engine&) {
 void FrameTimer::EndOfFrame(Engine&) {
     if (!scenes.empty()) {
         // The count is read before this system's own reading of the memory allocates.
-        const std::uint64_t allocated = AllocationCounter::Total() - allocationsAtFrameStart;
+        const std::uint64_t allocated = AllocationCounter::OnThisThread() - allocationsAtFrameStart;
+        // Nothing changed since the last frame's end either: the first lookup after a change
+        // may refill its list, which is the change's cost, not the steady frame's.
+        const bool isSteady = framesInVisitAtFrameStart >= 2 && HierarchyVersion::Current() == hierarchyAtLastFrameEnd;
+        AllocationCounter::FrameEnded(isSteady);
         SceneFigures& figures = Current();
         figures.peakMegabytes = std::max(figures.peakMegabytes, PeakMegabytes());
         figures.allocations += allocated;
         figures.allocationsWorst = std::max(figures.allocationsWorst, allocated);
-        const bool isSteady = framesInVisitAtFrameStart >= 2 && HierarchyVersion::Current() == hierarchyAtFrameStart;
         if (isSteady) {
             ++figures.steadyFrames;
             figures.steadyAllocations += allocated;
             if (allocated > 0) ++figures.steadyFramesAllocating;
         }
     }
+    hierarchyAtLastFrameEnd = HierarchyVersion::Current();
     lastFrameEnd = Clock::now();
 }
 

@@ -31,7 +31,7 @@ struct SceneFigures {
     double floorDrawMilliseconds = -1.0;
     int spritesInFloor = 0;
     double peakMegabytes = 0.0;
-    // Heap allocations of the whole frame (Step up to the end-of-frame phase), every thread.
+    // Heap allocations of the whole frame (Step up to the end-of-frame phase) on its own thread.
     std::uint64_t allocations = 0;
     std::uint64_t allocationsWorst = 0;
     // Steady frames: not a visit's first two, and nothing in the trees made, moved, switched
@@ -75,7 +75,7 @@ private:
     int framesInVisit = 0;
     bool hasStartedOnce = false;
     std::uint64_t allocationsAtFrameStart = 0;
-    std::uint64_t hierarchyAtFrameStart = 0;
+    std::uint64_t hierarchyAtLastFrameEnd = 0;
     int framesInVisitAtFrameStart = 0;
 };
 

@@ -31,6 +31,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/GameScript.h"
+#include "bench/game/AllocationCounter.h"
 #include "bench/game/DrawProbe.h"
 #include "bench/game/ErrorTally.h"
 #include "bench/game/FrameTimer.h"
@@ -227,6 +228,10 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone, bool fir
     renderer.DrawNow(engine);
     probe.UseAccelerated(OpenAcceleratedRenderer());
 
+    // PELMORA_ALLOCATION_SITES=N: the N call stacks that allocate most in steady frames, on
+    // standard error (linked with -rdynamic they carry names; addr2line reads them otherwise).
+    const char* sites = std::getenv("PELMORA_ALLOCATION_SITES");
+    AllocationCounter::SetTracing(sites != nullptr);
     const WallClock::time_point playStart = WallClock::now();
     TimingTable table;
     while (!engine.IsQuitRequested()) {
@@ -234,6 +239,8 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone, bool fir
         engine.Step();
     }
     const double wallSeconds = SecondsSince(playStart) - probe.SecondsSpent();
+    AllocationCounter::SetTracing(false);
+    if (sites != nullptr) AllocationCounter::PrintSites(std::atoi(sites));
     const std::optional<AloneFigures> aloneRun = RunAlone(soakLoops);
 
     table.SetRun({.gameSeconds = engine.Now(),

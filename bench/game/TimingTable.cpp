@@ -43,9 +43,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
            "whichever makes the cheaper frame. The process start, the peak memory and the soak come from the same "
            "autoplay in a process of its own, without the draw probes. The loading screen decodes the next scene's images on another thread; "
            "when the simulated clock outruns that, the screen's last frame waits for it: that wait is its own column, "
-           "not logic. Allocations are every heap allocation of every thread from a frame's start to its end-of-frame "
-           "phase (this program counts them in its own malloc); a steady frame is one after a visit's first two in "
-           "which nothing in the scene trees was made, moved, switched or freed.\n\n";
+           "not logic. Allocations are every heap allocation the main thread makes from a frame's start to its end-of-frame "
+           "phase (this program counts them in its own malloc; the decoding threads' are left out); a steady frame is one after a visit's first two in "
+           "which nothing in the scene trees was made, moved, switched or freed since the frame before.\n\n";
     out << "| Scene | Visits | Frames | First start (ms) | Later starts, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | "
            "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) | "
            "Allocations a frame, mean / worst | Steady frames allocating |\n"

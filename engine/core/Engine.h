@@ -165,6 +165,7 @@ private:
         std::vector<Component*> found;
     };
     mutable std::unordered_map<std::type_index, TypeLookup> typeLookups;
+    mutable std::vector<Component*> lookupScratch;
     std::unique_ptr<Scene> activeScene;
 
     std::string pendingSceneLoad;
@@ -197,9 +198,15 @@ ComponentList<T> Engine::ComponentsOfType() const {
     static_assert(std::is_base_of_v<Component, T>, "ComponentsOfType takes Component types");
     TypeLookup& lookup = typeLookups[std::type_index(typeid(T))];
     if (!lookup.isFilled || lookup.version != HierarchyVersion::Current()) {
+        // Refilled through lists kept between lookups, so a change of the tree costs no allocation
+        // once they have grown to the scene's size.
         lookup.found.clear();
         for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
-            for (T* component : scene->FindComponentsOfType<T>()) lookup.found.push_back(component);
+            lookupScratch.clear();
+            scene->CollectActiveComponents(lookupScratch);
+            for (Component* component : lookupScratch) {
+                if (dynamic_cast<T*>(component)) lookup.found.push_back(component);
+            }
         }
         lookup.version = HierarchyVersion::Current();
         lookup.isFilled = true;
