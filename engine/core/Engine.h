@@ -174,6 +174,8 @@ private:
     int awakeBatchDepth = 0;
     std::vector<Component*> pendingAwake;
     std::vector<Component*> frameComponents;
+    std::uint64_t frameComponentsVersion = 0;
+    bool hasFrameComponents = false;
     bool hasPendingDestroys = false;
 
     std::filesystem::path dataFolder;

@@ -253,6 +253,7 @@ std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::unique_lock<std::m
     }
     ++decodesOnThisThread;
     ++decodesInProcess;
+    if (texture) Log::Debug("decoded image " + Printable(path) + ", " + std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()));
     if (texture && generation == cache.generation) cache.textures.emplace(std::string(path), texture);
     return texture;
 }
