@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemReference.h"
+#include "rules/TextFields.h"
 
 #include <algorithm>
 
@@ -34,10 +36,61 @@ std::vector<std::string> ItemSalon::WantedCategories(const std::vector<CategoryI
     return wanted;
 }
 
+void ItemSalon::ReportEmptyGroups(const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories,
+                                  std::string_view mappingsName, std::string_view catalogueName) {
+    for (const CategoryIndex& mapping : mappings) {
+        const std::optional<std::size_t> found = FindCategory(categories, mapping.categoryName);
+        if (found && !categories[*found].items.empty()) continue;
+        Log::Warning(std::string(mappingsName) + ": group " + std::to_string(mapping.index) + " names category " +
+                     QuoteForLog(mapping.categoryName) + ", of which " + std::string(catalogueName) +
+                     (found ? " holds no item" : " has no section") + "; the group stays empty");
+    }
+}
+
 std::string ItemSalon::CategoryNameOfGroup(const std::vector<CategoryIndex>& mappings, int group) {
     const auto found =
         std::find_if(mappings.begin(), mappings.end(), [group](const CategoryIndex& mapping) { return mapping.index == group; });
     return found == mappings.end() ? std::string() : found->categoryName;
+}
+
+std::vector<int> ItemSalon::LoadLockStatuses(const std::string& categoryName) {
+    GlobalVariables& state = GameState();
+    state.LoadItemsLockConfiguration(categoryName);
+    return state.itemsLockStatuses;
+}
+
+void ItemSalon::WalkPreviews(
+    const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories, int firstGroup, int lastGroup,
+    const std::function<void(int group, int categoryPosition, const std::string& name)>& show) {
+    for (int group = firstGroup; group <= lastGroup; ++group) {
+        const bool isMapped = std::any_of(mappings.begin(), mappings.end(),
+                                          [group](const CategoryIndex& mapping) { return mapping.index == group; });
+        if (!isMapped || static_cast<std::size_t>(group) >= mappings.size()) continue;
+        const std::string& name = mappings[static_cast<std::size_t>(group)].categoryName;
+        const std::optional<std::size_t> found = FindCategory(categories, name);
+        if (found) show(group, static_cast<int>(*found), name);
+    }
+}
+
+void ItemSalon::FillList(Engine& engine, const ListFill& fill) {
+    SceneObject& content = ListContent(fill.itemsListHolder);
+    // Removal is deferred, so the old buttons still count as children until the frame ends.
+    for (SceneObject* button : content.Children()) engine.Destroy(*button);
+
+    ItemController& noItem = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, -1);
+    ShowIcon(noItem, fill.noItemSprite);
+    ShowLock(noItem, false);
+    if (fill.category != nullptr) {
+        for (std::size_t index = 0; index < fill.category->items.size(); ++index) {
+            const Item& item = fill.category->items[index];
+            const int position = static_cast<int>(index);
+            ItemController& button = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, item.index);
+            ShowIcon(button, fill.iconOf(position));
+            if (fill.decorate) fill.decorate(button, position);
+            ShowLock(button, item.lockType == 1 && !IsUnlockedByVideo(fill.categoryName, position));
+        }
+    }
+    ShowAndScrollList(fill.itemsListHolder);
 }
 
 GlobalVariables& ItemSalon::GameState() {

@@ -74,9 +74,9 @@ const std::string* CaptionManager::CaptionTextOf(std::string_view clipName) cons
     const auto found = captions.find(Stem(clipName));
     if (found == captions.end()) return nullptr;
     const Texts& texts = found->second;
-    if (const auto text = texts.find(Languages::Code(StringTable::Current())); text != texts.end()) return &text->second;
-    const auto english = texts.find(Languages::Code(Language::English));
-    return english != texts.end() ? &english->second : nullptr;
+    if (const auto text = texts.find(StringTable::Current()); text != texts.end()) return &text->second;
+    const auto fallback = texts.find(StringTable::SpokenLanguages().front());
+    return fallback != texts.end() ? &fallback->second : nullptr;
 }
 
 std::string CaptionManager::CaptionOf(std::string_view clipName) const {

@@ -53,6 +53,11 @@ public:
     AudioSource* scissorsSound = nullptr;
     AudioSource* actionCompleteSound = nullptr;
     AudioSource* cameraSound = nullptr;
+    // The answers to a finished job, an item put on and the picture saved (TouchReward).
+    AudioSource* areaDoneSound = nullptr;
+    AudioSource* itemOnSound = nullptr;
+    AudioSource* celebrationSound = nullptr;
+    AudioSource* pictureSavedVoice = nullptr;
     AudioSource* shoutVoice = nullptr;
     std::vector<std::shared_ptr<const AudioClip>> shouts;
     int shoutInterval = 7;
@@ -72,6 +77,8 @@ public:
     // gives it back its volume. A source destroyed meanwhile (its scene left) ends the fade.
     SequenceHandle FadeOut(AudioSource& source, float step);
 
+    // Every name PlaySound plays from a source of its own ("shout" draws from `shouts` instead).
+    static std::vector<std::string_view> SoundNames();
     // The source a sound name plays ("shout" plays shoutVoice); nullptr for a name outside the
     // table.
     AudioSource* SourceOf(std::string_view name) const;

@@ -52,6 +52,12 @@ void AutoplayDriver::EndOfFrame(Engine& engine) {
     lastFrameEnd = WallClock::now();
 }
 
+void AutoplayDriver::CutShort(Engine& engine) {
+    Fail(engine, "the run ended after " + std::to_string(engine.FrameCount()) + " frames, before the autoplay was done (at step " +
+                     std::to_string(current + 1) + ", " +
+                     (current < steps.size() ? steps[current].description : std::string("the end")) + ")");
+}
+
 void AutoplayDriver::OnSceneLoaded(Engine& engine, Scene&) {
     const double startMilliseconds = std::chrono::duration<double, std::milli>(WallClock::now() - lastFrameEnd).count();
     if (!visits.empty()) {
@@ -78,6 +84,11 @@ void AutoplayDriver::Finish(Engine& engine) {
     const std::vector<std::string> galleryCopies = PictureWriter::Shared().GalleryCopies();
     pictures.assign(galleryCopies.begin() + static_cast<std::ptrdiff_t>(earlierGalleryCopies), galleryCopies.end());
     for (const std::filesystem::path& picture : pictures) report << "picture saved: " << picture.string() << "\n";
+    if (pictures.empty()) {
+        isFinished = false;
+        Fail(engine, "the script played to its end but no picture was saved");
+        return;
+    }
     report << "autoplay done in " << AutoplaySteps::Seconds(engine.Now()) << " of game time, " << engine.FrameCount()
            << " frames" << std::endl;
     engine.RequestQuit();

@@ -66,6 +66,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     // depends on the file still being there.
     FileRead read = FileReader::ReadAll(path, MaximumFileBytes);
     if (read.bytes && read.bytes->empty()) read = {.bytes = std::nullopt, .failure = "the file is empty"};
+    if (read.bytes) {
+        if (std::optional<std::string> damage = SoundFileDamage(*read.bytes)) read = {.bytes = std::nullopt, .failure = *damage};
+    }
     if (!read.bytes) {
         Log::Error("cannot load sound " + path + ": " + read.failure);
         return nullptr;

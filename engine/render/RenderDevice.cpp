@@ -52,8 +52,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height,
+    const int x = settings.position ? settings.position->x : SDL_WINDOWPOS_CENTERED;
+    const int y = settings.position ? settings.position->y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
@@ -106,6 +107,17 @@ std::optional<std::string> RenderDevice::DisplayProblem() {
     const bool isInvisible = driver == "offscreen" || driver == "dummy";
     if (isInvisible && (requested == nullptr || driver != requested)) {
         problem = "no display: SDL found only its invisible \"" + driver + "\" driver";
+#if defined(__linux__) && !defined(__ANDROID__)
+        // SDL fell back past the display the player named: say which one did not answer.
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        std::string named;
+        if (x11 != nullptr && *x11 != '\0') named = std::string("display ") + x11;
+        if (wayland != nullptr && *wayland != '\0') {
+            named += (named.empty() ? "" : " or ") + std::string("Wayland display ") + wayland;
+        }
+        if (!named.empty()) problem = "cannot open " + named;
+#endif
     } else if (SDL_GetNumVideoDisplays() < 1) {
         problem = "no display: " + std::string(SDL_GetError());
     }

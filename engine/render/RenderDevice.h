@@ -67,11 +67,18 @@ struct SpriteQuad {
     float fillAmount = 1.0f;
 };
 
+struct WindowPosition {
+    int x = 0;
+    int y = 0;
+};
+
 struct WindowSettings {
     const char* title = "Pelmora";
     // The window, in window points.
     int width = 540;
     int height = 960;
+    // Where the window manager's frame goes; unset: centred on the screen.
+    std::optional<WindowPosition> position{};
     // Smaller, and the buttons a child taps shrink below a fingertip.
     int minimumWidth = 270;
     int minimumHeight = 480;

@@ -297,6 +297,17 @@ std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view pat
     return ResolveLocked(cache, path, kind);
 }
 
+std::string Resources::FileName(std::string_view path, ResourceKind kind) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.root.empty() || ResourcePath::Problem(path)) return Printable(path);
+    for (const std::string_view extension : Extensions(kind)) {
+        const std::string name = std::string(path) + std::string(extension);
+        if (ResourcePath::Find(cache.root, name).outcome == ResourcePath::Lookup::Outcome::Found) return name;
+    }
+    return Printable(path);
+}
+
 bool Resources::HasImage(std::string_view path) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);

@@ -41,6 +41,9 @@ public:
     // The file a path names, for layers that open files themselves (audio clips).
     static std::optional<std::filesystem::path> ResolveFile(std::string_view path, ResourceKind kind);
 
+    // The name log lines give the file a path names: the path with the extension of the file
+    // found ("Catalogue/dressUpItems.txt"), or the path as given when there is none; logs nothing.
+    static std::string FileName(std::string_view path, ResourceKind kind);
     // Whether the path names an image file under the root; logs nothing.
     static bool HasImage(std::string_view path);
     // RGBA8, rows bottom-up. nullptr when missing or undecodable.

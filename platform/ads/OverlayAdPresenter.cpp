@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LocalizedImage.h"
 #include "engine/ui/UiKit.h"
 
 #include <algorithm>
@@ -227,8 +228,8 @@ void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
             .GetSceneObject();
     AddTitleRibbon(body, 760, StringTable::Get("preview.splash.title"));
     Image& logo = AddPanel(body, "Logo", {.anchoredPosition = {0, 280}, .sizeDelta = {760, 320}}, {1, 1, 1, 1});
-    logo.sprite = UiSprite(UiSheets::logo);
     logo.preserveAspect = true;
+    Localize(logo, "logo.image");
     AddText(body, "Welcome", {.anchoredPosition = {0, 40}, .sizeDelta = {760, 140}},
             StringTable::Get("preview.splash.welcome"), 64);
     Image& salons = AddPanel(body, "Salons", {.anchoredPosition = {0, -200}, .sizeDelta = {300, 300}}, {1, 1, 1, 1});
