@@ -199,7 +199,7 @@ void ItemSalon::ShowAndScrollList(SceneObject* itemsListHolder) {
 }
 
 void ItemSalon::HideLockOf(SceneObject* itemsListHolder, int itemIndex) {
-    const std::vector<SceneObject*> buttons = ListContent(itemsListHolder).Children();
+    const OwnedList<SceneObject> buttons = ListContent(itemsListHolder).Children();
     // The first button takes the slot's item off and never carries a lock.
     for (std::size_t position = 1; position < buttons.size(); ++position) {
         // A list rebuilt this frame still holds its old buttons; hiding a lock on one of those

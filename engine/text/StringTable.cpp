@@ -20,7 +20,7 @@ struct Table {
 
 struct TableState {
     std::optional<Table> table;
-    std::filesystem::path readFrom;
+    std::uint64_t readFromRoot = 0;
     // Empty: the table's first language.
     std::string current;
     std::uint64_t revision = 1;
@@ -89,9 +89,9 @@ Table Read() {
 const Table& TheTable() {
     TableState& state = State();
     // A test may point the assets elsewhere; the table follows.
-    if (!state.table || state.readFrom != Resources::Root()) {
+    if (!state.table || state.readFromRoot != Resources::RootRevision()) {
+        state.readFromRoot = Resources::RootRevision();
         state.table = Read();
-        state.readFrom = Resources::Root();
     }
     return *state.table;
 }

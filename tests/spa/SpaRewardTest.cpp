@@ -88,7 +88,7 @@ TEST_F(SpaRewardTest, EveryPimpleGoneIsTheRemoversJobDone) {
     SceneObject& remover = scene.Object("PimpleRemover");
     auto& tool = PartOf<ToolController>(remover);
     tool.selected = true;
-    const std::vector<SceneObject*> pimples = scene.Spa().dirtTarget->Children();
+    const std::vector<SceneObject*> pimples = scene.Spa().dirtTarget->Children().ToVector();
     for (std::size_t i = 0; i + 1 < pimples.size(); ++i) pimples[i]->SetActive(false);
     scene.StepFrames(AreaDoneWatch::framesBetweenChecks * 2 + 2);
     EXPECT_FALSE(scene.IsPlaying("sparkle")) << "one pimple is left";
