@@ -53,6 +53,46 @@ std::string ItemSalon::CategoryNameOfGroup(const std::vector<CategoryIndex>& map
     return found == mappings.end() ? std::string() : found->categoryName;
 }
 
+std::vector<int> ItemSalon::LoadLockStatuses(const std::string& categoryName) {
+    GlobalVariables& state = GameState();
+    state.LoadItemsLockConfiguration(categoryName);
+    return state.itemsLockStatuses;
+}
+
+void ItemSalon::WalkPreviews(
+    const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories, int firstGroup, int lastGroup,
+    const std::function<void(int group, int categoryPosition, const std::string& name)>& show) {
+    for (int group = firstGroup; group <= lastGroup; ++group) {
+        const bool isMapped = std::any_of(mappings.begin(), mappings.end(),
+                                          [group](const CategoryIndex& mapping) { return mapping.index == group; });
+        if (!isMapped || static_cast<std::size_t>(group) >= mappings.size()) continue;
+        const std::string& name = mappings[static_cast<std::size_t>(group)].categoryName;
+        const std::optional<std::size_t> found = FindCategory(categories, name);
+        if (found) show(group, static_cast<int>(*found), name);
+    }
+}
+
+void ItemSalon::FillList(Engine& engine, const ListFill& fill) {
+    SceneObject& content = ListContent(fill.itemsListHolder);
+    // Removal is deferred, so the old buttons still count as children until the frame ends.
+    for (SceneObject* button : content.Children()) engine.Destroy(*button);
+
+    ItemController& noItem = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, -1);
+    ShowIcon(noItem, fill.noItemSprite);
+    ShowLock(noItem, false);
+    if (fill.category != nullptr) {
+        for (std::size_t index = 0; index < fill.category->items.size(); ++index) {
+            const Item& item = fill.category->items[index];
+            const int position = static_cast<int>(index);
+            ItemController& button = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, item.index);
+            ShowIcon(button, fill.iconOf(position));
+            if (fill.decorate) fill.decorate(button, position);
+            ShowLock(button, item.lockType == 1 && !IsUnlockedByVideo(fill.categoryName, position));
+        }
+    }
+    ShowAndScrollList(fill.itemsListHolder);
+}
+
 GlobalVariables& ItemSalon::GameState() {
     if (!GlobalVariables::Instance) throw EngineError("the item salon needs the game state, and there is none");
     return *GlobalVariables::Instance;

@@ -7,9 +7,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/resources/Sprite.h"
+#include "kit/Salon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,17 @@ class SceneObject;
 
 namespace ItemSalon {
 
+// The back key in an item salon: an open item list closes, else a shown menu panel hides;
+// whether either did.
+template <class Controller>
+bool PutAwayListOrPanel(Controller& salon) {
+    if (salon.itemsListHolder != nullptr && salon.itemsListHolder->IsActiveInHierarchy()) {
+        salon.CloseItemHolder();
+        return true;
+    }
+    return HideIfShown(salon.menuButtons);
+}
+
 // How far one list button moves the content down when the list opens.
 inline constexpr float scrollPerButton = 210.0f * 0.5f;
 
@@ -36,6 +49,34 @@ void ReportEmptyGroups(const std::vector<CategoryIndex>& mappings, const std::ve
                        std::string_view mappingsName, std::string_view catalogueName);
 // The category name of the first mapping with that group number; empty when none has it.
 std::string CategoryNameOfGroup(const std::vector<CategoryIndex>& mappings, int group);
+
+// The lock statuses of a category, as the catalogue readers ask for them while they read: the
+// game state loads them from the lock configuration.
+std::vector<int> LoadLockStatuses(const std::string& categoryName);
+
+// The preview walk of a page of group buttons: every group from `firstGroup` to `lastGroup`
+// that the mapping list names and whose category (the mapping at the group's position) the
+// catalogue holds; `show` gets the group, the category's position in `categories` and its name,
+// and puts the category's first item on the group's button.
+void WalkPreviews(const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories, int firstGroup,
+                  int lastGroup,
+                  const std::function<void(int group, int categoryPosition, const std::string& name)>& show);
+
+// Fills the item list afresh with a category's buttons and shows it: first the no-item button
+// (reporting -1, which takes the group's item off, showing `noItemSprite`), then one per item of `category` (none when
+// the catalogue lacks it) with the icon `iconOf` gives for the item's position, whatever
+// `decorate` adds, and the video lock unless a video opened the item.
+struct ListFill {
+    SceneObject& salon;
+    const SceneTemplate& itemTemplate;
+    SceneObject* itemsListHolder;
+    const std::optional<Sprite>& noItemSprite;
+    std::string categoryName;
+    const Category* category = nullptr;
+    std::function<std::optional<Sprite>(int position)> iconOf;
+    std::function<void(ItemController& button, int position)> decorate = {};
+};
+void FillList(Engine& engine, const ListFill& fill);
 
 // The game state; a salon without one is a game fault.
 GlobalVariables& GameState();

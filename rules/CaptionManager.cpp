@@ -62,9 +62,9 @@ std::string CaptionManager::CaptionOf(std::string_view clipName) const {
     const auto found = captions.find(stem);
     if (found == captions.end()) return {};
     const Texts& texts = found->second;
-    if (const auto text = texts.find(Languages::Code(StringTable::Current())); text != texts.end()) return text->second;
-    const auto english = texts.find(Languages::Code(Language::English));
-    return english != texts.end() ? english->second : std::string();
+    if (const auto text = texts.find(StringTable::Current()); text != texts.end()) return text->second;
+    const auto fallback = texts.find(StringTable::SpokenLanguages().front());
+    return fallback != texts.end() ? fallback->second : std::string();
 }
 
 AudioSource* CaptionManager::SpeakingSource() {

@@ -1,7 +1,6 @@
 #include "rules/GlobalVariables.h"
 
 #include "engine/core/Log.h"
-#include "kit/DressUpStructure.h"
 #include "rules/AppConfiguration.h"
 #include "rules/FirstInstance.h"
 #include "rules/ItemLockConfiguration.h"
@@ -20,7 +19,7 @@ void GlobalVariables::Awake() {
 void GlobalVariables::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void GlobalVariables::ResetGirlSettings() {
-    for (const OutfitSlot& slot : outfitSlots) (this->*slot.reference).clear();
+    for (std::string GlobalVariables::*reference : outfitReferences) (this->*reference).clear();
 }
 
 void GlobalVariables::LoadItemsLockConfiguration(const std::string& category) {

@@ -6,6 +6,7 @@
 // The first GlobalVariables created becomes Instance and survives every scene load; a copy in a
 // later scene stays an ordinary object of that scene and is never reached through Instance.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,7 +68,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Empties the twelve outfit slots; the girl, the salon, the mask and the lock data stay.
+    // Empties the outfit slots; the girl, the salon, the mask and the lock data stay.
     void ResetGirlSettings();
     // Replaces itemsLockStatuses with the statuses of every section whose header contains
     // `category`, in file order.
@@ -87,6 +88,15 @@ public:
 
     PELMORA_MESSAGES(GlobalVariables, Component, {"DisableLog", &GlobalVariables::DisableLog},
                      {"OnPermissionStatus", &GlobalVariables::OnPermissionStatus})
+};
+
+// Every outfit slot of the game state, in the order the girl figure redraws them. The girl's
+// outfit table (kit/DressUpStructure.h) gives each its images and its group, and the compiler
+// holds it to this list.
+inline constexpr std::array<std::string GlobalVariables::*, 12> outfitReferences{
+    &GlobalVariables::hat,      &GlobalVariables::earrring, &GlobalVariables::necklace, &GlobalVariables::frontHair,
+    &GlobalVariables::backHair, &GlobalVariables::corrset,  &GlobalVariables::skirt,    &GlobalVariables::dress,
+    &GlobalVariables::sock,     &GlobalVariables::shoe,     &GlobalVariables::bracelet, &GlobalVariables::bag,
 };
 
 }  // namespace pelmora

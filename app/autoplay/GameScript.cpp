@@ -10,6 +10,7 @@
 #include "rules/PictureWriter.h"
 #include "salons/facepaint/FacePaintStructure.h"
 #include "salons/spa/SpaStructure.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 namespace {
@@ -92,7 +93,7 @@ std::vector<AutoplayStep> GameScript::WholeGame() {
 
 void GameScript::AddStartToSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
-    steps.push_back(Do::WaitForScene("HomeScreen", 10.0));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::home), 10.0));
     // A fresh data folder: the agreement panel is up until accepted.
     steps.push_back(Do::Tap("Canvas/ShowUrl/urlBg/Body/TouchSure"));
     steps.push_back(Do::WaitUntilHidden("Canvas/ShowUrl/urlBg"));
@@ -103,17 +104,17 @@ void GameScript::AddHomeToSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
     // After the agreement the ads start: a splash ad takes the screen for a few seconds.
     steps.push_back(Do::TapUntil("Canvas/HomeHolder/PlayButton", "the loading scene", InScene("PreloadScene")));
-    steps.push_back(Do::WaitForScene("SelectMenu", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::select), throughLoadingSeconds));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SalonSelection/SalonButton0"));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SkinSelectPanel/GirlButton0"));
-    steps.push_back(Do::WaitForScene("SpaSalon", throughLoadingSeconds + 1.0));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::spa), throughLoadingSeconds + 1.0));
 }
 
 void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
     // From the final screen with no pop-up open, back goes home.
     steps.push_back(Do::PressBack());
-    steps.push_back(Do::WaitForScene("HomeScreen", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::home), throughLoadingSeconds));
     AddHomeToSpa(steps);
     AddSpa(steps);
     AddFacePaint(steps);
@@ -182,7 +183,7 @@ void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
         }
         steps.push_back(Do::Tap(nextPage));
     }
-    steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::facePaint), throughLoadingSeconds));
 }
 
 void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
@@ -215,7 +216,7 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::WaitUntilHidden(list));
     // The next control after the last page keeps the painted face and goes on to the dress-up.
     steps.push_back(Do::Tap(interface + "NextButton"));
-    steps.push_back(Do::WaitForScene("DressUp", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::dressUp), throughLoadingSeconds));
 }
 
 void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByVideo) {
@@ -248,7 +249,7 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByV
     }
     // The next control on the second container goes on to the final screen.
     steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
-    steps.push_back(Do::WaitForScene("FinalScreen", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::finalScreen), throughLoadingSeconds));
 }
 
 void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {

@@ -14,6 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "rules/PictureWriter.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 
@@ -96,7 +97,7 @@ void MonkeyDriver::EndOfFrame(Engine& engine) {
         // Started again like a child reopens the app; the next scene load counts the visit.
         ++relaunches;
         engine.CancelQuit();
-        engine.LoadScene("HomeScreen");
+        engine.LoadScene(std::string(sceneNames::home));
     }
     const double milliseconds = ThreadMilliseconds() - frameStartMilliseconds;
     if (const std::optional<std::string> problem = watch.AfterFrame(engine, milliseconds, hasWayOut)) {

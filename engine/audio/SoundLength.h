@@ -14,7 +14,7 @@ std::optional<double> SoundLengthSeconds(std::string_view file);
 
 // Why an Ogg file is not whole (a page whose checksum fails, a stream cut short) or a WAV file's
 // samples end before their chunk says; none when it is whole or of another format. A decoder
-// would play such a file short or with a click, and say nothing.
+// plays such a file short or with a click, and says nothing.
 std::optional<std::string> SoundFileDamage(std::string_view file);
 
 }  // namespace pelmora

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__ANDROID__)
-#include <SDL.h>
-#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/core/FileDescriptor.h"
+#if defined(__ANDROID__)
+#include <SDL.h>
 #endif
+
+#include "engine/core/FileDescriptor.h"
 
 namespace pelmora {
 namespace {
@@ -23,7 +23,6 @@ FileRead TooLarge(std::uintmax_t size, std::uintmax_t limit) {
             .isTooLarge = true};
 }
 
-#if !defined(__ANDROID__)
 std::string KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a named pipe";
@@ -32,27 +31,16 @@ std::string KindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return "a socket";
     return "not a file";
 }
-#endif
-
-}  // namespace
 
 #if defined(__ANDROID__)
-
-namespace {
 struct RwCloser {
     void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
-}  // namespace
 
-FileRead FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t limit) {
-    errno = 0;
+// An asset packed inside the APK: SDL reads it from the package, where no pipe or device can be.
+FileRead ReadPackedAsset(const std::filesystem::path& file, std::uintmax_t limit) {
     const std::unique_ptr<SDL_RWops, RwCloser> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    const int openError = errno;
-    if (!stream) {
-        return {.bytes = std::nullopt,
-                .failure = openError != 0 ? std::strerror(openError) : SDL_GetError(),
-                .isMissing = openError == ENOENT};
-    }
+    if (!stream) return {.bytes = std::nullopt, .failure = SDL_GetError()};
     const Sint64 size = SDL_RWsize(stream.get());
     if (size < 0) return {.bytes = std::nullopt, .failure = std::string("cannot tell its size: ") + SDL_GetError()};
     if (static_cast<std::uintmax_t>(size) > limit) return TooLarge(static_cast<std::uintmax_t>(size), limit);
@@ -69,10 +57,14 @@ FileRead FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t l
     }
     return {.bytes = std::move(bytes), .failure = {}};
 }
+#endif
 
-#else
+}  // namespace
 
 FileRead FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t limit) {
+#if defined(__ANDROID__)
+    if (file.is_relative()) return ReadPackedAsset(file, limit);
+#endif
     // Non-blocking: opening a named pipe with no writer must not wait for one.
     FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (descriptor.Get() < 0) {
@@ -107,7 +99,5 @@ FileRead FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t l
     if (filled != bytes.size()) return {.bytes = std::nullopt, .failure = "it shrank while it was read"};
     return {.bytes = std::move(bytes), .failure = {}};
 }
-
-#endif
 
 }  // namespace pelmora

@@ -2,7 +2,7 @@
 // Reads the game's files whole: assets, settings, the desktop's user-dirs list. Nothing read
 // from outside may hang or flood the game, so a file is opened without blocking, refused unless
 // it is a regular file (symlinks followed), and refused over the caller's own size bound. On
-// Android the assets live inside the APK, which only SDL_RWops reaches.
+// Android a relative path names an asset packed inside the APK, which only SDL_RWops reaches.
 
 #include <cstdint>
 #include <filesystem>

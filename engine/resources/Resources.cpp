@@ -97,10 +97,12 @@ std::string Printable(std::string_view path) {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t limit,
                                          std::string_view path) {
     FileRead read = FileReader::ReadAll(file, limit);
+    // Named as the file is, extension and all: "Catalogue/dressUpItems.txt".
+    const std::string name = Printable(path) + file.extension().string();
     if (read.isTooLarge) {
-        Log::Error("resource " + Printable(path) + " is " + read.failure);
+        Log::Error("resource " + name + " is " + read.failure);
     } else if (!read.bytes) {
-        Log::Error("cannot read resource " + Printable(path) + ": " + read.failure);
+        Log::Error("cannot read resource " + name + ": " + read.failure);
     }
     return std::move(read.bytes);
 }

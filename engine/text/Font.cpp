@@ -63,12 +63,12 @@ std::unique_ptr<Font> Font::OpenDefault() {
         return nullptr;
     }
     const std::string fileName = Resources::FileName(defaultPath, ResourceKind::Font);
+    // A damaged face still draws most texts, which beats none; it is said once, here.
     if (const std::optional<std::string> problem = FontFileProblem(*bytes)) {
-        Log::Error("no usable font: " + fileName + " " + *problem);
-        return nullptr;
+        Log::Warning(fileName + " " + *problem + "; some texts may show boxes or nothing");
     }
     auto font = std::make_unique<Font>(fileName, std::move(*bytes));
-    // A cut or spoiled file may still pass for a font; one that cannot draw a word is none.
+    // One that cannot draw a word is no font.
     TTF_Font* face = font->AtPixelSize(probePixelSize);
     if (face == nullptr) return nullptr;
     SDL_Surface* probe = TTF_RenderUTF8_Blended(face, probeText, SDL_Color{255, 255, 255, 255});

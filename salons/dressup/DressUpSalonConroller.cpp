@@ -19,6 +19,7 @@
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemDefinitionsReader.h"
+#include "rules/SalonLine.h"
 #include "rules/SoundManager.h"
 
 #include <algorithm>
@@ -77,11 +78,7 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
         Log::Error("DressUpSalonConroller has no item definitions text; the catalogue stays empty");
         return;
     }
-    const ItemDefinitionsReader reader([](const std::string& categoryName) {
-        GlobalVariables& state = State();
-        state.LoadItemsLockConfiguration(categoryName);
-        return state.itemsLockStatuses;
-    });
+    const ItemDefinitionsReader reader(ItemSalon::LoadLockStatuses);
     categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, itemsDeffinitionsName);
     ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
@@ -94,22 +91,17 @@ void DressUpSalonConroller::SetGroup(int index) {
 
 void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered) {
     const int firstGroup = GroupNumber(groups.firstGroup);
-    for (int group = firstGroup; groups.Holds(group); ++group) {
-        const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
-                                          [group](const CategoryIndex& mapping) { return mapping.index == group; });
-        if (!isMapped || static_cast<std::size_t>(group) >= categoriesMappings.size()) continue;
-        const std::string& name = categoriesMappings[static_cast<std::size_t>(group)].categoryName;
-        const std::optional<std::size_t> found = FindCategory(categories, name);
-        SceneObject* button = container.GetChild(group - firstGroup);
-        if (!found || !button) continue;
-        const int position = static_cast<int>(*found);
-        SetChildSprite(*button, 1, LoadSpriteAt(position, 0));
-        if (isHairLayered && name == hairCategoryName) {
-            // The back layer under the front one shows the whole hair style.
-            SetChildSprite(*button, 1, LoadSpiltSpriteAt(position, 0)[1]);
-            SetChildSprite(*button, 2, LoadSpriteAt(position, 0));
-        }
-    }
+    ItemSalon::WalkPreviews(categoriesMappings, categories, firstGroup, GroupNumber(groups.lastGroup),
+                            [&](int group, int position, const std::string& name) {
+                                SceneObject* button = container.GetChild(group - firstGroup);
+                                if (!button) return;
+                                SetChildSprite(*button, 1, LoadSpriteAt(position, 0));
+                                if (isHairLayered && name == hairCategoryName) {
+                                    // The back layer under the front one shows the whole hair style.
+                                    SetChildSprite(*button, 1, LoadSpiltSpriteAt(position, 0)[1]);
+                                    SetChildSprite(*button, 2, LoadSpriteAt(position, 0));
+                                }
+                            });
 }
 
 void DressUpSalonConroller::OpenGroup(int index) {
@@ -118,33 +110,26 @@ void DressUpSalonConroller::OpenGroup(int index) {
     if (index == currentGroup && content.ChildCount() >= 1) ItemSalon::ShowAndScrollList(itemsListHolder);
 
     currentGroup = index;
-    // Removal is deferred, so the old buttons still count as children until the frame ends.
-    for (SceneObject* button : content.Children()) GetEngine().Destroy(*button);
-
     const std::string categoryName = ItemSalon::CategoryNameOfGroup(categoriesMappings, index);
     const bool isHair = categoryName == hairCategoryName;
-    // In the hair list this button puts her own hair back (TakeOff), so no girl goes bald.
-    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
-    ItemSalon::ShowIcon(noItem, noItemSprite);
-    ItemSalon::ShowLock(noItem, false);
-
-    if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
-        const Category& category = categories[*found];
-        const int categoryPosition = static_cast<int>(*found);
-        for (std::size_t position = 0; position < category.items.size(); ++position) {
-            const Item& item = category.items[position];
-            const int itemPosition = static_cast<int>(position);
-            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
-            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemPosition));
-            if (Image* back = button.secondaryContentIcon) {
-                back->SetEnabled(isHair);
-                back->GetSceneObject().SetActive(isHair);
-                if (isHair) back->sprite = LoadSpiltSpriteAt(categoryPosition, itemPosition)[1];
-            }
-            ItemSalon::ShowLock(button, item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemPosition));
-        }
-    }
-    ItemSalon::ShowAndScrollList(itemsListHolder);
+    const std::optional<std::size_t> found = FindCategory(categories, categoryName);
+    const int categoryPosition = found ? static_cast<int>(*found) : -1;
+    ItemSalon::FillList(GetEngine(),
+                        {.salon = GetSceneObject(),
+                         .itemTemplate = itemTemplate,
+                         .itemsListHolder = itemsListHolder,
+                         .noItemSprite = noItemSprite,
+                         .categoryName = categoryName,
+                         .category = found ? &categories[*found] : nullptr,
+                         .iconOf = [&](int position) { return LoadSpriteAt(categoryName, position); },
+                         .decorate =
+                             [&](ItemController& button, int position) {
+                                 Image* back = button.secondaryContentIcon;
+                                 if (!back) return;
+                                 back->SetEnabled(isHair);
+                                 back->GetSceneObject().SetActive(isHair);
+                                 if (isHair) back->sprite = LoadSpiltSpriteAt(categoryPosition, position)[1];
+                             }});
 }
 
 void DressUpSalonConroller::CloseItemHolder() {
@@ -155,7 +140,7 @@ void DressUpSalonConroller::CloseItemHolder() {
 void DressUpSalonConroller::OpenNextGroupContainer() {
     SoundManager::Play("button");
     if (currentGroupHolder == 1) {
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "FinalScreen");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::dressUp.next));
     } else if (currentGroupHolder == 0) {
         if (group1) group1->SetActive(false);
         currentGroupHolder = 1;

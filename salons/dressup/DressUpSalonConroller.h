@@ -13,6 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Sprite.h"
+#include "kit/ItemSalon.h"
+#include "kit/Salon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 #include "rules/ItemSpriteLoader.h"
@@ -28,7 +30,7 @@ struct DressUpContainer;
 class ItemController;
 class SceneObject;
 
-class DressUpSalonConroller : public Component {
+class DressUpSalonConroller : public Salon {
 public:
     using LoadedSprite = ItemSpriteLoader::LoadedSprite;
 
@@ -79,6 +81,7 @@ public:
     void SetGroup(int index);
     void OpenGroup(int index);
     void CloseItemHolder();
+    bool PutAwayShownPanel() override { return ItemSalon::PutAwayListOrPanel(*this); }
     void OpenNextGroupContainer();
     void OpenPreviousGroupContainer();
     void HomeButtonClick();
@@ -98,7 +101,7 @@ public:
     LoadedSprite LoadSymetricSpriteAt(int categoryIndex, int itemIndex) const;
     std::array<LoadedSprite, 2> LoadSpiltSpriteAt(int categoryIndex, int itemIndex) const;
 
-    PELMORA_MESSAGES(DressUpSalonConroller, Component,
+    PELMORA_MESSAGES(DressUpSalonConroller, Salon,
                      {"SetGroup", &DressUpSalonConroller::SetGroup},
                      {"OpenGroup", &DressUpSalonConroller::OpenGroup},
                      {"CloseItemHolder", &DressUpSalonConroller::CloseItemHolder},

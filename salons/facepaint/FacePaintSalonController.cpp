@@ -20,6 +20,7 @@
 #include "platform/paint/PaintSurface.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
+#include "rules/SalonLine.h"
 #include "rules/ItemSpriteLoader.h"
 #include "rules/SoundManager.h"
 #include "salons/facepaint/FacePaintDefinitionsReader.h"
@@ -83,11 +84,7 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
         Log::Error("FacePaintSalon: no item definitions assigned; the catalogue stays empty");
         return;
     }
-    const FacePaintDefinitionsReader reader([](const std::string& category) {
-        GlobalVariables& state = ItemSalon::GameState();
-        state.LoadItemsLockConfiguration(category);
-        return state.itemsLockStatuses;
-    });
+    const FacePaintDefinitionsReader reader(ItemSalon::LoadLockStatuses);
     std::vector<Category> read =
         reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude, itemsDeffinitionsName);
     categories.insert(categories.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
@@ -98,43 +95,29 @@ void FacePaintSalonController::SetGroup(int page) {
     SceneObject* pageObject = PageObject(*this, page);
     const std::optional<FacePaintPage> groups = FacePaintPageOf(page);
     if (!pageObject || !groups) return;
-    const FacePaintCatalogue catalogue = Catalogue();
-    for (int group = groups->firstGroup; groups->Holds(group); ++group) {
-        const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
-                                          [group](const CategoryIndex& entry) { return entry.index == group; });
-        if (!isMapped) continue;
-        const std::optional<std::string> name = catalogue.CategoryNameAtPosition(group);
-        const std::optional<std::size_t> categoryIndex = name ? FindCategory(categories, *name) : std::nullopt;
-        if (!categoryIndex) continue;
-        SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
-        if (!icon) throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
-        ShowSprite(icon, LoadSpriteAt(static_cast<int>(*categoryIndex), 0));
-    }
+    ItemSalon::WalkPreviews(
+        categoriesMappings, categories, groups->firstGroup, groups->lastGroup,
+        [&](int group, int categoryPosition, const std::string&) {
+            SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
+            if (!icon) {
+                throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
+            }
+            ShowSprite(icon, LoadSpriteAt(categoryPosition, 0));
+        });
 }
 
 void FacePaintSalonController::OpenGroup(int group) {
     SoundManager::Play("button");
     currentGroup = group;
-    SceneObject& content = ItemSalon::ListContent(itemsListHolder);
-    // Removal is deferred, so the old entries still count as children this frame.
-    for (SceneObject* entry : content.Children()) GetEngine().Destroy(*entry);
-
     const std::string categoryName = Catalogue().CategoryNameOfGroup(group);
-    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
-    ItemSalon::ShowIcon(noItem, noItemSprite);
-    ItemSalon::ShowLock(noItem, false);
-    if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
-        const std::vector<Item>& items = categories[*found].items;
-        for (std::size_t position = 0; position < items.size(); ++position) {
-            const Item& item = items[position];
-            const int itemIndex = static_cast<int>(position);
-            const bool isLocked = item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemIndex);
-            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
-            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemIndex));
-            ItemSalon::ShowLock(button, isLocked);
-        }
-    }
-    ItemSalon::ShowAndScrollList(itemsListHolder);
+    const std::optional<std::size_t> found = FindCategory(categories, categoryName);
+    ItemSalon::FillList(GetEngine(), {.salon = GetSceneObject(),
+                                      .itemTemplate = itemTemplate,
+                                      .itemsListHolder = itemsListHolder,
+                                      .noItemSprite = noItemSprite,
+                                      .categoryName = categoryName,
+                                      .category = found ? &categories[*found] : nullptr,
+                                      .iconOf = [&](int position) { return LoadSpriteAt(categoryName, position); }});
 }
 
 void FacePaintSalonController::CloseItemHolder() {
@@ -147,7 +130,7 @@ void FacePaintSalonController::OpenNextGroupContainer() {
     SetShown(brushHolder, false);
     if (currentGroupHolder >= lastPage) {
         SaveCurrentFaceMask();
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "DressUp");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::facePaint.next));
         return;
     }
     SetShown(PageObject(*this, currentGroupHolder), false);
@@ -190,13 +173,8 @@ void FacePaintSalonController::Restart() {
 void FacePaintSalonController::ChangeAnchor() { ItemSalon::FitListToCanvas(GetEngine(), itemsListHolder); }
 
 void FacePaintSalonController::Blink() {
-    if (canBlink) {
-        const bool opening = eyesShut;
-        ShowEyes(opening);
-        eyesShut = !opening;
-    }
-    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
-    Invoke(&FacePaintSalonController::Blink, delay);
+    Invoke(&FacePaintSalonController::Blink,
+           BlinkStep(GetEngine().Random(), 0.5f, [this](bool shut) { ShowEyes(!shut); }));
 }
 
 void FacePaintSalonController::OnItemClick(int index) {

@@ -34,6 +34,7 @@
 #include "scenes/common/SharedImages.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 #include "scenes/spa/SpaSalonImages.h"
+#include "rules/SalonLine.h"
 
 
 #include <algorithm>
@@ -230,8 +231,8 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.itemsListHolder = &list.panel;
     salon.itemTemplate = BuildDesignButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
-    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = "HomeScreen"});
-    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = "SpaSalon"});
+    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = std::string(sceneNames::home)});
+    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = std::string(salonLine::facePaint.previous)});
 
     salon.itemsDeffinitions = Resources::LoadText(FacePaintTexts::items);
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;

@@ -13,15 +13,13 @@
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
 #include "kit/MenuController.h"
+#include "rules/SalonLine.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 namespace {
 
 constexpr int girlCount = 3;
-constexpr std::array<const char*, 3> salonBadges{"salon_spa", "salon_face_paint", "salon_dress_up"};
-constexpr std::array<const char*, 3> salonTitles{"select.salon.spa", "select.salon.facePaint", "select.salon.dressUp"};
-
 SceneObject& AddPickSparkles(SceneObject& parent) {
     SceneObject& sparkles = RectTransform::Create(parent, "PickParticles", CentredRect({10.0f, 10.0f})).GetSceneObject();
     auto& particles = sparkles.AddComponent<ParticleSystem>();
@@ -45,10 +43,11 @@ void AddSalonButtons(SceneObject& holder, MenuController& controller) {
                                        .sizeDelta = {1000.0f, 160.0f}},
                      "", 96),
              "select.salon.title");
-    for (int index = 0; index < 3; ++index) {
+    int index = 0;
+    for (const SalonScene* salon : salonLine::Offered()) {
         const float y = 360.0f - static_cast<float>(index) * 500.0f;
         SceneObject& button = AddButton(holder, {.name = std::string("SalonButton") + std::to_string(index),
-                                                 .sprite = salonBadges[static_cast<std::size_t>(index)],
+                                                 .sprite = std::string(salon->offer->badge),
                                                  .sheet = UiSheets::salons,
                                                  .position = {0.0f, y},
                                                  .size = {400.0f, 400.0f},
@@ -57,7 +56,8 @@ void AddSalonButtons(SceneObject& holder, MenuController& controller) {
                                                      controller.OpenSkinSleection();
                                                  }});
         Localize(AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f}), "", 64),
-                 salonTitles[static_cast<std::size_t>(index)]);
+                 std::string(salon->offer->titleKey));
+        ++index;
     }
 }
 

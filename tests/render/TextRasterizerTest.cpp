@@ -231,9 +231,9 @@ TEST_F(TextRasterizerTest, TextStaysBoundedWhateverSizeItIsAskedFor) {
     Log::SetStandardErrorEnabled(true);
 }
 
-// A face file spoiled on the way is refused whole, naming the file, rather than drawing some
-// texts and boxes or nothing for others.
-TEST(FontFileTest, AFaceCutShortSpoiledOrZeroedIsRefusedWithALineNamingItsFile) {
+// A face file spoiled on the way says so, naming the file, before it draws boxes or nothing;
+// one that cannot draw a word is refused.
+TEST(FontFileTest, AFaceCutShortSpoiledOrZeroedSaysSoNamingItsFile) {
     const std::string shipped = *FileReader::ReadAll(PELMORA_SOURCE_DIR "/assets/Fonts/wqy-microhei-subset.ttf", 1 << 24).bytes;
     std::string flipped = shipped;
     flipped[flipped.size() / 2] = static_cast<char>(~flipped[flipped.size() / 2]);
@@ -241,11 +241,15 @@ TEST(FontFileTest, AFaceCutShortSpoiledOrZeroedIsRefusedWithALineNamingItsFile) 
         const char* story;
         std::string bytes;
         const char* line;
+        LogLevel level;
+        bool isRefused;
     };
     const Case cases[] = {
-        {"cut", shipped.substr(0, shipped.size() / 2), "Fonts/wqy-microhei-subset.ttf is cut short: its table "},
-        {"flipped", flipped, "Fonts/wqy-microhei-subset.ttf is damaged: its table "},
-        {"zeroed", std::string(shipped.size(), '\0'), "cannot open font Fonts/wqy-microhei-subset.ttf"},
+        {"cut", shipped.substr(0, shipped.size() / 2), "Fonts/wqy-microhei-subset.ttf is cut short: its table ",
+         LogLevel::Warning, false},
+        {"flipped", flipped, "Fonts/wqy-microhei-subset.ttf is damaged: its table ", LogLevel::Warning, false},
+        {"zeroed", std::string(shipped.size(), '\0'), "cannot open font Fonts/wqy-microhei-subset.ttf", LogLevel::Error,
+         true},
     };
     for (const Case& face : cases) {
         TemporaryFolder assets;
@@ -253,9 +257,9 @@ TEST(FontFileTest, AFaceCutShortSpoiledOrZeroedIsRefusedWithALineNamingItsFile) 
         Resources::SetRoot(assets.Path());
         LogCapture log;
         Log::SetStandardErrorEnabled(false);
-        EXPECT_EQ(Font::OpenDefault(), nullptr) << face.story;
+        EXPECT_EQ(Font::OpenDefault() == nullptr, face.isRefused) << face.story;
         Log::SetStandardErrorEnabled(true);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, face.line)) << face.story;
+        EXPECT_TRUE(log.Contains(face.level, face.line)) << face.story;
         Resources::SetRoot({});
     }
 }
