@@ -50,7 +50,10 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     // Headless, or a machine with no sound output: the game runs silently on game time.
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
-    renderer.SetBackdrop(GameBackdrop());
+    // Headless, the picture shows only around a scene on an output of another shape: a screen of
+    // the scene's own shape never decodes it.
+    const bool showsBars = !options.headless || Screen::OutputWidth() * Screen::defaultHeight != Screen::OutputHeight() * Screen::defaultWidth;
+    renderer.SetBackdrop(GameBackdrop(showsBars));
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
 #ifdef __EMSCRIPTEN__
     // In a browser the picture is offered as a download once it is in the gallery folder.

@@ -177,9 +177,7 @@ Sequence SoundManager::FadeOutSteps(ObjectHandle<AudioSource> handle, float step
 
 std::vector<AudioSource*> SoundManager::ChildSources() const {
     std::vector<AudioSource*> sources;
-    for (SceneObject* child : GetSceneObject().Children()) {
-        if (auto* source = child->GetComponent<AudioSource>()) sources.push_back(source);
-    }
+    ForEachChildSource([&sources](AudioSource& source) { sources.push_back(&source); });
     return sources;
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/SceneObject.h"
 
 namespace pelmora {
 
@@ -82,6 +84,13 @@ public:
     AudioSource* SourceOf(std::string_view name) const;
     // The audio source of every child of the manager's object, in child order.
     std::vector<AudioSource*> ChildSources() const;
+    // The same walk without a list, for what runs every frame.
+    template <class Function>
+    void ForEachChildSource(Function&& function) const {
+        for (SceneObject* child : GetSceneObject().Children()) {
+            if (auto* source = child->GetComponent<AudioSource>()) function(*source);
+        }
+    }
 
     PELMORA_MESSAGES(SoundManager, Component, {"Mute", &SoundManager::Mute}, {"Unmute", &SoundManager::Unmute})
 

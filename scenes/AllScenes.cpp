@@ -19,11 +19,11 @@ namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
     registry.Register(std::string(sceneNames::dressUp), BuildDressUpScene, DressUpImages);
-    registry.Register("PreloadScene", BuildPreloadScene);
+    registry.Register("PreloadScene", BuildPreloadScene, LoadingSceneImages);
     registry.Register("Splash", BuildSplashScreen, SplashImages);
     registry.Register(std::string(sceneNames::home), BuildHomeScreen, HomeScreenImages);
     registry.Register(std::string(sceneNames::select), BuildSelectMenu, SelectMenuImages);
-    registry.Register("Loading", BuildIntroLoadingScene);
+    registry.Register("Loading", BuildIntroLoadingScene, LoadingSceneImages);
     registry.Register(std::string(sceneNames::finalScreen), BuildFinalScreen, FinalScreenImages);
     registry.Register(std::string(sceneNames::spa), BuildSpaSalon, SpaSalonImages);
     registry.Register(std::string(sceneNames::facePaint), BuildFacePaintSalon, FacePaintSalonImages);

@@ -31,7 +31,9 @@ void AutoplayDriver::BeginFrame(Engine& engine) {
     }
     bool isDone = false;
     // A throwing step is the autoplay's own fault; it is caught and counted like any other.
-    if (!engine.RunGuarded(nullptr, "autoplay step \"" + step.description + "\"", [&] { isDone = step.advance(engine); })) {
+    // The label is made once a step, so the driver adds no allocation to the frames it plays.
+    if (stepLabel.empty()) stepLabel = "autoplay step \"" + step.description + "\"";
+    if (!engine.RunGuarded(nullptr, stepLabel, [&] { isDone = step.advance(engine); })) {
         hasFailed = true;
         engine.RequestQuit();
         return;
@@ -39,6 +41,7 @@ void AutoplayDriver::BeginFrame(Engine& engine) {
     if (!isDone) return;
     ++current;
     stepStartedAt = -1.0;
+    stepLabel.clear();
 }
 
 void AutoplayDriver::EndOfFrame(Engine& engine) {

@@ -55,6 +55,7 @@ private:
     std::vector<AutoplayStep> steps;
     std::ostream& report;
     std::size_t current = 0;
+    std::string stepLabel;
     double stepStartedAt = -1.0;
     WallClock::time_point lastFrameEnd = WallClock::now();
     std::vector<SceneVisit> visits;

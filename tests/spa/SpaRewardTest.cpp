@@ -76,6 +76,16 @@ TEST_F(SpaRewardTest, TheWholeFaceFoamedAnswersOnceAndAgainAfterARestart) {
     EXPECT_TRUE(scene.IsPlaying("sparkle")) << "the face dirty again is a new job";
 }
 
+TEST_F(SpaRewardTest, AJobFinishedJustAsTheToolIsLetGoStillAnswers) {
+    HoldSpongeOverFoam(0.5f);
+    // The last stroke and the release fall between two checks.
+    const std::shared_ptr<Texture> foam = Resources::LoadTexture(SpaImages::foam);
+    soap->SetDrawingTexture(*foam);
+    PartOf<ToolController>(*sponge).selected = false;
+    scene.StepFrames(1);
+    EXPECT_TRUE(scene.IsPlaying("sparkle"));
+}
+
 TEST_F(SpaRewardTest, WithTheSoundOffSheStillSmilesAndTheSparklesStillShow) {
     SoundManager::Instance()->ToogleSound();
     HoldSpongeOverFoam(1.0f);
@@ -88,7 +98,7 @@ TEST_F(SpaRewardTest, EveryPimpleGoneIsTheRemoversJobDone) {
     SceneObject& remover = scene.Object("PimpleRemover");
     auto& tool = PartOf<ToolController>(remover);
     tool.selected = true;
-    const std::vector<SceneObject*> pimples = scene.Spa().dirtTarget->Children();
+    const std::vector<SceneObject*> pimples = scene.Spa().dirtTarget->Children().ToVector();
     for (std::size_t i = 0; i + 1 < pimples.size(); ++i) pimples[i]->SetActive(false);
     scene.StepFrames(AreaDoneWatch::framesBetweenChecks * 2 + 2);
     EXPECT_FALSE(scene.IsPlaying("sparkle")) << "one pimple is left";
