@@ -1,6 +1,7 @@
 #include "kit/PreloadScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace pelmora {
 
@@ -17,6 +18,12 @@ void PreloadScript::Start() {
 void PreloadScript::Update() {
     if (startImages) startImages->Begin();
     if (laterImages) laterImages->Begin();
+    // Once decoded, the next scene's first images go to the GPU a slice a frame while this screen
+    // shows, so its first frame uploads nothing.
+    if (startImages && !areStartImagesQueued && startImages->IsFinished()) {
+        areStartImagesQueued = true;
+        if (auto* renderer = GetEngine().GetSystem<SceneRenderer>()) renderer->UploadAhead(startImages->Decoded());
+    }
     if (isLoadDue && AreImagesDecoded()) LoadNextScene();
 }
 

@@ -36,6 +36,11 @@ public:
     void Begin();
     // Polls: never blocks, so a page's main loop may ask every frame.
     bool IsFinished() const { return finished.load(); }
+    // What it holds; complete once IsFinished, empty before (the thread still adds to it).
+    const std::vector<std::shared_ptr<Texture>>& Decoded() const {
+        static const std::vector<std::shared_ptr<Texture>> none;
+        return IsFinished() ? decoded : none;
+    }
     // Blocks until every image is decoded (Begin first when it was not called). At real time a
     // loading screen's wait has long covered the decoding; a run faster than real time waits here.
     void WaitUntilFinished();
