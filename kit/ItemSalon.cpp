@@ -93,6 +93,33 @@ void ItemSalon::FillList(Engine& engine, const ListFill& fill) {
     ShowAndScrollList(fill.itemsListHolder);
 }
 
+namespace {
+
+void ShowPage(const ItemSalon::GroupPages& pages, int page) {
+    if (SceneObject* shown = pages.pageObject(pages.current)) shown->SetActive(false);
+    pages.current = page;
+    if (SceneObject* next = pages.pageObject(pages.current)) next->SetActive(true);
+    pages.showPreviews(pages.current);
+}
+
+}  // namespace
+
+void ItemSalon::NextPage(const GroupPages& pages, const std::function<void()>& leave) {
+    if (pages.current >= pages.last) {
+        leave();
+        return;
+    }
+    ShowPage(pages, pages.current + 1);
+}
+
+void ItemSalon::PreviousPage(const GroupPages& pages, const std::function<void()>& atFirst) {
+    if (pages.current <= 0) {
+        atFirst();
+        return;
+    }
+    ShowPage(pages, pages.current - 1);
+}
+
 GlobalVariables& ItemSalon::GameState() {
     if (!GlobalVariables::Instance) throw EngineError("the item salon needs the game state, and there is none");
     return *GlobalVariables::Instance;

@@ -78,6 +78,20 @@ struct ListFill {
 };
 void FillList(Engine& engine, const ListFill& fill);
 
+// The pages of group buttons a salon steps through with its forward and back controls: page
+// `current` of 0 to `last` shows; `pageObject` finds a page's object, `showPreviews` fills its
+// buttons' pictures when it comes up.
+struct GroupPages {
+    int& current;
+    int last;
+    std::function<SceneObject*(int page)> pageObject;
+    std::function<void(int page)> showPreviews;
+};
+// Forward: the next page; from the last one, `leave` (the salon goes on down the line).
+void NextPage(const GroupPages& pages, const std::function<void()>& leave);
+// Back: the previous page; from the first one, `atFirst` (the salon asks to go back a salon).
+void PreviousPage(const GroupPages& pages, const std::function<void()>& atFirst);
+
 // The game state; a salon without one is a game fault.
 GlobalVariables& GameState();
 // The item reference string of an item drawn from one of its textures.

@@ -31,7 +31,8 @@ public:
     static inline std::string applicationID;
 
     int skin = 0;
-    // The salon picked last: 0 spa, 1 face paint, 2 dress-up.
+    // The salon picked last: its place among the salons the line offers (0 spa, 1 face paint,
+    // 2 dress-up).
     int mode = 0;
 
     // Outfit slots: empty, or an item reference "category#texture#sprite".

@@ -34,4 +34,11 @@ const SalonScene* OfferedAt(int index) {
     return offered[static_cast<std::size_t>(index)];
 }
 
+std::optional<int> OfferedIndexOf(std::string_view sceneName) {
+    for (std::size_t index = 0; index < offered.size(); ++index) {
+        if (offered[index]->name == sceneName) return static_cast<int>(index);
+    }
+    return std::nullopt;
+}
+
 }  // namespace pelmora::salonLine

@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/ui/UiKit.h"
+
 namespace pelmora {
 
 namespace sceneNames {
@@ -41,10 +43,11 @@ struct NativeAdsGone {
     std::string_view stripToLift = {};
 };
 
-// How the selection screen offers a salon: its badge in the salons sheet, its title's string
+// How the selection screen offers a salon: its badge (a sprite of `sheet`), its title's string
 // key and the voice line that names it.
 struct SalonOffer {
     std::string_view badge;
+    std::string_view sheet = UiSheets::salons;
     std::string_view titleKey;
     std::string_view voice;
 };
@@ -115,6 +118,8 @@ const SalonScene* Find(std::string_view sceneName);
 std::span<const SalonScene* const> Offered();
 // The offered salon at that place; nullptr outside them.
 const SalonScene* OfferedAt(int index);
+// The place of an offered salon; none for a scene the selection screen does not offer.
+std::optional<int> OfferedIndexOf(std::string_view sceneName);
 
 }  // namespace salonLine
 

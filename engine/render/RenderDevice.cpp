@@ -143,6 +143,7 @@ RenderDevice::RenderDevice(SDL_Window* ownWindow, SDL_Surface* ownSurface, SDL_R
     textures->SetBeforeUpload([this](const void* page) {
         if (page == runKey) Flush();
     });
+    textures->SetAfterGrowth([this] { RestoreTarget(); });
 }
 
 RenderDevice::~RenderDevice() {
@@ -213,6 +214,18 @@ void RenderDevice::ApplyLetterbox(PixelSize output) {
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetScale(renderer, static_cast<float>(viewport.w) / static_cast<float>(sceneSize.width),
                        static_cast<float>(viewport.h) / static_cast<float>(sceneSize.height));
+}
+
+void RenderDevice::RestoreTarget() {
+    SDL_SetRenderTarget(renderer, isDrawingPicture ? pictureTarget : nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (window != nullptr && !isDrawingPicture) {
+        PixelSize output;
+        SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+        ApplyLetterbox(output);
+    }
+    ApplyClip();
 }
 
 bool RenderDevice::BeginPicture() {

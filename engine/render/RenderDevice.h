@@ -192,6 +192,8 @@ private:
     void DrawBackdrop(PixelSize output, const Rect& shown);
     // A window: the screen with its backdrop and letterbox, or the picture target.
     void SelectTarget();
+    // The target, viewport, scale and clip of what is being drawn, after a page's growth.
+    void RestoreTarget();
     // Scene pixels onto the letterbox's whole pixels of an output this size.
     void ApplyLetterbox(PixelSize output);
     // Starts a run of the page's quads unless the last run is of the same page.

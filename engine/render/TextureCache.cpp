@@ -99,6 +99,13 @@ void PagePacker::Free(const Area& area) {
     for (const Area& held : used) Cut(held);
 }
 
+void PagePacker::Grow(int width, int height) {
+    pageWidth = std::max(pageWidth, width);
+    pageHeight = std::max(pageHeight, height);
+    free = {{0, 0, pageWidth, pageHeight}};
+    for (const Area& held : used) Cut(held);
+}
+
 std::int64_t PagePacker::LargestFree() const {
     std::int64_t pixels = 0;
     for (const Area& area : free) pixels = std::max(pixels, static_cast<std::int64_t>(area.width) * area.height);
@@ -127,8 +134,9 @@ TextureCache::~TextureCache() {
 
 namespace {
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
+                         SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (texture == nullptr) {
         Log::Error("cannot create a " + std::to_string(width) + " x " + std::to_string(height) +
                    " GPU texture: " + SDL_GetError());
@@ -144,7 +152,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
 TextureCache::Page* TextureCache::NewPage(int width, int height, bool isShared) {
     auto page = std::make_unique<Page>();
     if (!isSoftware) {
-        page->texture = MakeTexture(renderer, width, height);
+        // A shared page is a target so that growing copies it on the GPU.
+        page->texture = MakeTexture(renderer, width, height, isShared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
         if (page->texture == nullptr) return nullptr;
     }
     page->width = width;
@@ -162,6 +171,55 @@ TextureCache::Page* TextureCache::NewPage(int width, int height, bool isShared) 
     }
     pages.push_back(std::move(page));
     return pages.back().get();
+}
+
+bool TextureCache::Grow(Page& page) {
+    if (!page.packer) return false;
+    int width = page.width;
+    int height = page.height;
+    if (width < pageSize) {
+        width = std::min(pageSize, width * 2);
+    } else if (height < pageSize) {
+        height = std::min(pageSize, height * 2);
+    } else {
+        return false;
+    }
+    if (page.texture != nullptr) {
+        SDL_Texture* grown = MakeTexture(renderer, width, height, SDL_TEXTUREACCESS_TARGET);
+        if (grown == nullptr) return false;
+        // Quads gathered from the page hold its old size in their coordinates.
+        if (beforeUpload) beforeUpload(&page);
+        SDL_SetRenderTarget(renderer, grown);
+        SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect held{0, 0, page.width, page.height};
+        SDL_RenderCopy(renderer, page.texture, &held, &held);
+        SDL_DestroyTexture(page.texture);
+        page.texture = grown;
+        if (afterGrowth) {
+            afterGrowth();
+        } else {
+            SDL_SetRenderTarget(renderer, nullptr);
+        }
+    }
+    page.width = width;
+    page.height = height;
+    page.packer->Grow(width, height);
+    page.white.page = page.texture;
+    page.white.pageWidth = width;
+    page.white.pageHeight = height;
+    for (auto& [id, entry] : entries) {
+        if (entry.page != &page || entry.own != nullptr) continue;
+        entry.placement.page = page.texture;
+        entry.placement.pageWidth = width;
+        entry.placement.pageHeight = height;
+    }
+    return true;
 }
 
 bool TextureCache::Fits(Page& page, Entry& entry, int width, int height) {
@@ -183,9 +241,19 @@ TextureCache::Entry* TextureCache::Place(Texture& texture, const void* nearPage)
         for (const std::unique_ptr<Page>& page : pages) {
             if (entry.page != nullptr || Fits(*page, entry, width, height)) break;
         }
+        // No room: the page it was drawn beside grows, else the newest.
+        Page* growing = nullptr;
+        for (const std::unique_ptr<Page>& page : pages) {
+            if (!page->packer) continue;
+            growing = page.get();
+            if (growing == nearPage) break;
+        }
+        while (entry.page == nullptr && growing != nullptr && Grow(*growing)) Fits(*growing, entry, width, height);
         if (entry.page == nullptr) {
-            Page* page = NewPage(pageSize, pageSize, true);
-            if (page != nullptr) Fits(*page, entry, width, height);
+            const int first = std::min(firstPageSize, pageSize);
+            Page* page = NewPage(first, first, true);
+            while (page != nullptr && !Fits(*page, entry, width, height) && Grow(*page)) {
+            }
         }
         if (entry.page != nullptr) {
             entry.placement = {entry.page->texture, entry.page, entry.slot.x + border, entry.slot.y + border,

@@ -2,8 +2,10 @@
 // GPU copies of CPU textures, keyed by Texture::Id, packed into a few large pages so that sprites
 // drawn one after another mostly come from one GPU texture: a GPU's frame is set by how often it
 // switches textures, not by the pixels. Each texture sits in its page with a one-pixel border
-// repeating its edge, so filtering at its edge reads what a texture of its own would. A texture
-// too large for a page gets a page of its own.
+// repeating its edge, so filtering at its edge reads what a texture of its own would. A page
+// starts at 2048 x 2048 and doubles (wide, then tall) up to 4096 x 4096 when a texture finds no
+// room, the GPU copying what it holds: a scene's art mostly shares one page, and a scene of little
+// art holds no more than it needs. A texture too large for the largest page gets one of its own.
 //
 // A texture is uploaded whole once, then only the area it marked dirty. Pages hold rows
 // top-down, the way SDL draws them: an upload copies each stored row to its mirrored place.
@@ -52,6 +54,8 @@ public:
     PagePacker(int width, int height);
     // Width 0 when nothing fits.
     Area Allocate(int width, int height);
+    // The page is larger now, what it held where it was.
+    void Grow(int width, int height);
     void Free(const Area& area);
     // The largest free rectangle, in pixels.
     std::int64_t LargestFree() const;
@@ -68,12 +72,13 @@ private:
 
 class TextureCache {
 public:
-    // Large enough that a scene's art fits a few pages, small enough for any phone's GPU.
-    static constexpr int defaultPageSize = 2048;
+    // What a page starts at, and what it grows to at most: any phone's GPU holds 4096.
+    static constexpr int firstPageSize = 2048;
+    static constexpr int defaultPageSize = 4096;
     // What a frame may upload ahead; a texture drawn before it is up is finished at once.
     static constexpr std::size_t uploadBudgetBytes = 4 * 1024 * 1024;
 
-    // `pageSize` 0 picks the default, cut to what the renderer can hold.
+    // `pageSize` (the largest a page grows to) 0 picks the default, cut to what the renderer can hold.
     explicit TextureCache(SDL_Renderer* renderer, int pageSize = 0);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -86,6 +91,9 @@ public:
     const TexturePlacement* Prepare(const std::shared_ptr<Texture>& texture, const void* nearPage = nullptr);
     // Runs before any upload into a page, so a drawer can hand over what it queued from it.
     void SetBeforeUpload(std::function<void(const void*)> hook) { beforeUpload = std::move(hook); }
+    // Runs after a page grew: the copy used a target of its own, so the drawer sets its own
+    // target, viewport and clip again.
+    void SetAfterGrowth(std::function<void()> hook) { afterGrowth = std::move(hook); }
     // A white pixel of the page (with a white border), for fills drawn in a run of its sprites;
     // nullptr when the page has none (a page of one large texture).
     const TexturePlacement* WhitePixel(const void* page) const;
@@ -132,6 +140,8 @@ private:
 
     Entry* Place(Texture& texture, const void* nearPage);
     bool Fits(Page& page, Entry& entry, int width, int height);
+    // One step larger (wide first); false when at the largest or the copy failed.
+    bool Grow(Page& page);
     Page* NewPage(int width, int height, bool isShared);
     void UploadRows(Entry& entry, const Texture& texture, int firstRow, int rowCount);
     // The area (storage coordinates) with the border around it where it reaches the edge.
@@ -145,6 +155,7 @@ private:
     std::deque<std::weak_ptr<Texture>> queued;
     std::vector<std::uint8_t> staging;
     std::function<void(const void*)> beforeUpload;
+    std::function<void()> afterGrowth;
     bool isSoftware = false;
     std::uint64_t bytesUploaded = 0;
 };

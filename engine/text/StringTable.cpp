@@ -33,6 +33,8 @@ TableState& State() {
 
 // The entry that names every language in its own words; its columns are the languages.
 constexpr const char* languageNamesKey = "language.name";
+// What a table that names no language is read as, so the game still speaks one.
+constexpr const char* languageOfUnnamedTable = "en";
 
 std::vector<std::string> LanguagesOf(const nlohmann::ordered_json& table) {
     std::vector<std::string> languages;
@@ -44,8 +46,8 @@ std::vector<std::string> LanguagesOf(const nlohmann::ordered_json& table) {
     }
     if (languages.empty()) {
         Log::Error(std::string(StringTable::tablePath) + ": no \"" + languageNamesKey +
-                   "\" entry naming the languages; only en is read");
-        languages.push_back("en");
+                   "\" entry naming the languages; only " + languageOfUnnamedTable + " is read");
+        languages.push_back(languageOfUnnamedTable);
     }
     return languages;
 }
@@ -55,14 +57,14 @@ Table Read() {
     const std::optional<std::string> text = Resources::LoadText(StringTable::tablePath);
     if (!text) {
         Log::Error(std::string("no string table at ") + StringTable::tablePath + "; every label shows its key");
-        read.languages = {"en"};
+        read.languages = {languageOfUnnamedTable};
         return read;
     }
     // Ordered, so the languages keep the order the table gives them.
     const nlohmann::ordered_json table = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (!table.is_object()) {
         Log::Error(std::string(StringTable::tablePath) + " is not a JSON object; every label shows its key");
-        read.languages = {"en"};
+        read.languages = {languageOfUnnamedTable};
         return read;
     }
     read.languages = LanguagesOf(table);

@@ -137,28 +137,24 @@ void DressUpSalonConroller::CloseItemHolder() {
     if (itemsListHolder) itemsListHolder->SetActive(false);
 }
 
+ItemSalon::GroupPages DressUpSalonConroller::Pages() {
+    return {.current = currentGroupHolder,
+            .last = static_cast<int>(dressUpContainers.size()) - 1,
+            .pageObject = [this](int page) { return page == 0 ? group1 : group2; },
+            .showPreviews = [this](int page) { SetGroup(page); }};
+}
+
 void DressUpSalonConroller::OpenNextGroupContainer() {
     SoundManager::Play("button");
-    if (currentGroupHolder == 1) {
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::dressUp.next));
-    } else if (currentGroupHolder == 0) {
-        if (group1) group1->SetActive(false);
-        currentGroupHolder = 1;
-        if (group2) group2->SetActive(true);
-        SetGroup(1);
-    }
+    ItemSalon::NextPage(
+        Pages(), [this] { PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::dressUp.next)); });
 }
 
 void DressUpSalonConroller::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
-    if (currentGroupHolder == 1) {
-        if (group2) group2->SetActive(false);
-        currentGroupHolder = 0;
-        if (group1) group1->SetActive(true);
-        SetGroup(0);
-    } else {
+    ItemSalon::PreviousPage(Pages(), [this] {
         ItemSalon::AskQuestion(GetEngine(), goToPreviousSceneDialog, StringTable::Get(previousStepQuestion));
-    }
+    });
 }
 
 void DressUpSalonConroller::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(goHomeQuestion)); }

@@ -117,6 +117,7 @@ public:
 private:
     // The category of the open group: by the mapping at position currentGroup, else the first.
     int OpenCategoryPosition() const;
+    ItemSalon::GroupPages Pages();
     void SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered);
     void PutOn(int categoryPosition, int index);
     void TakeOff();

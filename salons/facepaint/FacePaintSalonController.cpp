@@ -128,28 +128,25 @@ void FacePaintSalonController::CloseItemHolder() {
 void FacePaintSalonController::OpenNextGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
-    if (currentGroupHolder >= lastPage) {
+    ItemSalon::NextPage(Pages(), [this] {
         SaveCurrentFaceMask();
         PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::facePaint.next));
-        return;
-    }
-    SetShown(PageObject(*this, currentGroupHolder), false);
-    ++currentGroupHolder;
-    SetShown(PageObject(*this, currentGroupHolder), true);
-    SetGroup(currentGroupHolder);
+    });
 }
 
 void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
-    if (currentGroupHolder <= 0) {
+    ItemSalon::PreviousPage(Pages(), [this] {
         ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, StringTable::Get(previousSalonQuestion));
-        return;
-    }
-    SetShown(PageObject(*this, currentGroupHolder), false);
-    --currentGroupHolder;
-    SetShown(PageObject(*this, currentGroupHolder), true);
-    SetGroup(currentGroupHolder);
+    });
+}
+
+ItemSalon::GroupPages FacePaintSalonController::Pages() {
+    return {.current = currentGroupHolder,
+            .last = lastPage,
+            .pageObject = [this](int page) { return PageObject(*this, page); },
+            .showPreviews = [this](int page) { SetGroup(page); }};
 }
 
 void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(homeQuestion)); }

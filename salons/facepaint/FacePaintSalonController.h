@@ -140,6 +140,7 @@ public:
 
 private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
+    ItemSalon::GroupPages Pages();
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
     // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.

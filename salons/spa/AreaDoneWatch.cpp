@@ -1,5 +1,6 @@
 #include "salons/spa/AreaDoneWatch.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/paint/PaintSurface.h"
@@ -10,18 +11,25 @@
 namespace pelmora {
 namespace {
 
-// The alpha of a texture at a share (u, v) of its width and height, v = 0 at the bottom row.
-int AlphaAt(const Texture& texture, float u, float v) {
-    const int x = std::min(texture.Width() - 1, static_cast<int>(u * static_cast<float>(texture.Width())));
-    const int y = std::min(texture.Height() - 1, static_cast<int>(v * static_cast<float>(texture.Height())));
-    return texture.Pixels()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.Width()) + static_cast<std::size_t>(x)) * 4 + 3];
+// Whether a region picture takes in the point at a share (u, v) of its width and height, v = 0
+// at the bottom row: opaque and not black (a mask such as the tan's is white where it may go).
+bool IsInRegion(const Texture& region, float u, float v) {
+    const int x = std::min(region.Width() - 1, static_cast<int>(u * static_cast<float>(region.Width())));
+    const int y = std::min(region.Height() - 1, static_cast<int>(v * static_cast<float>(region.Height())));
+    const auto pixel = region.Pixels().subspan((static_cast<std::size_t>(y) * static_cast<std::size_t>(region.Width()) + static_cast<std::size_t>(x)) * 4, 4);
+    return pixel[3] >= 128 && std::max({pixel[0], pixel[1], pixel[2]}) > 32;
 }
 
 }  // namespace
 
 void AreaDoneWatch::Update() {
-    if (!IsHeld()) return;
-    if (framesToCheck-- > 0) return;
+    const bool isHeld = IsAtWork();
+    // The frame she lets go is checked too: a job finished just before the tool leaves the face
+    // is still her job done.
+    const bool isLetGo = wasHeld && !isHeld;
+    wasHeld = isHeld;
+    if (!isHeld && !isLetGo) return;
+    if (!isLetGo && framesToCheck-- > 0) return;
     framesToCheck = framesBetweenChecks;
     const bool isDone = IsDone();
     if (isDone && isArmed) {
@@ -33,14 +41,19 @@ void AreaDoneWatch::Update() {
     }
 }
 
-bool AreaDoneWatch::IsHeld() const {
+bool AreaDoneWatch::IsAtWork() const {
     const auto* tool = GetComponent<ToolController>();
-    return tool && tool->selected;
+    if (tool && tool->selected) return true;
+    // A tool may go on painting once it has left the hand (the tan spread from its hint).
+    return std::any_of(surfaces.begin(), surfaces.end(), [](SceneObject* object) {
+        const PaintSurface* surface = ToolBrushes::SurfaceOf(object);
+        return surface && surface->IsDrawingEnabled();
+    });
 }
 
 bool AreaDoneWatch::IsDone() const {
-    const float share = DoneShare();
-    return goal == AreaGoal::ChildrenGone ? share >= 1.0f : share >= doneShare;
+    const float done = DoneShare();
+    return goal == AreaGoal::ChildrenGone ? done >= 1.0f : done >= share;
 }
 
 float AreaDoneWatch::DoneShare() const { return goal == AreaGoal::ChildrenGone ? ChildrenGoneShare() : PaintedShare(); }
@@ -58,7 +71,7 @@ float AreaDoneWatch::PaintedShare() const {
             for (int column = 0; column < gridSize; ++column) {
                 const float u = (static_cast<float>(column) + 0.5f) / gridSize;
                 const float v = (static_cast<float>(row) + 0.5f) / gridSize;
-                if (region && AlphaAt(*region, u, v) < 128) continue;
+                if (region && !IsInRegion(*region, u, v)) continue;
                 const int x = static_cast<int>(u * static_cast<float>(surface->Width()));
                 const int y = static_cast<int>(v * static_cast<float>(surface->Height()));
                 const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->Width()) + static_cast<std::size_t>(x)) * 4;

@@ -1,9 +1,10 @@
 #pragma once
-// Watches one spa tool's job while the child holds the tool and rewards her once it is done:
+// Watches one spa tool's job while the child works with it and rewards her once it is done:
 // the face washed to its goal, the mask painted over it, every pimple or stray hair gone. A job
 // undone again (Restart, another tool over it) arms the watch for the next time.
 //
-// A painted job is judged on a grid of points over its region (where `region` is not clear): a
+// A painted job is judged on a grid of points over its region (where `region` is opaque and not
+// black), checked every few frames at work and on the frame the tool stops: a
 // point is done when the surface there is at its goal. Soft brushes leave the rim of a stroke
 // part way, so the job is done when most of the points are, not all.
 
@@ -30,7 +31,7 @@ class AreaDoneWatch : public Component {
 public:
     // Points across the region, each way.
     static constexpr int gridSize = 24;
-    static constexpr float doneShare = 0.88f;
+    static constexpr float doneShare = 0.8f;
     // A channel within this of the goal counts as there.
     static constexpr int patternTolerance = 40;
     static constexpr int clearAlpha = 24;
@@ -39,6 +40,8 @@ public:
     static constexpr int framesBetweenChecks = 6;
 
     AreaGoal goal = AreaGoal::Pattern;
+    // The share of a painted job's points that makes it done.
+    float share = doneShare;
     std::vector<SceneObject*> surfaces;
     std::shared_ptr<Texture> pattern;
     std::shared_ptr<Texture> region;
@@ -52,11 +55,13 @@ public:
     bool IsDone() const;
 
 private:
-    bool IsHeld() const;
+    // Held, or its surface still being painted by it.
+    bool IsAtWork() const;
     float PaintedShare() const;
     float ChildrenGoneShare() const;
 
     bool isArmed = true;
+    bool wasHeld = false;
     int framesToCheck = 0;
 };
 

@@ -259,7 +259,8 @@ void BuildColourPage(StripContext& strip) {
     creamWork.mask = Resources::LoadTexture(SpaImages::tanMask);
     creamWork.clearTexture = Resources::LoadTexture(SpaImages::clear);
     creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
-    WatchArea(cream, AreaGoal::Painted, {strip.face.tanningSurface}, SpaImages::tanMask);
+    // The tan's area runs out to the face's rim, which a child's strokes seldom reach whole.
+    WatchArea(cream, AreaGoal::Painted, {strip.face.tanningSurface}, SpaImages::tanMask).share = 0.7f;
     cream.nottifyObjectsOnInteraction = {&creamPicture};
 
     // The hint on the face: pressing it starts the tan.

@@ -19,13 +19,15 @@ struct Layer {
 
 // Lowest first: a file may include its own layer's files and those of the layers before it.
 // The engine counts as one folder here; its inner parts are the engine's own business.
-const std::array<Layer, 7> layers{{
+const std::array<Layer, 8> layers{{
     {"engine", {"engine"}},
     {"platform", {"platform"}},
     {"rules", {"rules"}},
     {"kit", {"kit"}},
     {"salons", {"salons"}},
-    {"scenes", {"scenes", "examples"}},
+    {"scenes", {"scenes"}},
+    // Scenes that show one engine piece at work, beside the game: only tests and the app list them.
+    {"examples", {"examples"}},
     {"app", {"app"}},
 }};
 

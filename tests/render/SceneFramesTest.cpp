@@ -77,6 +77,10 @@ TEST(SceneFramesTest, ScenesLookAsTheirReferencesCellByCell) {
         const std::shared_ptr<Texture> picture = harness.Renderer().CaptureNow(harness.GetEngine());
         ASSERT_TRUE(picture);
         const Texture cells = Cells(*picture);
+        // A frame after the first, which uploads the scene's textures.
+        ASSERT_TRUE(harness.Renderer().DrawNow(harness.GetEngine()));
+        const FrameDraws draws = harness.Renderer().Device()->LastFrameDraws();
+        std::cout << shot.scene << ": " << draws.draws << " draws from " << draws.pages << " pages\n";
         const std::filesystem::path path = ReferenceFile(shot.scene);
         if (isWriting) {
             std::filesystem::create_directories(path.parent_path());
@@ -96,10 +100,6 @@ TEST(SceneFramesTest, ScenesLookAsTheirReferencesCellByCell) {
         }
         EXPECT_EQ(differing, 0) << differing << " cell channels differ, the worst by " << worst
                                 << " (art changed on purpose? see the top of this file)";
-        // A frame after the first, which uploads the scene's textures.
-        ASSERT_TRUE(harness.Renderer().DrawNow(harness.GetEngine()));
-        const FrameDraws draws = harness.Renderer().Device()->LastFrameDraws();
-        std::cout << shot.scene << ": " << draws.draws << " draws from " << draws.pages << " pages\n";
     }
 }
 

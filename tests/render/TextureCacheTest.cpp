@@ -119,6 +119,28 @@ TEST_F(TexturePagesTest, QuadsFromOnePageAreOneDrawUntilAClipOrAnotherPageBreaks
     }
 }
 
+TEST_F(TexturePagesTest, APageGrowsForWhatFindsNoRoomUntilItIsAsLargeAsPagesGo) {
+    // Each too wide to sit beside another in a first page: the page doubles wide, then tall.
+    std::vector<std::shared_ptr<Texture>> sheets;
+    for (std::uint8_t shade = 1; shade <= 4; ++shade) sheets.push_back(Filled(1500, 1500, shade));
+    const auto drawAll = [&] {
+        for (const auto& sheet : sheets) device->DrawTexture(sheet, {0, 0, 100, 100});
+    };
+    Frame(drawAll);
+    FrameDraws steady = Frame(drawAll);
+    EXPECT_EQ(steady.draws, 1);
+    EXPECT_EQ(steady.pages, 1);
+    // A fifth finds the page at its largest and full: a second page, a second run.
+    sheets.push_back(Filled(1500, 1500, 5));
+    Frame(drawAll);
+    steady = Frame(drawAll);
+    EXPECT_EQ(steady.draws, 2);
+    EXPECT_EQ(steady.pages, 2);
+    EXPECT_EQ(device->Textures().PageCount(), 2u);
+    // The last sheet drawn shows: placement and pixels agree after the growth.
+    EXPECT_EQ(device->CaptureScreen().Pixels()[(50 * 100 + 50) * 4], 5);
+}
+
 TEST_F(TexturePagesTest, TexturesQueuedAheadGoUpWithinTheFrameBudgetAndAreFinishedWhenDrawn) {
     // 1024 x 1024 is four megabytes: three of them take three frames, a megabyte is left over.
     std::vector<std::shared_ptr<Texture>> queued{Filled(1024, 1024, 1), Filled(1024, 1024, 2), Filled(1024, 1024, 3)};

@@ -47,6 +47,9 @@ TEST(SalonLine, TheSelectionScreenOffersTheSalonsInPlayingOrder) {
     EXPECT_EQ(salonLine::OfferedAt(2)->name, sceneNames::dressUp);
     EXPECT_EQ(salonLine::OfferedAt(-1), nullptr);
     EXPECT_EQ(salonLine::OfferedAt(3), nullptr);
+    // The final screen's back control returns to the salon before it.
+    EXPECT_EQ(salonLine::OfferedIndexOf(salonLine::finalScreen.previous), 2);
+    EXPECT_EQ(salonLine::OfferedIndexOf(sceneNames::finalScreen), std::nullopt);
 }
 
 }  // namespace

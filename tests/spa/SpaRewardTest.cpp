@@ -76,6 +76,16 @@ TEST_F(SpaRewardTest, TheWholeFaceFoamedAnswersOnceAndAgainAfterARestart) {
     EXPECT_TRUE(scene.IsPlaying("sparkle")) << "the face dirty again is a new job";
 }
 
+TEST_F(SpaRewardTest, AJobFinishedJustAsTheToolIsLetGoStillAnswers) {
+    HoldSpongeOverFoam(0.5f);
+    // The last stroke and the release fall between two checks.
+    const std::shared_ptr<Texture> foam = Resources::LoadTexture(SpaImages::foam);
+    soap->SetDrawingTexture(*foam);
+    PartOf<ToolController>(*sponge).selected = false;
+    scene.StepFrames(1);
+    EXPECT_TRUE(scene.IsPlaying("sparkle"));
+}
+
 TEST_F(SpaRewardTest, WithTheSoundOffSheStillSmilesAndTheSparklesStillShow) {
     SoundManager::Instance()->ToogleSound();
     HoldSpongeOverFoam(1.0f);

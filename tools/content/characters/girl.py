@@ -238,7 +238,7 @@ def tapered_limb(joints, widths, fill):
          + f" A {number(widths[-1] / 2)} {number(widths[-1] / 2)} 0 0 1 {number(back[0][0])} {number(back[0][1])} "
          + side(back[:-1] + [back_mid])
          + f" L {number(back[-1][0])} {number(back[-1][1])}"
-         + f" A {number(widths[0] / 2)} {number(widths[0] / 2)} 0 0 1 {number(left[0][0])} {number(left[0][1])} Z")
+         + f" A {number(widths[0] / 2)} {number(widths[0] / 2)} 0 0 0 {number(left[0][0])} {number(left[0][1])} Z")
     return path(d, fill)
 
 
@@ -279,12 +279,17 @@ LEOTARD = ("M 476 708 Q 540 722 604 708 L 598 866 Q 618 920 614 974 Q 540 996 46
 
 
 def body(svg, look):
-    """Arms and torso: round shoulders, an upper arm that narrows to the elbow, a forearm with a
-    soft swell that tapers to the wrist, relaxed hands at her sides; a plain leotard on the torso,
-    so no combination of clothes leaves her bare."""
+    """Torso and arms: a plain leotard on the torso, so no combination of clothes leaves her bare;
+    over it round shoulders, an upper arm that narrows to the elbow, a forearm with a soft swell
+    that tapers to the wrist, and relaxed hands at her sides. The arms lie over the torso, so
+    each shoulder reads as one round joint."""
     skin = look["skin"]
     leotard = svg.linear(["#fff6e0", "#ffe7c4"], 0, 0, 0, 100)
-    parts = []
+    parts = [path(TORSO, skin_fill(svg, skin)),
+             # The collarbones, faint, where the shoulders are bare.
+             curve("M 488 668 Q 512 676 530 672 M 550 672 Q 568 676 592 668", darker(skin, 0.15), 2.5),
+             path(LEOTARD, leotard),
+             curve("M 484 716 Q 540 730 596 716", "#f2a7bd", 4)]
     for shoulder, tip, side in ((rig.LEFT_SHOULDER, rig.LEFT_HAND, -1), (rig.RIGHT_SHOULDER, rig.RIGHT_HAND, 1)):
         def at(fraction, outward=0.0):
             return (shoulder[0] + (tip[0] - shoulder[0]) * fraction + side * outward,
@@ -296,11 +301,6 @@ def body(svg, look):
         parts.append(curve(f"M {number(elbow[0] - 7)} {number(elbow[1])} Q {number(elbow[0])} {number(elbow[1] + 5)} "
                            f"{number(elbow[0] + 7)} {number(elbow[1])}", darker(skin, 0.2), 2.5))
         parts.append(hand(svg, at(0.9), (tip[0] + side * 4, tip[1] + 40), skin, side))
-    parts.append(path(TORSO, skin_fill(svg, skin)))
-    # The collarbones, faint, where the shoulders are bare.
-    parts.append(curve("M 488 668 Q 512 676 530 672 M 550 672 Q 568 676 592 668", darker(skin, 0.15), 2.5))
-    parts.append(path(LEOTARD, leotard))
-    parts.append(curve("M 484 716 Q 540 730 596 716", "#f2a7bd", 4))
     return "".join(parts)
 
 

@@ -5,6 +5,7 @@ portrait frames, the logo and the loading picture.
 Pivots are fractions of the sprite with (0, 0) at its bottom-left corner; borders
 are [left, bottom, right, top] pixels for nine-slice frames.
 """
+import json
 import math
 import os
 import sys
@@ -20,8 +21,16 @@ from packedsheet import PackedSheet  # noqa: E402
 
 WHITE = PALETTE["white"]
 BUTTON = 160
+
+
+def spoken_languages():
+    """The string table's languages: the columns of "language.name", in the table's order."""
+    with open(assets_path("Text", "strings.json"), encoding="utf-8") as handle:
+        return list(json.load(handle)["language.name"])
+
+
 # A flag for each column of the string table (Text/strings.json names it under "language.flag").
-LANGUAGE_FLAGS = ["en", "zh"]
+LANGUAGE_FLAGS = spoken_languages()
 
 
 def round_button(colour, icon, size=BUTTON, icon_scale=0.56):

@@ -165,6 +165,11 @@ def flag(code):
         small = "".join(polygon(star_points(x, y, 4.5, 1.8, 5, angle), "#ffde00", outline=False)
                         for x, y, angle in ((40, 10, -45), (46, 18, -20), (46, 28, 0), (40, 36, 20)))
         return rounded_rect(2, 2, 96, 62, 8, "#de2910", 'style="stroke:none"') + big + small + frame
+    if code != "en":
+        # A language drawn no flag of its own yet shows its code on a plain banner.
+        return (rounded_rect(2, 2, 96, 62, 8, PALETTE["sky"], 'style="stroke:none"')
+                + f'<text x="50" y="46" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
+                  f'font-size="36" fill="{OUTLINE}">{code.upper()}</text>' + frame)
     # English: the crosses of the union flag, kept simple enough to read at a thumbnail's size.
     blue, red = "#012169", "#c8102e"
     return (f'<clipPath id="flag-en"><rect x="2" y="2" width="96" height="62" rx="8"/></clipPath>'
