@@ -11,8 +11,6 @@
 namespace pelmora {
 namespace {
 
-enum class Compose { Plain, BrushAlpha, Additive };
-
 Compose ComposeFor(bool additive, bool useBrushAlpha) {
     if (additive) return Compose::Additive;
     return useBrushAlpha ? Compose::BrushAlpha : Compose::Plain;
@@ -65,6 +63,29 @@ void ComposePixel(std::uint8_t* destination, const std::uint8_t* source) {
         }
         destination[3] = static_cast<std::uint8_t>(std::min(255, destination[3] + alpha));
     }
+}
+
+// Plain mixing toward the source by weight (0-255), colour weighted by each side's alpha: thinning
+// a pixel keeps its colour, and paint landing on a clear pixel keeps the paint's.
+void MixPixel(std::uint8_t* destination, const std::uint8_t* source, int weight) {
+    const std::int64_t destinationShare = static_cast<std::int64_t>(destination[3]) * (255 - weight);
+    const std::int64_t sourceShare = static_cast<std::int64_t>(source[3]) * weight;
+    const std::int64_t total = destinationShare + sourceShare;
+    if (total > 0) {
+        for (int channel = 0; channel < 3; ++channel) {
+            destination[channel] = static_cast<std::uint8_t>(
+                (destination[channel] * destinationShare + source[channel] * sourceShare + total / 2) / total);
+        }
+    }
+    destination[3] = static_cast<std::uint8_t>(DivideBy255(static_cast<int>(total)));
+}
+
+void SoftComposePixel(Compose mode, std::uint8_t* destination, const std::uint8_t* source, int weight) {
+    if (mode == Compose::Plain) return MixPixel(destination, source, weight);
+    const std::uint8_t weighed[4] = {source[0], source[1], source[2],
+                                     static_cast<std::uint8_t>(DivideBy255(source[3] * weight))};
+    if (mode == Compose::BrushAlpha) return ComposePixel<Compose::BrushAlpha>(destination, weighed);
+    ComposePixel<Compose::Additive>(destination, weighed);
 }
 
 // A run of `count` pixels whose source is contiguous. `blackReference` is null when the black
@@ -242,6 +263,7 @@ void PaintCanvas::SetVectorBrush(const VectorBrush& brush) {
     mayPaintOnBlack = brush.mayPaintOnBlack;
     useLockMask = brush.useLockMask;
     useBrushAlpha = brush.useBrushAlpha;
+    softEdge = brush.softEdge > 0.0f ? std::min(brush.softEdge, 1.0f) : 0.0f;  // also NaN
     brushMode = BrushMode::Default;
     drawMode = DrawMode::Default;
     RebuildColorRow();
@@ -316,7 +338,8 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
     // The brushes the game uses most copy whole rows of a source as wide as the canvas; they
     // skip the general path's per-piece set-up.
     const bool isWholeRowCopy = lockRuns == nullptr && notBlackRuns == nullptr && mayPaintOnBlack &&
-                                ComposeFor(additive, useBrushAlpha) == Compose::Plain && source.Width() >= width;
+                                ComposeFor(additive, useBrushAlpha) == Compose::Plain && source.Width() >= width &&
+                                softEdge == 0.0f;
     std::uint8_t* canvasPixels = canvas.MutablePixels().data();
     const std::uint8_t* sourcePixels = source.Pixels().data();
     const std::size_t canvasRowBytes = static_cast<std::size_t>(width) * 4;
@@ -343,7 +366,11 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
             continue;
         }
         auto paint = [&](int pieceStart, int pieceEnd) {
-            PaintPiece(source, row, pieceStart, pieceEnd);
+            if (softEdge > 0.0f) {
+                PaintSoftPiece(source, row, pieceStart, pieceEnd, centerX, centerY);
+            } else {
+                PaintPiece(source, row, pieceStart, pieceEnd);
+            }
             coveredLeft = std::min(coveredLeft, pieceStart);
             coveredRight = std::max(coveredRight, pieceEnd);
             coveredBottom = std::min(coveredBottom, row);
@@ -357,15 +384,17 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
     }
 }
 
+PaintCanvas::PieceRows PaintCanvas::RowsOf(const Texture& source, int y) {
+    // The mask's black pixels were cut away already; the canvas's own can change under the brush.
+    return {.source = source.Pixels().data() + static_cast<std::size_t>(Wrapped(y, source.Height())) * source.Width() * 4,
+            .canvas = canvas.MutablePixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.Width()) * 4,
+            .isCanvasBlackTested = !mayPaintOnBlack && !(useLockMask && ActiveMask()),
+            .mode = ComposeFor(additive, useBrushAlpha)};
+}
+
 void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd) {
     const int sourceWidth = source.Width();
-    const std::uint8_t* sourceRow =
-        source.Pixels().data() + static_cast<std::size_t>(Wrapped(y, source.Height())) * sourceWidth * 4;
-    std::uint8_t* canvasRow =
-        canvas.MutablePixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.Width()) * 4;
-    // The mask's black pixels were cut away already; the canvas's own can change under the brush.
-    const bool isCanvasBlackTested = !mayPaintOnBlack && !(useLockMask && ActiveMask());
-    const Compose mode = ComposeFor(additive, useBrushAlpha);
+    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
     // A pattern narrower than the piece repeats: paint it one period at a time.
     int x = pieceStart;
     while (x < pieceEnd) {
@@ -375,6 +404,29 @@ void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int p
         PaintRunWith(mode, destination, sourceRow + static_cast<std::size_t>(sourceX) * 4, count,
                      isCanvasBlackTested ? destination : nullptr);
         x += count;
+    }
+}
+
+// Pixel by pixel, as each takes its own weight from its distance to the centre.
+void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, int pieceEnd, std::int64_t centerX,
+                                 std::int64_t centerY) {
+    const int sourceWidth = source.Width();
+    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
+    const double outer = radius;
+    const double inner = outer * (1.0 - softEdge);
+    const double rowDistance = static_cast<double>(y - centerY);
+    for (int x = pieceStart; x < pieceEnd; ++x) {
+        std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
+        if (isCanvasBlackTested && IsBlack(destination)) continue;
+        const std::uint8_t* from = sourceRow + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4;
+        const double distance = std::hypot(static_cast<double>(x - centerX), rowDistance);
+        if (distance <= inner) {
+            PaintRunWith(mode, destination, from, 1, nullptr);
+            continue;
+        }
+        const double along = std::clamp((outer - distance) / (outer - inner), 0.0, 1.0);
+        const int weight = static_cast<int>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
+        if (weight > 0) SoftComposePixel(mode, destination, from, weight);
     }
 }
 

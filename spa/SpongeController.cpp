@@ -1,11 +1,12 @@
 #include "spa/SpongeController.h"
 
 #include "spa/SpaSalonController.h"
+#include "spa/ToolBrushes.h"
 
 namespace pelmora {
 
 void SpongeController::OnSelected() {
-    StartPainting(brushSize);
+    StartPainting(brushSize, ToolBrushes::skinSoftEdge);
     if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->BlinkHold();
 }
 

@@ -49,6 +49,7 @@ void ToolsContaintersController::SwapNextHolder() {
     if (isSwaping) return;
     SoundManager::Play("button");
     if (curentContainer >= static_cast<int>(containers.size()) - 1) {
+        if (SpaSalonController* spa = Spa(); spa && spa->keepFinishedFace) spa->keepFinishedFace();
         PreloadScript::LoadThroughLoadingScene(GetEngine(), "FacePaintSalon");
         return;
     }

@@ -27,6 +27,7 @@
 #include "spa/SpongeController.h"
 #include "spa/SteamController.h"
 #include "spa/TanningCreameControler.h"
+#include "spa/ToolBrushes.h"
 #include "spa/ToolController.h"
 #include "spa/ToolRowLayout.h"
 #include "spa/ToolsContaintersController.h"
@@ -173,7 +174,8 @@ SceneObject& AddSlice(SceneObject& holder, std::string name, float size, Cucumbe
 SceneObject& BuildMaskPage(StripContext& strip) {
     ToolController& brush = AddTool(strip.pages, SpaTool::MaskBrush);
     auto& brushWork = brush.GetSceneObject().AddComponent<BrushController>();
-    brushWork.targetObject = strip.face.soapTarget;
+    brushWork.targetObject = strip.face.maskLayer;
+    brushWork.softEdge = ToolBrushes::skinSoftEdge;
     brushWork.targetDrawTexture = Resources::LoadTexture(SpaImages::clayMask);
     SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, SpaTool::MaskBrush);
     AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite(SpaImages::pieces, "brush_tip")).raycastTarget = false;
@@ -213,9 +215,14 @@ void BuildBrowPage(StripContext& strip) {
     Image& folded = AddImage(strap, "BandageFolded", FullRect(), UiSprite(SpaImages::pieces, "bandage_folded"));
     folded.raycastTarget = false;
     folded.GetSceneObject().SetActive(false);
+    Image& hairs = AddImage(strap, "TakenHairs", FullRect(),
+                            UiSprite(SpaImages::pieces, "bandage_hairs_" + std::to_string(strip.face.skin)));
+    hairs.raycastTarget = false;
+    hairs.GetSceneObject().SetActive(false);
     auto& bandageWork = strap.AddComponent<BandageController>();
     bandageWork.target = strip.face.bandagePatch;
     bandageWork.bandageFolded = &folded.GetSceneObject();
+    bandageWork.takenHairs = &hairs.GetSceneObject();
     AddBandageAnimation(strap);
     bandage.nottifyObjectsOnInteraction = {&strap};
 }
@@ -235,7 +242,7 @@ void BuildColourPage(StripContext& strip) {
     creamWork.targetObject = strip.face.tanningSurface;
     creamWork.mask = Resources::LoadTexture(SpaImages::tanMask);
     creamWork.clearTexture = Resources::LoadTexture(SpaImages::clear);
-    creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
+    creamWork.color = tanningCreamColour;
     cream.nottifyObjectsOnInteraction = {&creamPicture};
 
     // The hint on the face: pressing it starts the tan.
