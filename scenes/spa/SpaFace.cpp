@@ -8,13 +8,13 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiKit.h"
 #include "scenes/spa/FaceCanvasLayout.h"
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/ColliderOver.h"
-#include "spa/TanShade.h"
+#include "salons/spa/TanShade.h"
 
 namespace pelmora {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "paint/PaintCanvas.h"
+#include "platform/paint/PaintCanvas.h"
 
 namespace pelmora {
 
