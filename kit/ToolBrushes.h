@@ -17,7 +17,7 @@ class ToolBrushes {
 public:
     // How much of the radius the spa's skin brushes fade over, so washing, the mask and the tan
     // leave no hard rim where a stroke stops.
-    static constexpr float skinSoftEdge = 0.6f;
+    static constexpr float skinSoftEdge = 0.4f;
 
     // A pattern brush of that radius; with a ray source the strokes follow it instead of the pointer.
     static void StartPattern(PaintSurface& surface, int size, const Texture* pattern, Transform* raySource = nullptr,

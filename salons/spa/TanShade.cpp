@@ -69,6 +69,48 @@ std::vector<std::uint8_t> TanShade::EdgeFade(const Texture& mask) {
     return edges;
 }
 
+namespace {
+
+// One box blur of a plane along rows (step 1) or columns (step width), what lies outside
+// counting as nothing.
+void BoxBlur(std::vector<int>& plane, int width, int height, bool alongRows, int radius) {
+    const int lines = alongRows ? height : width, length = alongRows ? width : height;
+    const std::size_t step = alongRows ? 1 : static_cast<std::size_t>(width);
+    std::vector<int> line(static_cast<std::size_t>(length));
+    const int span = 2 * radius + 1;
+    for (int index = 0; index < lines; ++index) {
+        const std::size_t first = alongRows ? static_cast<std::size_t>(index) * width : static_cast<std::size_t>(index);
+        for (int at = 0; at < length; ++at) line[static_cast<std::size_t>(at)] = plane[first + at * step];
+        int sum = 0;
+        for (int at = 0; at < std::min(radius, length); ++at) sum += line[static_cast<std::size_t>(at)];
+        for (int at = 0; at < length; ++at) {
+            if (at + radius < length) sum += line[static_cast<std::size_t>(at + radius)];
+            if (at - radius - 1 >= 0) sum -= line[static_cast<std::size_t>(at - radius - 1)];
+            plane[first + at * step] = sum / span;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TanShade::Spread(const Texture& canvas) {
+    const int width = canvas.Width(), height = canvas.Height();
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    std::vector<int> plane(count);
+    const auto pixels = canvas.Pixels();
+    int thickest = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        plane[index] = pixels[index * 4 + 3];
+        thickest = std::max(thickest, plane[index]);
+    }
+    for (const bool alongRows : {true, true, false, false}) BoxBlur(plane, width, height, alongRows, spreadRadius);
+    std::vector<std::uint8_t> spread(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        spread[index] = static_cast<std::uint8_t>(std::min(thickest, plane[index] * spreadGainPercent / 100));
+    }
+    return spread;
+}
+
 void TanShade::Start() {
     if (!GetComponent<PaintSurface>()) Log::Error("tan shade on " + GetSceneObject().Path() + " has no painting surface beside it");
 }
@@ -89,7 +131,7 @@ bool TanShade::IsReady() {
     }
     edges = EdgeFade(*mask);
     *shown = Texture(width, height);
-    Refresh({0, 0, width, height});
+    Refresh();
     return true;
 }
 
@@ -100,33 +142,26 @@ void TanShade::Update() {
     if (!canvasTexture) return;
     Texture& canvas = *canvasTexture;
     if (canvas.Id() == seenCanvas && canvas.Revision() == seenRevision) return;
-    const bool isSameCanvas = canvas.Id() == seenCanvas;
-    const PixelRect changed = canvas.TakeDirty();
-    Refresh(isSameCanvas ? changed : PixelRect{0, 0, canvas.Width(), canvas.Height()});
+    Refresh();
 }
 
-void TanShade::Refresh(const PixelRect& area) {
+// The whole layer: a stroke's spread reaches past what the stroke itself changed.
+void TanShade::Refresh() {
     PaintSurface* surface = GetComponent<PaintSurface>();
     const std::shared_ptr<Texture> canvasTexture = surface ? surface->CanvasTexture() : nullptr;
     if (!canvasTexture || !shown || shown->Width() != surface->Width() || shown->Height() != surface->Height()) return;
     const Texture& canvas = *canvasTexture;
     seenCanvas = canvas.Id();
     seenRevision = canvas.Revision();
-    const int width = canvas.Width();
-    const int left = std::max(area.x, 0), right = std::min(area.x + area.width, width);
-    const int bottom = std::max(area.y, 0), top = std::min(area.y + area.height, canvas.Height());
-    if (left >= right || bottom >= top) return;
-    const std::uint8_t* canvasPixels = canvas.Pixels().data();
+    const std::size_t count = static_cast<std::size_t>(canvas.Width()) * canvas.Height();
+    const std::vector<std::uint8_t> spread = Spread(canvas);
     const std::uint8_t* facePixels = face->Pixels().data();
     std::uint8_t* shownPixels = shown->MutablePixels().data();
-    for (int y = bottom; y < top; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::size_t index = static_cast<std::size_t>(y) * width + x;
-            const std::array<std::uint8_t, 4> pixel = Shade(facePixels + index * 4, canvasPixels[index * 4 + 3], edges[index], tint);
-            std::copy(pixel.begin(), pixel.end(), shownPixels + index * 4);
-        }
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::array<std::uint8_t, 4> pixel = Shade(facePixels + index * 4, spread[index], edges[index], tint);
+        std::copy(pixel.begin(), pixel.end(), shownPixels + index * 4);
     }
-    shown->MarkDirty({left, bottom, right - left, top - bottom});
+    shown->MarkAllDirty();
 }
 
 }  // namespace pelmora

@@ -4,7 +4,11 @@
 // brows, blush and shading keep their own colours under the tan, and the tan thins out over the
 // last pixels before the tanning mask's edge instead of stopping at a hard line.
 //
-// Shown over the face picture F with the canvas alpha a and the edge fade e (1 inside, falling
+// The cream spreads: what shows is the canvas alpha blurred over a few pixels (and a little
+// stronger, never past the thickest cream on the layer), so neighbouring strokes melt into one
+// even tan instead of standing as streaks.
+//
+// Shown over the face picture F with the spread alpha a and the edge fade e (1 inside, falling
 // to 0 at the mask's edge): F * (1 - a * e * (1 - t)), t the tint per channel. t is the cream's
 // colour divided by the skin tone it was chosen on, so on that tone the tan shows exactly the
 // colour the cream paints.
@@ -27,6 +31,10 @@ public:
     static constexpr std::array<int, 3> referenceSkin{234, 186, 151};
     // How many pixels inside the mask's edge the tan reaches full strength.
     static constexpr int edgeFade = 14;
+    // How far the cream spreads (two box blurs of this radius), and how much a spread thin
+    // layer gains back so a well covered face shows the whole tan.
+    static constexpr int spreadRadius = 9;
+    static constexpr int spreadGainPercent = 135;
 
     // Scene fields: her face picture and the tanning mask, both the canvas's size, and the
     // cream's colour.
@@ -48,10 +56,12 @@ public:
     // The edge fade of every pixel of a mask: 0 on and outside its black, rising smoothly to
     // 255 `edgeFade` pixels inside.
     static std::vector<std::uint8_t> EdgeFade(const Texture& mask);
+    // The spread alpha of every pixel of a canvas.
+    static std::vector<std::uint8_t> Spread(const Texture& canvas);
 
 private:
     bool IsReady();
-    void Refresh(const PixelRect& area);
+    void Refresh();
 
     std::shared_ptr<Texture> shown = std::make_shared<Texture>(0, 0);
     std::vector<std::uint8_t> edges;

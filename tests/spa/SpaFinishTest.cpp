@@ -126,6 +126,19 @@ TEST(SpaTan, TheTanFadesInFromTheMasksEdgeWithoutAStep) {
     }
 }
 
+// Two strokes with a gap between them show as one tan: the gap fills in from both sides, while
+// a well covered stretch keeps the cream's own thickness.
+TEST(SpaTan, NeighbouringStrokesSpreadIntoOneTan) {
+    const Texture canvas = MakePicture(200, 60, [](int x, int) {
+        return (x < 90 || x >= 100) && x >= 20 && x < 180 ? Rgba{219, 148, 97, 140} : Rgba{0, 0, 0, 0};
+    });
+    const std::vector<std::uint8_t> spread = TanShade::Spread(canvas);
+    const auto at = [&](int x) { return static_cast<int>(spread[static_cast<std::size_t>(30) * 200 + static_cast<std::size_t>(x)]); };
+    EXPECT_EQ(at(50), 140);
+    EXPECT_GT(at(95), 100) << "the gap is tanned almost as much as the strokes";
+    EXPECT_EQ(at(0), 0) << "far from the cream nothing shows";
+}
+
 // The cream taken from its row and carried onto the face tans in that one drag; a later page
 // swap wipes it as before.
 TEST(SpaTan, CarryingTheCreamOntoTheFaceTansAtOnce) {
