@@ -267,6 +267,18 @@ void PaintCanvas::SetVectorBrush(const VectorBrush& brush) {
     brushMode = BrushMode::Default;
     drawMode = DrawMode::Default;
     RebuildColorRow();
+    // The rim's weight by squared distance, for brushes small enough to keep a table of it.
+    rimWeights.clear();
+    if (softEdge > 0.0f && radius <= largestTabulatedRadius / 8) {
+        const std::int64_t squared = static_cast<std::int64_t>(radius) * radius;
+        rimWeights.resize(static_cast<std::size_t>(squared), 255);
+        const double outer = radius, inner = outer * (1.0 - softEdge);
+        for (std::int64_t distanceSquared = 0; distanceSquared < squared; ++distanceSquared) {
+            const double along = std::clamp((outer - std::sqrt(static_cast<double>(distanceSquared))) / (outer - inner), 0.0, 1.0);
+            rimWeights[static_cast<std::size_t>(distanceSquared)] =
+                static_cast<std::uint8_t>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
+        }
+    }
     rowHalfWidths.resize(static_cast<std::size_t>(std::min(radius, largestTabulatedRadius)));
     for (std::size_t distance = 0; distance < rowHalfWidths.size(); ++distance) {
         rowHalfWidths[distance] = static_cast<int>(
@@ -407,27 +419,43 @@ void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int p
     }
 }
 
-// Pixel by pixel, as each takes its own weight from its distance to the centre.
+// The core of the disc is painted as a hard brush paints; only the fading rim goes pixel by
+// pixel, as each of its pixels takes its own weight from its distance to the centre.
+int PaintCanvas::RimWeight(std::int64_t distanceSquared) const {
+    if (distanceSquared < static_cast<std::int64_t>(rimWeights.size())) return rimWeights[static_cast<std::size_t>(distanceSquared)];
+    const double outer = radius, inner = outer * (1.0 - softEdge);
+    const double along = std::clamp((outer - std::sqrt(static_cast<double>(distanceSquared))) / (outer - inner), 0.0, 1.0);
+    return static_cast<int>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
+}
+
 void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, int pieceEnd, std::int64_t centerX,
                                  std::int64_t centerY) {
-    const int sourceWidth = source.Width();
-    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
     const double outer = radius;
     const double inner = outer * (1.0 - softEdge);
     const double rowDistance = static_cast<double>(y - centerY);
-    for (int x = pieceStart; x < pieceEnd; ++x) {
-        std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
-        if (isCanvasBlackTested && IsBlack(destination)) continue;
-        const std::uint8_t* from = sourceRow + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4;
-        const double distance = std::hypot(static_cast<double>(x - centerX), rowDistance);
-        if (distance <= inner) {
-            PaintRunWith(mode, destination, from, 1, nullptr);
-            continue;
-        }
-        const double along = std::clamp((outer - distance) / (outer - inner), 0.0, 1.0);
-        const int weight = static_cast<int>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
-        if (weight > 0) SoftComposePixel(mode, destination, from, weight);
+    int coreStart = pieceEnd, coreEnd = pieceEnd;
+    if (std::abs(rowDistance) <= inner) {
+        const auto coreHalf = static_cast<std::int64_t>(std::floor(std::sqrt(inner * inner - rowDistance * rowDistance)));
+        coreStart = static_cast<int>(std::clamp<std::int64_t>(centerX - coreHalf, pieceStart, pieceEnd));
+        coreEnd = static_cast<int>(std::clamp<std::int64_t>(centerX + coreHalf + 1, coreStart, pieceEnd));
+        if (coreStart < coreEnd) PaintPiece(source, y, coreStart, coreEnd);
     }
+    const int sourceWidth = source.Width();
+    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
+    const std::int64_t rowSquared = static_cast<std::int64_t>(y - centerY) * (y - centerY);
+    const auto paintRim = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
+            if (isCanvasBlackTested && IsBlack(destination)) continue;
+            const std::int64_t distanceSquared = (x - centerX) * (x - centerX) + rowSquared;
+            const int weight = RimWeight(distanceSquared);
+            if (weight > 0) {
+                SoftComposePixel(mode, destination, sourceRow + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4, weight);
+            }
+        }
+    };
+    paintRim(pieceStart, coreStart);
+    paintRim(coreEnd, pieceEnd);
 }
 
 }  // namespace pelmora

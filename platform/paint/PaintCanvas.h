@@ -140,6 +140,8 @@ private:
         Compose mode;
     };
     PieceRows RowsOf(const Texture& source, int y);
+    // A soft brush's weight (0-255) at a squared distance from its centre.
+    int RimWeight(std::int64_t distanceSquared) const;
     void PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd);
     void PaintSoftPiece(const Texture& source, int y, int pieceStart, int pieceEnd, std::int64_t centerX,
                         std::int64_t centerY);
@@ -167,6 +169,7 @@ private:
     int radius = 0;
     // Half the width of the disc's row at each distance from its centre row.
     std::vector<int> rowHalfWidths;
+    std::vector<std::uint8_t> rimWeights;
     std::uint8_t color[4] = {0, 0, 0, 0};
     bool additive = false;
     bool mayPaintOnBlack = true;
