@@ -13,15 +13,33 @@ std::atomic<double> totalWait{0.0};
 
 }  // namespace
 
-ImagePrefetch::ImagePrefetch(std::vector<std::string> imagePaths)
-    : paths(std::move(imagePaths)), worker([this] { DecodeAll(); }) {}
+ImagePrefetch::ImagePrefetch(std::vector<std::string> imagePaths, Start start) {
+    for (std::string& path : imagePaths) {
+        if (std::shared_ptr<Texture> cached = Resources::CachedTexture(path)) {
+            decoded.push_back(std::move(cached));
+        } else {
+            paths.push_back(std::move(path));
+        }
+    }
+    if (paths.empty()) {
+        finished.store(true);
+    } else if (start == Start::Now) {
+        Begin();
+    }
+}
 
 ImagePrefetch::~ImagePrefetch() {
     stopRequested.store(true);
     if (worker.joinable()) worker.join();
 }
 
+void ImagePrefetch::Begin() {
+    if (finished.load() || worker.joinable()) return;
+    worker = std::thread([this] { DecodeAll(); });
+}
+
 void ImagePrefetch::WaitUntilFinished() {
+    Begin();
     if (!worker.joinable()) return;
     const auto start = std::chrono::steady_clock::now();
     worker.join();

@@ -5,6 +5,11 @@
 // next release. Paths that name no image are skipped without a word: the load that needs one
 // says why.
 //
+// Images of the list the cache holds already are taken at once, on the thread that makes the
+// prefetch: a release that follows (the one after a scene load) keeps them, and which files are
+// decoded again never hangs on how far the thread has got. The thread itself may be told to wait
+// for Begin, so what the last scene left goes before the next scene's images arrive.
+//
 //   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp").atStart);
 
 #include <atomic>
@@ -19,15 +24,20 @@ namespace pelmora {
 
 class ImagePrefetch {
 public:
-    explicit ImagePrefetch(std::vector<std::string> imagePaths);
+    enum class Start { Now, OnBegin };
+
+    explicit ImagePrefetch(std::vector<std::string> imagePaths, Start start = Start::Now);
     // Skips the images not begun and waits for the one being decoded.
     ~ImagePrefetch();
     ImagePrefetch(const ImagePrefetch&) = delete;
     ImagePrefetch& operator=(const ImagePrefetch&) = delete;
 
+    // Starts the thread, once; nothing when it runs already or had nothing to decode.
+    void Begin();
+    // Polls: never blocks, so a page's main loop may ask every frame.
     bool IsFinished() const { return finished.load(); }
-    // Blocks until every image is decoded. At real time a loading screen's wait has long covered
-    // the decoding; a run faster than real time waits here.
+    // Blocks until every image is decoded (Begin first when it was not called). At real time a
+    // loading screen's wait has long covered the decoding; a run faster than real time waits here.
     void WaitUntilFinished();
     // Wall time spent in WaitUntilFinished by every prefetch of the process, for timing runs
     // that count it apart from the frame's own work.

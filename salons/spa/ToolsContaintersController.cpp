@@ -13,6 +13,7 @@
 #include "kit/PreloadScript.h"
 #include "salons/spa/SpaSalonController.h"
 #include "kit/ToolController.h"
+#include "rules/SalonLine.h"
 #include "salons/spa/ToolRowLayout.h"
 #include "rules/SoundManager.h"
 
@@ -50,7 +51,7 @@ void ToolsContaintersController::SwapNextHolder() {
     SoundManager::Play("button");
     if (curentContainer >= static_cast<int>(containers.size()) - 1) {
         if (SpaSalonController* spa = Spa(); spa && spa->keepFinishedFace) spa->keepFinishedFace();
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "FacePaintSalon");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::spa.next));
         return;
     }
     SwapTo(curentContainer + 1);
