@@ -166,15 +166,21 @@ int Run(const CommandLine& options) {
     // The monkey owns the frame count, so that its report comes before the last line.
     const int frames = options.frames.value_or(Monkey::defaultFrames);
     if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames)) return Fail("the monkey could not start");
-    firstImages.HandTo(engine);
-    if (!engine.LoadScene(options.firstScene)) {
+    if (!engine.Registry().Contains(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
+    const FirstSceneLoad firstScene{
+        .isReady = [&firstImages] { return firstImages.IsFinished(); },
+        .load = [&engine, &firstImages, &options] {
+            firstImages.HandTo(engine);
+            engine.LoadScene(options.firstScene);
+        },
+    };
     const bool isLimited = options.frames || options.monkey;
     const auto keepPlaying = [&engine, isLimited, frames] {
         return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
-    return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
+    return RunFrameLoop(engine, firstScene, keepPlaying, [&engine, &options, &layers] {
         int status = engine.CaughtFailures() > 0 ? 2 : 0;
         if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
             std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";

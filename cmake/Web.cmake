@@ -44,9 +44,16 @@ function(pelmora_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})
-  set(sources ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js)
+  set(web ${CMAKE_SOURCE_DIR}/web)
+  set(sources ${web}/index.html ${web}/page.js)
   add_custom_command(OUTPUT ${page}/index.html ${page}/page.js DEPENDS ${sources}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sources} ${page})
-  add_custom_target(${target}_page ALL DEPENDS ${page}/index.html ${page}/page.js)
+  # The manifests, icons, service worker and compressed copies, once the game and page are in place.
+  find_program(PELMORA_NODE node REQUIRED)
+  file(GLOB icons CONFIGURE_DEPENDS ${web}/icons/*.png)
+  add_custom_command(OUTPUT ${page}/sw.js
+    DEPENDS ${target} ${page}/index.html ${page}/page.js ${web}/sw.js ${web}/manifest.json ${web}/finish-page.mjs ${icons}
+    COMMAND ${PELMORA_NODE} ${web}/finish-page.mjs ${web} ${page})
+  add_custom_target(${target}_page ALL DEPENDS ${page}/index.html ${page}/page.js ${page}/sw.js)
 endfunction()

@@ -1,6 +1,7 @@
 #include "shell/PreloadScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Portability.h"
 
 namespace pelmora {
 
@@ -13,6 +14,11 @@ void PreloadScript::Start() {
 }
 
 void PreloadScript::LoadLevel() {
+    // Where the main loop may not wait for the decoding, the scene loads on a later frame.
+    if (!portable::mainLoopMayBlock && !((!startImages || startImages->IsFinished()) && (!laterImages || laterImages->IsFinished()))) {
+        Invoke(&PreloadScript::LoadLevel, 0.05f);
+        return;
+    }
     // The scene is built from decoded images rather than stalling on them. Those for its start
     // are only cached, so the release after the build frees what it left unused (whole sheets
     // it cut cells from); those for later it holds.

@@ -7,10 +7,8 @@
 //
 //   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp").atStart);
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/resources/Texture.h"
@@ -20,12 +18,13 @@ namespace pelmora {
 class ImagePrefetch {
 public:
     explicit ImagePrefetch(std::vector<std::string> imagePaths);
-    // Skips the images not begun and waits for the one being decoded.
+    // Skips the images not begun. A desktop waits for the one being decoded; a browser, whose
+    // main loop never waits, leaves it to finish on its own.
     ~ImagePrefetch();
     ImagePrefetch(const ImagePrefetch&) = delete;
     ImagePrefetch& operator=(const ImagePrefetch&) = delete;
 
-    bool IsFinished() const { return finished.load(); }
+    bool IsFinished() const;
     // Blocks until every image is decoded. At real time a loading screen's wait has long covered
     // the decoding; a run faster than real time waits here.
     void WaitUntilFinished();
@@ -34,13 +33,12 @@ public:
     static double TotalWaitSeconds();
 
 private:
-    void DecodeAll();
+    // Shared with the decoding thread, which is never joined (a join is a wait, even of a thread
+    // that ended) and holds its share until it ends.
+    struct State;
+    static void DecodeAll(State& state);
 
-    std::vector<std::string> paths;
-    std::vector<std::shared_ptr<Texture>> decoded;
-    std::atomic<bool> stopRequested{false};
-    std::atomic<bool> finished{false};
-    std::thread worker;
+    std::shared_ptr<State> state;
 };
 
 }  // namespace pelmora
