@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "examples/PaintDemoFinger.h"
 
 namespace pelmora {

@@ -1,5 +1,5 @@
 // Input: a salon's group mapping file.
-#include "dressup/CategoryMappings.h"
+#include "rules/CategoryMappings.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace pelmora {

@@ -1,9 +1,9 @@
 // Input: the definitions text, a zero byte, the lock configuration, a zero byte, the wanted
 // categories one a line, a zero byte, and the exclusions as "category#texture" lines.
-#include "dressup/TextFields.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
 #include "fuzz/FuzzSupport.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemLockConfiguration.h"
+#include "rules/TextFields.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // Input: the face-paint salon's catalogue mapping file (Catalogue/facePaintMappings.json).
-#include "facepaint/FacePaintMappings.h"
+#include "salons/facepaint/FacePaintMappings.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace pelmora {

@@ -3,9 +3,9 @@
 // catalogue the readers produce must hold whatever text they were given. A broken promise
 // aborts, so the fuzzer keeps the input that broke it. Include it from one source per program.
 
-#include "dressup/Category.h"
-#include "dressup/TextFields.h"
 #include "engine/core/Log.h"
+#include "rules/Category.h"
+#include "rules/TextFields.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Input: the definitions text, a zero byte, the lock configuration, and optionally a zero byte
 // and the wanted categories one a line (without them every category is wanted).
-#include "dressup/ItemDefinitionsReader.h"
-#include "dressup/TextFields.h"
 #include "fuzz/FuzzSupport.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemDefinitionsReader.h"
+#include "rules/ItemLockConfiguration.h"
+#include "rules/TextFields.h"
 
 #include <algorithm>
 #include <map>

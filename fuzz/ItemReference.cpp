@@ -1,5 +1,5 @@
 // Input: an outfit slot's text.
-#include "dressup/ItemReference.h"
+#include "rules/ItemReference.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace pelmora {

@@ -1,6 +1,6 @@
 // Input: the configuration text, a zero byte, the category asked for.
 #include "fuzz/FuzzSupport.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemLockConfiguration.h"
 
 namespace pelmora {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

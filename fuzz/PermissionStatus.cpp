@@ -1,6 +1,6 @@
 // Input: the text of an "OnPermissionStatus" message.
 #include "fuzz/FuzzSupport.h"
-#include "shell/PermissionStatus.h"
+#include "rules/PermissionStatus.h"
 
 namespace pelmora {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

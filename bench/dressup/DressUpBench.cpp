@@ -1,7 +1,7 @@
 // The dress-up salon's own costs: building the longest item list (hair, whose buttons load two
 // sheets each) and starting the scene (catalogue, lock statuses, previews, girl figure).
 
-#include "dressup/DressUpSalonConroller.h"
+#include "salons/dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SimulatedClock.h"

@@ -15,8 +15,8 @@
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "scenes/AllScenes.h"
 
 #include <benchmark/benchmark.h>

@@ -18,7 +18,7 @@
 #include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/DataServices.h"
-#include "final/PictureFiles.h"
+#include "rules/PictureFiles.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {

@@ -21,7 +21,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "final/PictureWriter.h"
+#include "rules/PictureWriter.h"
 
 namespace pelmora {
 namespace {

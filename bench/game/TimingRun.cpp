@@ -25,9 +25,9 @@
 #include <string>
 #include <string_view>
 
-#include "autoplay/Autoplay.h"
-#include "autoplay/AutoplayDriver.h"
-#include "autoplay/GameScript.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/GameScript.h"
 #include "bench/game/DrawProbe.h"
 #include "bench/game/ErrorTally.h"
 #include "bench/game/FrameTimer.h"
@@ -42,8 +42,8 @@
 #include "engine/resources/FirstScenePrefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Screen.h"
-#include "final/DeviceServices.h"
 #include "platform/host/DesktopHostBridge.h"
+#include "rules/DeviceServices.h"
 #include "scenes/AllScenes.h"
 
 namespace pelmora {

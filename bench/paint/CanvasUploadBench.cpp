@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
-#include "paint/PaintCanvas.h"
+#include "platform/paint/PaintCanvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,7 +17,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 
 #include "bench/paint/NoisePicture.h"
 #include "engine/core/Log.h"
-#include "paint/AreaLock.h"
-#include "paint/PaintCanvas.h"
+#include "platform/paint/AreaLock.h"
+#include "platform/paint/PaintCanvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SimulatedClock.h"
+#include "salons/spa/SpaSalonController.h"
 #include "scenes/AllScenes.h"
-#include "spa/SpaSalonController.h"
 
 namespace pelmora {
 

@@ -16,8 +16,8 @@
 #include "engine/input/Input.h"
 #include "engine/resources/DataServices.h"
 #include "engine/ui/Camera.h"
+#include "salons/spa/SpaSalonController.h"
 #include "scenes/AllScenes.h"
-#include "spa/SpaSalonController.h"
 
 namespace pelmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/common/GirlFigure.h"
 
-#include "dressup/DressUpLogic.h"
-#include "dressup/GirlSkinController.h"
+#include "kit/DressUpLogic.h"
+#include "kit/GirlSkinController.h"
 #include "engine/anim/AnimationPresets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/EngineError.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/common/BodyRig.h"
-#include "shell/GlobalVariables.h"
+#include "rules/GlobalVariables.h"
 #include "scenes/common/SharedImages.h"
 
 #include <array>

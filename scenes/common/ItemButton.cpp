@@ -1,11 +1,11 @@
 #include "scenes/common/ItemButton.h"
 
-#include "dressup/ItemController.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "kit/ItemController.h"
 
 namespace pelmora {
 namespace {

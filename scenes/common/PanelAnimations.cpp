@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiKit.h"
-#include "shell/Menu.h"
+#include "kit/Menu.h"
 
 namespace pelmora {
 namespace {

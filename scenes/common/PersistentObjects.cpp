@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "ads/AdManagerObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,12 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
-#include "shell/AppConfiguration.h"
-#include "shell/CaptionManager.h"
-#include "shell/GameController.h"
-#include "shell/GlobalVariables.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
+#include "rules/AdManagerObject.h"
+#include "rules/AppConfiguration.h"
+#include "rules/CaptionManager.h"
+#include "rules/GameController.h"
+#include "rules/GlobalVariables.h"
+#include "rules/LanguageManager.h"
+#include "rules/SoundManager.h"
 
 namespace pelmora {
 namespace {

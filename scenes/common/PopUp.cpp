@@ -8,8 +8,8 @@
 #include "scenes/common/PanelAnimations.h"
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
-#include "shell/Menu.h"
-#include "shell/MenuManager.h"
+#include "kit/Menu.h"
+#include "kit/MenuManager.h"
 
 namespace pelmora {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "rules/SoundManager.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "shell/SoundManager.h"
 
 namespace pelmora {
 

@@ -8,7 +8,7 @@
 #include "scenes/common/PopUp.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/MenuManager.h"
+#include "kit/MenuManager.h"
 
 namespace pelmora {
 namespace {

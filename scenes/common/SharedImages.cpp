@@ -1,7 +1,7 @@
 #include "scenes/common/SharedImages.h"
 
-#include "dressup/GirlSkinController.h"
-#include "shell/GlobalVariables.h"
+#include "kit/GirlSkinController.h"
+#include "rules/GlobalVariables.h"
 #include "engine/ui/UiKit.h"
 
 namespace pelmora {

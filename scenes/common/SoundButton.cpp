@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/SoundButtonController.h"
-#include "shell/SoundSettings.h"
+#include "kit/SoundButtonController.h"
+#include "kit/SoundSettings.h"
 
 namespace pelmora {
 

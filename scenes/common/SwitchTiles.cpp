@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/CaptionManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
+#include "rules/CaptionManager.h"
+#include "rules/LanguageManager.h"
+#include "rules/SoundManager.h"
 
 namespace pelmora {
 namespace {

@@ -1,10 +1,10 @@
 #include "scenes/dressup/DressUpImages.h"
 
-#include "dressup/CategoryMappings.h"
-#include "dressup/DressUpStructure.h"
-#include "dressup/ItemDefinitionsReader.h"
-#include "dressup/ItemSpriteLoader.h"
 #include "engine/resources/Resources.h"
+#include "kit/DressUpStructure.h"
+#include "rules/CategoryMappings.h"
+#include "rules/ItemDefinitionsReader.h"
+#include "rules/ItemSpriteLoader.h"
 #include "scenes/common/SharedImages.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "scenes/dressup/DressUpScene.h"
 
-#include "dressup/CategoryMappings.h"
-#include "dressup/DressUpSalonConroller.h"
-#include "dressup/DressUpStructure.h"
-#include "dressup/GirlSkinController.h"
-#include "dressup/ItemSelectScrollCustomLayout.h"
+#include "rules/CategoryMappings.h"
+#include "salons/dressup/DressUpSalonConroller.h"
+#include "kit/DressUpStructure.h"
+#include "kit/GirlSkinController.h"
+#include "kit/ItemSelectScrollCustomLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -25,10 +25,10 @@
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "shell/SceneController.h"
-#include "shell/SoundManager.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "rules/SceneController.h"
+#include "rules/SoundManager.h"
 
 #include <string>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "scenes/common/SharedImages.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 

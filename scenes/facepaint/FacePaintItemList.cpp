@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
-#include "facepaint/FacePaintSalonController.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
 

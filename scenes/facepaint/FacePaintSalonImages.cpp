@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "facepaint/FacePaintCatalogue.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
-#include "facepaint/FacePaintStructure.h"
-#include "dressup/ItemSalon.h"
+#include "salons/facepaint/FacePaintCatalogue.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
+#include "salons/facepaint/FacePaintStructure.h"
+#include "kit/ItemSalon.h"
 #include "scenes/common/SharedImages.h"
 #include "scenes/spa/SpaSalonImages.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneRegistry.h"
-#include "facepaint/FacePaintMappings.h"
+#include "salons/facepaint/FacePaintMappings.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "scenes/home/HomeScreen.h"
 
-#include "ads/AgreementPanel.h"
+#include "kit/AgreementPanel.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
@@ -8,7 +8,7 @@
 #include "scenes/common/MenuPanel.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/MenuController.h"
+#include "kit/MenuController.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {

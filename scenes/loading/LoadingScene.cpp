@@ -6,7 +6,7 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
-#include "shell/IntroLoading.h"
+#include "kit/IntroLoading.h"
 
 namespace pelmora {
 

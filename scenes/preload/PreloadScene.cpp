@@ -1,8 +1,8 @@
 #include "scenes/preload/PreloadScene.h"
 
 #include "engine/core/Scene.h"
+#include "kit/PreloadScript.h"
 #include "scenes/loading/LoadingScene.h"
-#include "shell/PreloadScript.h"
 
 namespace pelmora {
 

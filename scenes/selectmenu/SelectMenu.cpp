@@ -12,7 +12,7 @@
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
-#include "shell/MenuController.h"
+#include "kit/MenuController.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {

@@ -8,7 +8,7 @@
 #include "engine/physics/QuadCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiKit.h"
 #include "scenes/spa/FaceCanvasLayout.h"

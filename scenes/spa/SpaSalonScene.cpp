@@ -19,12 +19,12 @@
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/SpaFace.h"
 #include "scenes/spa/SpaToolStrip.h"
-#include "shell/GlobalVariables.h"
-#include "shell/MenuController.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "spa/SpaSalonController.h"
-#include "spa/ToolsContaintersController.h"
+#include "rules/GlobalVariables.h"
+#include "kit/MenuController.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "salons/spa/SpaSalonController.h"
+#include "salons/spa/ToolsContaintersController.h"
 
 namespace pelmora {
 namespace {

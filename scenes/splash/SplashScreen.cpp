@@ -5,7 +5,7 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
-#include "shell/SplashScene.h"
+#include "kit/SplashScene.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {

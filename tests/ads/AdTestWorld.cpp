@@ -1,10 +1,10 @@
 #include "tests/ads/AdTestWorld.h"
 
-#include "ads/AdManagerObject.h"
-#include "ads/AgreementPanel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/AgreementPanel.h"
+#include "rules/AdManagerObject.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // and (by default) the headless presenter, and with stand-in scenes under the game's scene
 // names: the real salons would answer the reward themselves, so the game's scenes stay out.
 
-#include "ads/AdManager.h"
-#include "ads/AdvertisingSystem.h"
 #include "platform/ads/HeadlessAdPresenter.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
+#include "rules/AdManager.h"
+#include "rules/AdvertisingSystem.h"
 #include "tests/support/Harness.h"
 
 #include <filesystem>

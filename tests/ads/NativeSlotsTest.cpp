@@ -1,8 +1,8 @@
 #include "tests/ads/AdTestWorld.h"
 
-#include "ads/NativeAdRemoval.h"
-#include "ads/ScrollNativeAdHelper.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/NativeAdRemoval.h"
+#include "kit/ScrollNativeAdHelper.h"
 
 #include <gtest/gtest.h>
 

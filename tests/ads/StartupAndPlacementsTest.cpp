@@ -1,8 +1,8 @@
 #include "tests/ads/AdTestWorld.h"
 
-#include "ads/ParentsContact.h"
-#include "ads/ShowUrl.h"
 #include "engine/core/Settings.h"
+#include "kit/ParentsContact.h"
+#include "kit/ShowUrl.h"
 
 #include <gtest/gtest.h>
 

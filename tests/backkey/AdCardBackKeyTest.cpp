@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "ads/AdvertisingSystem.h"
-#include "dressup/DressUpSalonConroller.h"
-#include "dressup/ItemController.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "shell/GlobalVariables.h"
-#include "shell/PreloadScript.h"
+#include "kit/ItemController.h"
+#include "kit/PreloadScript.h"
+#include "rules/AdvertisingSystem.h"
+#include "rules/GlobalVariables.h"
+#include "salons/dressup/DressUpSalonConroller.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

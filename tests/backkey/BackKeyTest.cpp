@@ -5,17 +5,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "dressup/DressUpSalonConroller.h"
+#include "salons/dressup/DressUpSalonConroller.h"
 #include "engine/core/Scene.h"
-#include "facepaint/FacePaintSalonController.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "engine/input/Input.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "shell/Menu.h"
-#include "shell/MenuManager.h"
-#include "shell/PreloadScript.h"
-#include "spa/SpaSalonController.h"
+#include "kit/Menu.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "salons/spa/SpaSalonController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

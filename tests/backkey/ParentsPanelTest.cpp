@@ -8,10 +8,10 @@
 #include <cmath>
 #include <span>
 
-#include "ads/ShowUrl.h"
 #include "engine/core/Settings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Texture.h"
+#include "kit/ShowUrl.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

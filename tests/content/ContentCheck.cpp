@@ -1,10 +1,10 @@
 #include "tests/content/ContentCheck.h"
 
-#include "dressup/ItemReference.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemLockConfiguration.h"
+#include "rules/ItemReference.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "dressup/CharacterSetUp.h"
+#include "kit/CharacterSetUp.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SimulatedClock.h"

@@ -1,4 +1,4 @@
-#include "dressup/DressUpLogic.h"
+#include "kit/DressUpLogic.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

@@ -1,20 +1,20 @@
 // The dress-up salon played through its real scene: group buttons, the item list, dressing, the
 // locked-item round trip, the reset and the way out.
 
-#include "ads/AdvertisingSystem.h"
-#include "dressup/ChildPath.h"
-#include "dressup/DressUpLogic.h"
-#include "dressup/DressUpSalonConroller.h"
-#include "dressup/GirlSkinController.h"
-#include "dressup/ItemController.h"
+#include "rules/AdvertisingSystem.h"
+#include "kit/ChildPath.h"
+#include "kit/DressUpLogic.h"
+#include "salons/dressup/DressUpSalonConroller.h"
+#include "kit/GirlSkinController.h"
+#include "kit/ItemController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "shell/GlobalVariables.h"
+#include "rules/GlobalVariables.h"
 #include "platform/clock/SteppingDeviceClock.h"
-#include "shell/PreloadScript.h"
+#include "kit/PreloadScript.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>

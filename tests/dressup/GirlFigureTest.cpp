@@ -1,13 +1,13 @@
 // The girl figure built the way the salons build her, drawn from the game state.
 
-#include "dressup/DressUpLogic.h"
-#include "dressup/GirlSkinController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "kit/DressUpLogic.h"
+#include "kit/GirlSkinController.h"
+#include "rules/GlobalVariables.h"
 #include "scenes/common/GirlFigure.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
-#include "shell/GlobalVariables.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>

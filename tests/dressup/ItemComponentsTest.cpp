@@ -1,11 +1,11 @@
 // The salon's smaller item components: the dragged item and the list layout freeze.
 
-#include "dressup/ItemDragScript.h"
-#include "dressup/ItemSelectScrollCustomLayout.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "kit/ItemDragScript.h"
+#include "kit/ItemSelectScrollCustomLayout.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "dressup/ItemSpriteLoader.h"
+#include "rules/ItemSpriteLoader.h"
 
-#include "dressup/ItemDefinitionsReader.h"
 #include "engine/core/EngineError.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "rules/ItemDefinitionsReader.h"
 
 #include <gtest/gtest.h>
 

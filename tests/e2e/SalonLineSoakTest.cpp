@@ -5,13 +5,13 @@
 
 #include <sstream>
 
-#include "ads/AdManager.h"
-#include "autoplay/AutoplayDriver.h"
-#include "autoplay/GameScript.h"
-#include "final/DeviceServices.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/GameScript.h"
 #include "platform/host/DesktopHostBridge.h"
-#include "shell/GlobalVariables.h"
-#include "shell/SoundManager.h"
+#include "rules/AdManager.h"
+#include "rules/DeviceServices.h"
+#include "rules/GlobalVariables.h"
+#include "rules/SoundManager.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

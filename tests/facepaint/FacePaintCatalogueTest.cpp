@@ -1,4 +1,4 @@
-#include "facepaint/FacePaintCatalogue.h"
+#include "salons/facepaint/FacePaintCatalogue.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"

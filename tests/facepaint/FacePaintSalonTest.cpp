@@ -2,8 +2,6 @@
 // brush, earrings and necklaces, a locked design opened by a video, the pages and leaving for
 // the dress-up salon, the restart, and the catalogue the salon reads.
 
-#include "dressup/GirlSkinController.h"
-#include "dressup/ItemController.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -12,13 +10,15 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "paint/PaintSurface.h"
+#include "kit/BrushController.h"
+#include "kit/GirlSkinController.h"
+#include "kit/ItemController.h"
+#include "kit/PreloadScript.h"
+#include "platform/paint/PaintSurface.h"
+#include "rules/GlobalVariables.h"
+#include "rules/SoundManager.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "scenes/facepaint/FacePaintSalon.h"
-#include "shell/GlobalVariables.h"
-#include "shell/PreloadScript.h"
-#include "shell/SoundManager.h"
-#include "spa/BrushController.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>

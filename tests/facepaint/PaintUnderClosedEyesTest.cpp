@@ -10,9 +10,9 @@
 
 #include "engine/render/SceneRenderer.h"
 #include "engine/resources/Resources.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "paint/PaintSurface.h"
-#include "spa/SpaSalonController.h"
+#include "platform/paint/PaintSurface.h"
+#include "salons/facepaint/FacePaintSalonController.h"
+#include "salons/spa/SpaSalonController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/png/Png.h"
-#include "final/PictureWriter.h"
+#include "rules/PictureWriter.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/FileCallFaults.h"
 

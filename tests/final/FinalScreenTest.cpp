@@ -13,10 +13,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "final/DeviceServices.h"
+#include "kit/Menu.h"
+#include "kit/MenuManager.h"
 #include "platform/clock/SteppingDeviceClock.h"
-#include "shell/Menu.h"
-#include "shell/MenuManager.h"
+#include "rules/DeviceServices.h"
 #include "tests/final/FinalScreenWorld.h"
 #include "tests/support/TestFiles.h"
 

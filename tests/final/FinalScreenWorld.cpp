@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/ui/Text.h"
-#include "final/DeviceServices.h"
-#include "final/PictureWriter.h"
-#include "shell/MenuManager.h"
+#include "kit/MenuManager.h"
+#include "rules/DeviceServices.h"
+#include "rules/PictureWriter.h"
 
 namespace pelmora {
 namespace {

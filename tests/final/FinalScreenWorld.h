@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "final/DialogSavePictureManager.h"
-#include "final/FinalScreenController.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
-#include "shell/GlobalVariables.h"
+#include "rules/GlobalVariables.h"
+#include "salons/final/DialogSavePictureManager.h"
+#include "salons/final/FinalScreenController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

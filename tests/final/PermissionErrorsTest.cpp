@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/resources/Resources.h"
-#include "final/PictureFiles.h"
+#include "rules/PictureFiles.h"
 #include "tests/final/FileFaults.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Messages.h"
-#include "final/DeviceServices.h"
+#include "rules/DeviceServices.h"
 #include "tests/final/FinalScreenWorld.h"
 
 namespace pelmora {

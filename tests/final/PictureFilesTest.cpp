@@ -1,4 +1,4 @@
-#include "final/PictureFiles.h"
+#include "rules/PictureFiles.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

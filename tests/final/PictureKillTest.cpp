@@ -17,9 +17,9 @@
 
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
-#include "final/DeviceServices.h"
-#include "final/PictureFiles.h"
 #include "platform/host/ScriptedHostBridge.h"
+#include "rules/DeviceServices.h"
+#include "rules/PictureFiles.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,10 +1,10 @@
-#include "final/Share.h"
+#include "rules/Share.h"
 
 #include <gtest/gtest.h>
 
-#include "final/DeviceServices.h"
 #include "platform/host/HostError.h"
 #include "platform/host/ScriptedHostBridge.h"
+#include "rules/DeviceServices.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/monkey/MonkeyTargets.h"
+#include "app/monkey/MonkeyWatch.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
-#include "monkey/MonkeyTargets.h"
-#include "monkey/MonkeyWatch.h"
-#include "shell/MenuManager.h"
+#include "kit/MenuManager.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

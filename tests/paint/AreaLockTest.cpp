@@ -1,7 +1,7 @@
-#include "paint/AreaLock.h"
+#include "platform/paint/AreaLock.h"
 
 #include "engine/core/Log.h"
-#include "paint/PaintCanvas.h"
+#include "platform/paint/PaintCanvas.h"
 #include "tests/paint/PaintTestPictures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "paint/PaintCanvas.h"
+#include "platform/paint/PaintCanvas.h"
 
 #include "engine/core/Log.h"
 #include "tests/paint/PaintTestPictures.h"

@@ -8,7 +8,7 @@
 #include "engine/png/Png.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "examples/ExampleScenes.h"
 #include "examples/PaintDemo.h"
 #include "tests/paint/PaintTestPictures.h"

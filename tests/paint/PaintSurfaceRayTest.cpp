@@ -10,7 +10,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 #include "tests/paint/PaintTestPictures.h"
 #include "tests/support/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "paint/PaintSurface.h"
+#include "platform/paint/PaintSurface.h"
 
 #include "engine/core/Scene.h"
 #include "tests/paint/PaintTestPictures.h"

@@ -2,7 +2,7 @@
 // Small pictures built pixel by pixel for the painting tests.
 
 #include "engine/resources/Texture.h"
-#include "paint/PaintCanvas.h"
+#include "platform/paint/PaintCanvas.h"
 
 #include <array>
 #include <cstdint>

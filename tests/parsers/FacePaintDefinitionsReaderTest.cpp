@@ -1,4 +1,4 @@
-#include "facepaint/FacePaintDefinitionsReader.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include "tests/parsers/QuietLogTest.h"
 #include "tests/parsers/RecordingLockLoader.h"

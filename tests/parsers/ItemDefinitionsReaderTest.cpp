@@ -1,4 +1,4 @@
-#include "dressup/ItemDefinitionsReader.h"
+#include "rules/ItemDefinitionsReader.h"
 
 #include "tests/parsers/QuietLogTest.h"
 #include "tests/parsers/RecordingLockLoader.h"

@@ -1,4 +1,4 @@
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemLockConfiguration.h"
 
 #include "tests/parsers/QuietLogTest.h"
 

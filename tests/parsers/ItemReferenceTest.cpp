@@ -1,4 +1,4 @@
-#include "dressup/ItemReference.h"
+#include "rules/ItemReference.h"
 
 #include <gtest/gtest.h>
 

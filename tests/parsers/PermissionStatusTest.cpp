@@ -1,4 +1,4 @@
-#include "shell/PermissionStatus.h"
+#include "rules/PermissionStatus.h"
 
 #include "tests/parsers/QuietLogTest.h"
 

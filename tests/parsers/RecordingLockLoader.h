@@ -1,8 +1,8 @@
 #pragma once
 // Lock statuses from a real lock configuration, remembering which categories were asked for.
 
-#include "dressup/ItemDefinitionsReader.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/ItemDefinitionsReader.h"
+#include "rules/ItemLockConfiguration.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "dressup/TextFields.h"
+#include "rules/TextFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Each fault the dress-up salon names, met in the real scene with bad catalogue or game-state
 // data; afterwards the salon must still dress the girl and let her leave.
 
-#include "dressup/DressUpLogic.h"
-#include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Log.h"
-#include "shell/GlobalVariables.h"
+#include "kit/DressUpLogic.h"
+#include "rules/GlobalVariables.h"
+#include "salons/dressup/DressUpSalonConroller.h"
 #include "tests/reliability/AssetsOverlay.h"
 #include "tests/reliability/DressUpPlayer.h"
 #include "tests/support/Harness.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "dressup/ChildPath.h"
-#include "dressup/DressUpLogic.h"
-#include "dressup/DressUpSalonConroller.h"
-#include "dressup/ItemController.h"
 #include "engine/ui/Image.h"
-#include "shell/GlobalVariables.h"
+#include "kit/ChildPath.h"
+#include "kit/DressUpLogic.h"
+#include "kit/ItemController.h"
+#include "rules/GlobalVariables.h"
+#include "salons/dressup/DressUpSalonConroller.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

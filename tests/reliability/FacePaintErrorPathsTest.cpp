@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "dressup/ItemController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
-#include "facepaint/FacePaintSalonController.h"
-#include "paint/PaintSurface.h"
-#include "shell/PreloadScript.h"
+#include "kit/ItemController.h"
+#include "kit/PreloadScript.h"
+#include "platform/paint/PaintSurface.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "tests/reliability/AssetsOverlay.h"
 #include "tests/reliability/DressUpPlayer.h"
 #include "tests/support/Harness.h"

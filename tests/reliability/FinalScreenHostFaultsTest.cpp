@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "final/DeviceServices.h"
-#include "final/DialogSavePictureManager.h"
-#include "final/FinalScreenController.h"
-#include "final/PictureWriter.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "platform/host/ScriptedHostBridge.h"
-#include "shell/GlobalVariables.h"
+#include "rules/DeviceServices.h"
+#include "rules/GlobalVariables.h"
+#include "rules/PictureWriter.h"
+#include "salons/final/DialogSavePictureManager.h"
+#include "salons/final/FinalScreenController.h"
 #include "tests/reliability/DressUpPlayer.h"
 #include "tests/support/Harness.h"
 

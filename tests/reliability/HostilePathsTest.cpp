@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "dressup/DressUpLogic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "shell/GlobalVariables.h"
+#include "kit/DressUpLogic.h"
+#include "rules/GlobalVariables.h"
 #include "tests/reliability/AssetsOverlay.h"
 #include "tests/reliability/DressUpPlayer.h"
 #include "tests/support/Harness.h"

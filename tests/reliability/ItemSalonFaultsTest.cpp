@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "dressup/ChildPath.h"
-#include "dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "facepaint/FacePaintSalonController.h"
+#include "kit/ChildPath.h"
+#include "salons/dressup/DressUpSalonConroller.h"
+#include "salons/facepaint/FacePaintSalonController.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

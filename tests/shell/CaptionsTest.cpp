@@ -10,9 +10,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "shell/CaptionManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/SoundManager.h"
+#include "rules/CaptionManager.h"
+#include "rules/LanguageManager.h"
+#include "rules/SoundManager.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

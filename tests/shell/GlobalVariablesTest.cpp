@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Messages.h"
-#include "shell/GlobalVariables.h"
-#include "shell/PreloadScript.h"
+#include "kit/PreloadScript.h"
+#include "rules/GlobalVariables.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

@@ -13,7 +13,7 @@
 #include "engine/text/Language.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
-#include "shell/LanguageManager.h"
+#include "rules/LanguageManager.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

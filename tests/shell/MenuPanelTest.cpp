@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/PreloadScript.h"
+#include "kit/PreloadScript.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/MenuManager.h"
+#include "kit/MenuManager.h"
 #include "tests/support/Harness.h"
 
 namespace pelmora {

@@ -8,7 +8,7 @@
 
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
-#include "shell/MenuManager.h"
+#include "kit/MenuManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "tests/support/Harness.h"
 

@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "spa/BandageController.h"
-#include "spa/CucumberSnap.h"
-#include "spa/PimpleDraw.h"
-#include "spa/SpaTutorial.h"
-#include "spa/TipZone.h"
-#include "spa/ToolRowLayout.h"
+#include "salons/spa/BandageController.h"
+#include "salons/spa/CucumberSnap.h"
+#include "salons/spa/PimpleDraw.h"
+#include "salons/spa/SpaTutorial.h"
+#include "salons/spa/TipZone.h"
+#include "salons/spa/ToolRowLayout.h"
 
 namespace pelmora {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
-#include "shell/SoundManager.h"
-#include "spa/SpaSalonController.h"
-#include "spa/ToolsContaintersController.h"
+#include "rules/SoundManager.h"
+#include "salons/spa/SpaSalonController.h"
+#include "salons/spa/ToolsContaintersController.h"
 
 namespace pelmora {
 

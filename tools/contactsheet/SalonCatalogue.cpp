@@ -1,10 +1,10 @@
 #include "tools/contactsheet/SalonCatalogue.h"
 
-#include "dressup/CategoryMappings.h"
-#include "dressup/ItemDefinitionsReader.h"
 #include "engine/resources/Resources.h"
-#include "facepaint/FacePaintDefinitionsReader.h"
-#include "shell/ItemLockConfiguration.h"
+#include "rules/CategoryMappings.h"
+#include "rules/ItemDefinitionsReader.h"
+#include "rules/ItemLockConfiguration.h"
+#include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,10 +3,10 @@
 // text through the salon's own reader, lock statuses from the lock configuration, and the
 // scene lists (group mappings, exclusions) that the scene builders take from Catalogue/.
 
-#include "dressup/Category.h"
-#include "dressup/CategoryIndex.h"
-#include "dressup/ExcludeItems.h"
-#include "dressup/TextFields.h"
+#include "rules/Category.h"
+#include "rules/CategoryIndex.h"
+#include "rules/ExcludeItems.h"
+#include "rules/TextFields.h"
 
 #include <string>
 #include <string_view>

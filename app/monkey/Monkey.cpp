@@ -1,0 +1,15 @@
+#include "app/monkey/Monkey.h"
+
+#include <iostream>
+
+#include "app/monkey/MonkeyDriver.h"
+#include "engine/core/Engine.h"
+
+namespace pelmora {
+
+bool Monkey::Start(Engine& engine, std::uint32_t seed, int frames) {
+    engine.AddSystem<MonkeyDriver>(MonkeySetup{.seed = seed, .frames = frames, .screenshot = {}, .bounds = {}}, std::cout);
+    return true;
+}
+
+}  // namespace pelmora

@@ -1,9 +1,0 @@
-#include "shell/AnimEvents.h"
-
-#include "engine/core/Engine.h"
-
-namespace pelmora {
-
-void AnimEvents::LoadScene() { GetEngine().LoadScene("Loading"); }
-
-}  // namespace pelmora
