@@ -56,6 +56,7 @@
       // A newer build finished caching while the last visit played: it takes over now, before
       // anything starts, and the page comes back as it.
       message.textContent = say('A new version of the game is ready: starting it…', '新版本已准备好，正在启动…');
+      console.log('pelmora: a new version of the game is ready; starting it');
       registration.waiting.postMessage({ type: 'pelmora-activate' });
       await changed;
       location.reload();
