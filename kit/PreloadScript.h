@@ -30,6 +30,8 @@ public:
     static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
 
 private:
+    void StartPrefetch();
+
     std::unique_ptr<ImagePrefetch> startImages;
     std::shared_ptr<ImagePrefetch> laterImages;
 };

@@ -19,8 +19,11 @@ mkdirSync(join(page, 'icons'), { recursive: true });
 const icons = readdirSync(join(source, 'icons')).filter((name) => name.endsWith('.png')).sort();
 for (const icon of icons) copyFileSync(join(source, 'icons', icon), join(page, 'icons', icon));
 
-const kept = ['index.html', 'page.js', 'manifest.webmanifest', 'manifest.zh.webmanifest',
+// What the first frame needs, then what the page fetches after it (the salons' art).
+const first = ['index.html', 'page.js', 'manifest.webmanifest', 'manifest.zh.webmanifest',
   ...icons.map((icon) => `icons/${icon}`), 'pelmora.js', 'pelmora.worker.js', 'pelmora.wasm', 'pelmora.data'];
+const later = ['later.js', 'later.data'];
+const kept = [...first, ...later];
 // Smallest first: the service worker caches them in this order and the page's bar follows it.
 kept.sort((a, b) => statSync(join(page, a)).size - statSync(join(page, b)).size);
 const hash = createHash('sha256');
@@ -28,7 +31,8 @@ for (const file of kept) hash.update(`${file}\0`).update(readFileSync(join(page,
 const version = hash.digest('hex').substring(0, 16);
 const worker = readFileSync(join(source, 'sw.js'), 'utf8')
   .replace('@PELMORA_VERSION@', version)
-  .replace('/* @PELMORA_FILES@ */[]', JSON.stringify(kept.map((file) => [file, statSync(join(page, file)).size])));
+  .replace('/* @PELMORA_FILES@ */[]',
+    JSON.stringify(kept.map((file) => [file, statSync(join(page, file)).size, later.includes(file)])));
 writeFileSync(join(page, 'sw.js'), worker);
 
 // PNGs are compressed already; a copy is written only where it saves something.

@@ -236,6 +236,7 @@
       loading.style.display = 'none';
       canvas.focus();
       if (installed()) mapBackGesture();
+      fetchLaterAssets();
     },
     onExit(status) {
       window.pelmoraExitStatus = status;
@@ -248,6 +249,19 @@
     persistDataFolder: persist,
     offerPicture,
   };
+  // The salons' art, second: its package counts in the page's run dependencies, which drop to
+  // none once its files are in place; the game's loading screen waits for the flag.
+  function fetchLaterAssets() {
+    let requested = false;
+    Module.monitorRunDependencies = (left) => {
+      if (requested && left === 0) Module.laterAssetsArrived = true;
+    };
+    const later = document.createElement('script');
+    later.src = 'later.js';
+    later.onerror = () => refuse('The game could not be downloaded.');
+    requested = true;
+    document.body.appendChild(later);
+  }
   const game = document.createElement('script');
   game.src = 'pelmora.js';
   game.onerror = () => refuse('The game could not be downloaded.');

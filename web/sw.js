@@ -4,7 +4,8 @@
 // the file list in place of the two markers below (web/finish-page.mjs).
 'use strict';
 const version = '@PELMORA_VERSION@';
-// [path, bytes] of every file the game needs, the smallest first.
+// [path, bytes, later] of every file the game needs, the smallest first; `later` files (the
+// salons' art) the page fetches after its first frame.
 const files = /* @PELMORA_FILES@ */[];
 const cacheName = `pelmora-${version}`;
 const isolation = {
@@ -24,10 +25,15 @@ async function tellPages(message) {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    const total = files.reduce((sum, [, bytes]) => sum + bytes, 0);
+    // The first build a browser sees caches what the first frame needs, and the rest as the
+    // page fetches it; a later one, installed while the last plays, caches everything before it
+    // takes over, so the game never depends on the network after its first visit.
+    const isUpdate = Boolean(self.registration.active);
+    const wanted = files.filter(([, , later]) => isUpdate || !later);
+    const total = wanted.reduce((sum, [, bytes]) => sum + bytes, 0);
     let done = 0;
     let told = 0;
-    for (const [file] of files) {
+    for (const [file] of wanted) {
       const response = await fetch(new Request(file, { cache: 'no-cache' }));
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       // Read here, counting, so the page's bar moves through the large files too.
@@ -43,7 +49,7 @@ self.addEventListener('install', (event) => {
     }
     // The first build a browser sees starts at once; a later one waits for the next start,
     // so a game being played never changes under the child's fingers.
-    if (!self.registration.active) await self.skipWaiting();
+    if (!isUpdate) await self.skipWaiting();
   })());
 });
 
@@ -81,7 +87,9 @@ async function answer(request) {
   const cache = await caches.open(cacheName);
   const cached = path !== null ? await cache.match(path) : undefined;
   if (cached) return withIsolation(cached, path);
-  return withIsolation(await fetch(request), url.pathname);
+  const response = await fetch(request);
+  if (response.ok && files.some(([file]) => file === path)) await cache.put(path, response.clone());
+  return withIsolation(response, url.pathname);
 }
 
 self.addEventListener('fetch', (event) => {

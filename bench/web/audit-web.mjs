@@ -55,7 +55,10 @@ async function audits() {
   const { default: lighthouse } = await import(fromAudit.resolve('lighthouse'));
   const { launch } = await import(fromAudit.resolve('chrome-launcher'));
   const server = await serve(pageFolder);
-  const chrome = await launch({ chromePath: executablePath, chromeFlags: ['--headless=new', ...gpu] });
+  // Chromium refuses to start as root inside its sandbox; the driver of the other visits drops
+  // it there the same way.
+  const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+  const chrome = await launch({ chromePath: executablePath, chromeFlags: ['--headless=new', ...sandbox, ...gpu] });
   try {
     const result = await lighthouse(`http://127.0.0.1:${server.address().port}/`, {
       port: chrome.port, output: 'json', logLevel: 'error',
