@@ -69,7 +69,15 @@ async function audits() {
       .filter((ref) => ref.weight > 0 && all[ref.id].score !== null && all[ref.id].score < 0.9)
       .map((ref) => ({ category: category.title, weight: ref.weight, audit: all[ref.id] })))
       .sort((a, b) => b.weight - a.weight);
-    return { categories, failing, all, version: result.lhr.lighthouseVersion };
+    // Where the blocking time comes from: each long task's script, summed.
+    const byScript = {};
+    for (const task of all['long-tasks']?.details?.items ?? []) {
+      const script = String(task.url).replace(/^.*\//, '') || 'the page';
+      byScript[script] = (byScript[script] ?? { count: 0, ms: 0 });
+      byScript[script].count += 1;
+      byScript[script].ms += task.duration;
+    }
+    return { categories, failing, all, byScript, version: result.lhr.lighthouseVersion };
   } finally {
     await chrome.kill();
     server.close();
@@ -93,6 +101,9 @@ const lines = [
   `Metrics: first contentful paint ${metric('first-contentful-paint')}, largest contentful paint `
     + `${metric('largest-contentful-paint')}, total blocking time ${metric('total-blocking-time')}, speed index `
     + `${metric('speed-index')}, cumulative layout shift ${metric('cumulative-layout-shift')}.`,
+  '',
+  `Long tasks (as throttled): ${Object.entries(report.byScript).sort((a, b) => b[1].ms - a[1].ms)
+    .map(([script, { count, ms }]) => `${script} ${count} tasks, ${(ms / 1000).toFixed(1)} s`).join('; ') || 'none'}.`,
   '',
   'Top failing audits (by weight):',
   '',

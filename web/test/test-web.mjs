@@ -483,14 +483,20 @@ try {
       // The next build, finished as the build finishes it.
       appendFileSync(join(copy, 'page.js'), '\n// the next build\n');
       execFileSync('node', [new URL('../finish-page.mjs', import.meta.url).pathname, new URL('..', import.meta.url).pathname, copy]);
-      // This visit finds it and caches it without a word.
+      // The browser finds it on a start (this one, or while this visit plays) and caches it; it
+      // takes over at that start or the next, before the game begins, never while it plays.
+      const word = 'a new version of the game is ready';
       let seen = await reloadGame(game);
-      await game.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
-        null, { timeout: scaled(60) * 1000, polling: 500 });
-      if (game.lines.slice(seen).some((line) => line.includes('new version'))) throw new Error('a word mid-play');
-      seen = await reloadGame(game);
-      await waitForLine(game, 'a new version of the game is ready', seen);
+      if (!game.lines.slice(seen).some((line) => line.includes(word))) {
+        await game.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
+          null, { timeout: scaled(60) * 1000, polling: 500 });
+        seen = await reloadGame(game);
+      }
+      await waitForLine(game, word, seen);
       await waitForLine(game, 'Loaded scene HomeScreen', seen, 40);
+      const since = game.lines.slice(seen);
+      const playing = since.findIndex((line) => line.startsWith('seed:'));
+      if (playing < since.findIndex((line) => line.includes(word))) throw new Error('the word came while the game played');
       const names = await game.evaluate(() => caches.keys());
       if (names.length !== 1 || names[0] === oldCache) throw new Error(`caches ${names} (old ${oldCache})`);
       if (updateErrors.length) throw new Error(updateErrors.join(' | '));
@@ -519,16 +525,22 @@ try {
       throw new DOMException('no tap just before', 'NotAllowedError');
     };
   } });
-  const download = autoplay.waitForEvent('download', { timeout: 600000 });
+  const downloads = [];
+  autoplay.on('download', (download) => downloads.push(download));
   await check('the autoplay plays the whole line and ends well', async () => {
-    await autoplay.waitForFunction(() => window.pelmoraExitStatus !== undefined, null, { timeout: 600000 });
+    await autoplay.waitForFunction(() => window.pelmoraExitStatus !== undefined, null,
+      { timeout: Math.min(scaled(300), 900) * 1000, polling: 1000 });
     const status = await autoplay.evaluate(() => window.pelmoraExitStatus);
     await autoplay.screenshot({ path: join(shots, '4-autoplay-end.png') });
-    if (status !== 0) throw new Error(`exit status ${status}`);
+    if (status !== 0) {
+      const said = autoplay.lines.filter((line) => /error|fail|caught/i.test(line)).slice(-5);
+      throw new Error(`exit status ${status}: ${said.join(' | ')}`);
+    }
   });
   await check('the saved picture arrives as a 1080 x 1920 PNG download', async () => {
     const file = join(shots, 'saved-picture.png');
-    await (await download).saveAs(file);
+    if (!downloads.length) throw new Error('no download');
+    await downloads[0].saveAs(file);
     const { width, height } = decodePng(readFileSync(file));
     if (width !== 1080 || height !== 1920) throw new Error(`${width} x ${height}`);
   });
