@@ -17,8 +17,9 @@ struct AppLayers {
     std::function<bool(Engine&, const std::filesystem::path&)> saveScreenshot;
     // Adds the driver that plays the whole game by itself.
     std::function<bool(Engine&)> startAutoplay;
-    // Adds the random fingers of the monkey: a seed and a number of frames.
-    std::function<bool(Engine&, std::uint32_t, int)> startMonkey;
+    // Adds the random fingers of the monkey: a seed, a number of frames and the folder for the
+    // screenshot of a problem.
+    std::function<bool(Engine&, std::uint32_t, int, const std::filesystem::path&)> startMonkey;
 };
 
 }  // namespace pelmora

@@ -48,6 +48,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, std::s
         };
         if (option == "--help" || option == "-h") {
             options.showHelp = true;
+        } else if (option == "--version") {
+            options.showVersion = true;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--autoplay") {
@@ -123,16 +125,20 @@ std::string CommandLine::Usage() {
            "                     scene is letterboxed into any shape\n"
            "  --autoplay         play the game by itself (needs the autoplay driver), on a\n"
            "                     fresh data folder of its own unless --data-dir is given\n"
-           "  --keep-data        keep the autoplay's own data folder after the run\n"
+           "  --keep-data        keep the autoplay's or the monkey's own data folder after\n"
+           "                     the run, and print where it is\n"
            "  --monkey           random fingers on the game for --frames frames (default 36000,\n"
            "                     ten minutes of game time), on a fresh data folder; stops at the\n"
            "                     first problem it sees with its seed, frame and a screenshot\n"
            "  --log-level LEVEL  error, warn, info or debug (default $PELMORA_LOG, else info\n"
            "                     headless and warn in a window)\n"
+           "  --version          print the version\n"
            "  --help             show this text\n"
            "At exit one line \"frames: F, caught failures: N\" is printed; the exit status is 2\n"
            "when N > 0, 1 on a start-up error, 0 otherwise.\n";
 }
+
+std::string CommandLine::VersionText() { return std::string("pelmora ") + PELMORA_VERSION + "\n"; }
 
 std::optional<LogLevel> CommandLine::ParseLogLevelValue(const std::string& source, const std::string& name,
                                                         std::string& error) {

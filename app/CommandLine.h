@@ -14,9 +14,10 @@ namespace pelmora {
 
 struct CommandLine {
     bool showHelp = false;
+    bool showVersion = false;
     bool headless = false;
     bool autoplay = false;
-    // The autoplay's own data folder stays after the run (it is removed otherwise).
+    // The autoplay's or the monkey's own data folder stays after the run (it is removed otherwise).
     bool keepData = false;
     bool monkey = false;
     std::string firstScene = "PreloadScene";
@@ -33,6 +34,8 @@ struct CommandLine {
     // Parses argv; a malformed or unknown option gives the error text instead.
     static CommandLine Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
+    // "pelmora 1.0.0": the project's one version number, as the package and the metainfo carry it.
+    static std::string VersionText();
     // The level a --log-level or PELMORA_LOG value names, or the error that lists the levels.
     static std::optional<LogLevel> ParseLogLevelValue(const std::string& source, const std::string& name,
                                                       std::string& error);

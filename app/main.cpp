@@ -50,7 +50,10 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
     // Headless, or a machine with no sound output: the game runs silently on game time.
     if (!audio) audio = std::make_unique<SilentAudioDevice>();
     SceneRenderer& renderer = InstallEngineLayers(engine, std::move(audio));
-    renderer.SetBackdrop(GameBackdrop());
+    // Headless, the picture shows only around a scene on an output of another shape: a screen of
+    // the scene's own shape never decodes it.
+    const bool showsBars = !options.headless || Screen::OutputWidth() * Screen::defaultHeight != Screen::OutputHeight() * Screen::defaultWidth;
+    renderer.SetBackdrop(GameBackdrop(showsBars));
     // The desktop plays the phone's host: storage is granted, the gallery is the pictures folder.
 #ifdef __EMSCRIPTEN__
     // In a browser the picture is offered as a download once it is in the gallery folder.
@@ -60,11 +63,16 @@ AppLayers InstallLayers(Engine& engine, const CommandLine& options) {
 #endif
     AppLayers layers;
     layers.openWindow = [&renderer, &options](Engine& owner) {
+#ifdef __EMSCRIPTEN__
+        // The page's canvas sets the shape; the size only starts it.
         WindowSettings settings;
         if (options.size) {
             settings.width = options.size->width;
             settings.height = options.size->height;
         }
+#else
+        const WindowSettings settings = WindowSession::FirstWindow(options.size);
+#endif
         std::unique_ptr<RenderDevice> window = RenderDevice::CreateWindowed(settings);
         if (!window) return false;
         SDL_Window* native = SDL_RenderGetWindow(window->NativeRenderer());
@@ -111,6 +119,7 @@ int Run(const CommandLine& options) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Without this SDL opens an invisible window and the game plays to nobody, for ever.
     if (!options.headless) {
+        WindowSession::NameTheApplication();
         if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
     }
 
@@ -123,13 +132,18 @@ int Run(const CommandLine& options) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return Fail("cannot create the data folder " + dataFolder.string() + ": " + error.message());
-    // The autoplay's own folder is a scratch folder: gone at exit, after the engine, unless kept.
-    const bool isScratchFolder = options.autoplay && !options.dataFolder && !options.keepData;
+    // The autoplay's and the monkey's own folder is a scratch folder: gone at exit, after the
+    // engine, unless kept; a kept one is named last, where the player looks for it.
+    const bool isOwnFolder = (options.autoplay || options.monkey) && !options.dataFolder;
+    const bool isScratchFolder = isOwnFolder && !options.keepData;
     const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratchRemoval(
         isScratchFolder ? &dataFolder : nullptr, [](const std::filesystem::path* folder) {
             std::error_code ignored;
             std::filesystem::remove_all(*folder, ignored);
         });
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> keptFolderNote(
+        isOwnFolder && options.keepData ? &dataFolder : nullptr,
+        [](const std::filesystem::path* folder) { std::cout << "data folder kept: " << folder->string() << std::endl; });
 
     // SDL would pick ALSA and fail to open audio on a machine with no sound device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -165,7 +179,11 @@ int Run(const CommandLine& options) {
 
     // The monkey owns the frame count, so that its report comes before the last line.
     const int frames = options.frames.value_or(Monkey::defaultFrames);
-    if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames)) return Fail("the monkey could not start");
+    // A scratch folder is gone at exit, so a problem's screenshot goes where the run was started.
+    std::filesystem::path monkeyScreenshots = isScratchFolder ? std::filesystem::current_path(error) : dataFolder;
+    if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames, monkeyScreenshots)) {
+        return Fail("the monkey could not start");
+    }
     if (!engine.Registry().Contains(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
@@ -181,6 +199,8 @@ int Run(const CommandLine& options) {
         return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
     return RunFrameLoop(engine, firstScene, keepPlaying, [&engine, &options, &layers] {
+        // Counts as a caught failure when the autoplay stopped short of its picture.
+        if (options.autoplay) Autoplay::Succeeded(engine);
         int status = engine.CaughtFailures() > 0 ? 2 : 0;
         if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
             std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
@@ -204,6 +224,10 @@ int main(int argc, char** argv) {
     }
     if (options.showHelp) {
         std::cout << pelmora::CommandLine::Usage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << pelmora::CommandLine::VersionText();
         return 0;
     }
     return pelmora::Run(options);

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "kit/ShowUrl.h"
-#include "salons/dressup/DressUpSalonConroller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "salons/facepaint/FacePaintSalonController.h"
 #include "engine/input/Input.h"
 #include "kit/Menu.h"
 #include "kit/MenuController.h"
 #include "kit/MenuManager.h"
 #include "kit/PreloadScript.h"
-#include "salons/spa/SpaSalonController.h"
+#include "kit/Salon.h"
+#include "kit/ShowUrl.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 namespace {
@@ -46,44 +45,28 @@ bool BackKey::CloseOpenPopUps(MenuManager& manager) {
     return closedAny;
 }
 
-bool BackKey::HidesShownPanel(SceneObject* panel) {
-    if (panel == nullptr || !panel->IsActiveInHierarchy()) return false;
-    panel->SetActive(false);
-    return true;
-}
-
-template <class Controller>
-void BackKey::StepBackInItemSalon(Controller* salon, Engine& engine, const char* previousScene) {
-    if (salon != nullptr) {
-        if (salon->itemsListHolder != nullptr && salon->itemsListHolder->IsActiveInHierarchy()) {
-            salon->CloseItemHolder();
-            return;
-        }
-        if (HidesShownPanel(salon->menuButtons)) return;
-    }
-    PreloadScript::LoadThroughLoadingScene(engine, previousScene);
-}
-
 void BackKey::ActOnScene(MenuManager& manager) {
     Engine& engine = manager.GetEngine();
-    const std::string& scene = engine.ActiveSceneName();
-    if (scene == "HomeScreen") {
-        // A parent rereading the agreement goes back to the home screen, not out of the game.
-        if (auto* agreement = FindController<ShowUrl>(engine, "ShowUrl"); agreement && agreement->HideReopenedPanel()) return;
-        if (manager.canExit) engine.RequestQuit();
-    } else if (scene == "SelectMenu") {
-        if (auto* controller = manager.GetSceneObject().GetComponent<MenuController>()) controller->LoadHome();
-    } else if (scene == "SpaSalon") {
-        SpaSalonController* spa = SpaSalonController::OnMainCamera();
-        if (spa != nullptr && HidesShownPanel(spa->menuButtons)) return;
-        PreloadScript::LoadThroughLoadingScene(engine, "SelectMenu");
-    } else if (scene == "FacePaintSalon") {
-        StepBackInItemSalon(FindController<FacePaintSalonController>(engine, FacePaintSalonController::objectName), engine,
-                            "SpaSalon");
-    } else if (scene == "DressUp") {
-        StepBackInItemSalon(FindController<DressUpSalonConroller>(engine, "DressUpSalonController"), engine, "FacePaintSalon");
-    } else if (scene == "FinalScreen") {
-        PreloadScript::LoadThroughLoadingScene(engine, "HomeScreen");
+    const SalonScene* scene = salonLine::Find(engine.ActiveSceneName());
+    if (scene == nullptr) return;
+    switch (scene->backKey) {
+        case BackKeyAction::QuitGame:
+            // A parent rereading the agreement goes back to the home screen, not out of the game.
+            if (auto* agreement = FindController<ShowUrl>(engine, "ShowUrl"); agreement && agreement->HideReopenedPanel()) {
+                return;
+            }
+            if (manager.canExit) engine.RequestQuit();
+            return;
+        case BackKeyAction::MenuHome:
+            if (auto* controller = manager.GetSceneObject().GetComponent<MenuController>()) controller->LoadHome();
+            return;
+        case BackKeyAction::PreviousScene:
+            if (Salon* salon = Salon::Of(engine); salon != nullptr && salon->PutAwayShownPanel()) return;
+            PreloadScript::LoadThroughLoadingScene(engine, std::string(scene->previous));
+            return;
+        case BackKeyAction::Home:
+            PreloadScript::LoadThroughLoadingScene(engine, std::string(sceneNames::home));
+            return;
     }
 }
 

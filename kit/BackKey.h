@@ -22,12 +22,8 @@ public:
 private:
     // Closes the open pop-ups from the last to the first; whether any was open.
     static bool CloseOpenPopUps(MenuManager& manager);
+    // What the salon line says the key does in the playing scene.
     static void ActOnScene(MenuManager& manager);
-    // Hides the panel if it shows; whether it did.
-    static bool HidesShownPanel(SceneObject* panel);
-    // An item salon closes its item list, else hides its menu panel, else goes back a scene.
-    template <class Controller>
-    static void StepBackInItemSalon(Controller* salon, Engine& engine, const char* previousScene);
 };
 
 }  // namespace pelmora

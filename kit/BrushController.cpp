@@ -4,14 +4,12 @@
 #include "engine/core/Messages.h"
 #include "engine/input/Input.h"
 #include "platform/paint/PaintSurface.h"
-#include "salons/spa/SpaSalonController.h"
 #include "kit/ToolBrushes.h"
 #include "kit/ToolController.h"
+#include "kit/ToolSalon.h"
 #include "rules/SoundManager.h"
 
 namespace pelmora {
-
-void BrushController::Awake() { facePaintController = GetEngine().Find("FacePaintSalon"); }
 
 void BrushController::Update() {
     if (isSelected && Input::PointerWentUp()) OnDeselected();
@@ -25,17 +23,15 @@ void BrushController::OnSelected() {
         ToolBrushes::StartPattern(*surface, brushSize, targetDrawTexture.get(),
                                   brushTip ? &brushTip->GetTransform() : nullptr);
     }
-    if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->BlinkHold();
-    SetFacePaintEyesShut(true);
+    if (ToolSalon* salon = ToolSalon::Of(GetEngine())) salon->OnBrushHeld();
 }
 
 void BrushController::OnDeselected() {
     OnSwap();
-    const std::string& scene = GetEngine().ActiveSceneName();
-    if (scene == "SpaSalon") SoundManager::Play("natural");
-    if (scene == "FacePaintSalon") SoundManager::Play("shout");
-    if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->BlinkRelease();
-    SetFacePaintEyesShut(false);
+    if (ToolSalon* salon = ToolSalon::Of(GetEngine())) {
+        SoundManager::Play(salon->BrushReleaseSound());
+        salon->OnBrushReleased();
+    }
 }
 
 void BrushController::OnSwap() {
@@ -46,12 +42,6 @@ void BrushController::OnSwap() {
         surface->SetDrawingEnabled(false);
     }
     if (GetComponent<ToolController>()) SendMessage(GetSceneObject(), "OnMouseUp");
-}
-
-void BrushController::SetFacePaintEyesShut(bool shut) {
-    // The face-paint salon owns its eyes and blinking; it answers these by name.
-    if (!facePaintController) return;
-    SendMessage(*facePaintController, shut ? "OnBrushHeld" : "OnBrushReleased");
 }
 
 }  // namespace pelmora

@@ -5,12 +5,11 @@
 // - the surface to paint is `targetObject`'s PaintSurface, the pattern `targetDrawTexture`, the
 //   radius `brushSize` canvas pixels; the strokes follow `brushTip`'s screen position;
 // - "OnSelected" starts it, the release ends it through OnDeselected, which calls OnSwap and
-//   then says "natural" in the spa or "shout" in the face-paint salon;
+//   then plays the salon's brush release sound ("natural" in the spa, "shout" in face paint);
 // - "OnSwap" (also when its page is left) stops painting and sends "OnMouseUp" to its own
 //   object, so its ToolController springs it back to the row;
-// - in the spa it holds the girl's blinking; in the face-paint salon it sends "OnBrushHeld" and
-//   "OnBrushReleased" to the FacePaintSalon object (found when the brush is created), whose
-//   controller shuts its eyes and stops its blinking, and opens them again.
+// - it tells the scene's ToolSalon when it is held and let go: the spa holds the girl's
+//   blinking, the face-paint salon shuts her eyes and stops her blinking, and opens them again.
 
 #include <memory>
 
@@ -28,9 +27,7 @@ public:
     // Set by the face-paint salon to the same texture; the brush does not read it.
     std::shared_ptr<Texture> brush;
     int brushSize = 32;
-    SceneObject* facePaintController = nullptr;
 
-    void Awake() override;
     void Update() override;
 
     void OnSelected();
@@ -40,9 +37,6 @@ public:
     PELMORA_MESSAGES(BrushController, Component,
                      {"OnSelected", &BrushController::OnSelected},
                      {"OnSwap", &BrushController::OnSwap})
-
-private:
-    void SetFacePaintEyesShut(bool shut);
 };
 
 }  // namespace pelmora

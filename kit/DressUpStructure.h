@@ -37,7 +37,7 @@ inline constexpr std::array<DressUpContainer, 2> dressUpContainers{{
 
 inline constexpr int dressUpGroupCount = GroupNumber(DressUpGroup::Bags) + 1;
 
-// The hair category: its list has no way to wear no hair, and its previews show both layers.
+// The hair category: its first button is her own hair (none goes bald), and its previews show both layers.
 inline constexpr const char* hairCategoryName = "Hair";
 
 // How a slot's reference is drawn on the girl's images.
@@ -70,7 +70,7 @@ struct OutfitSlot {
 
 // In the order the figure is redrawn, so a slot that cannot be shown leaves the ones after it
 // untouched.
-inline const std::array<OutfitSlot, 12> outfitSlots{{
+inline constexpr std::array<OutfitSlot, outfitReferences.size()> outfitSlots{{
     {&GlobalVariables::hat, SlotShape::Single, &CharacterStruct::hat, nullptr, WhenEmpty::EmptySprite, DressUpGroup::Hats,
      &DressUpLogic::ChangeHat},
     {&GlobalVariables::earrring, SlotShape::SameOnBoth, &CharacterStruct::earringRight, &CharacterStruct::earrringLeft,
@@ -96,6 +96,14 @@ inline const std::array<OutfitSlot, 12> outfitSlots{{
     {&GlobalVariables::bag, SlotShape::Single, &CharacterStruct::bag, nullptr, WhenEmpty::EmptySprite, DressUpGroup::Bags,
      &DressUpLogic::ChangeBag},
 }};
+
+constexpr bool NamesTheOutfitReferencesInOrder() {
+    for (std::size_t index = 0; index < outfitSlots.size(); ++index) {
+        if (outfitSlots[index].reference != outfitReferences[index]) return false;
+    }
+    return true;
+}
+static_assert(NamesTheOutfitReferencesInOrder(), "the outfit table and the game state's outfit list differ");
 
 // The slot a group changes through the plain table row; none for hair, the dress and a group
 // without a slot.

@@ -9,6 +9,7 @@
 #include "kit/DressUpStructure.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemSpriteLoader.h"
+#include "rules/SalonLine.h"
 
 #include <array>
 #include <memory>
@@ -24,7 +25,10 @@ Image& SlotImage(const CharacterStruct& character, Image* CharacterStruct::*slot
     return *image;
 }
 
-bool IsShownWithOutfit(const std::string& sceneName) { return sceneName == "DressUp" || sceneName == "FinalScreen"; }
+bool IsShownWithOutfit(const std::string& sceneName) {
+    const SalonScene* scene = salonLine::Find(sceneName);
+    return scene && scene->showsOutfit;
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemReference.h"
+#include "rules/TextFields.h"
 
 #include <algorithm>
 
@@ -34,10 +36,88 @@ std::vector<std::string> ItemSalon::WantedCategories(const std::vector<CategoryI
     return wanted;
 }
 
+void ItemSalon::ReportEmptyGroups(const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories,
+                                  std::string_view mappingsName, std::string_view catalogueName) {
+    for (const CategoryIndex& mapping : mappings) {
+        const std::optional<std::size_t> found = FindCategory(categories, mapping.categoryName);
+        if (found && !categories[*found].items.empty()) continue;
+        Log::Warning(std::string(mappingsName) + ": group " + std::to_string(mapping.index) + " names category " +
+                     QuoteForLog(mapping.categoryName) + ", of which " + std::string(catalogueName) +
+                     (found ? " holds no item" : " has no section") + "; the group stays empty");
+    }
+}
+
 std::string ItemSalon::CategoryNameOfGroup(const std::vector<CategoryIndex>& mappings, int group) {
     const auto found =
         std::find_if(mappings.begin(), mappings.end(), [group](const CategoryIndex& mapping) { return mapping.index == group; });
     return found == mappings.end() ? std::string() : found->categoryName;
+}
+
+std::vector<int> ItemSalon::LoadLockStatuses(const std::string& categoryName) {
+    GlobalVariables& state = GameState();
+    state.LoadItemsLockConfiguration(categoryName);
+    return state.itemsLockStatuses;
+}
+
+void ItemSalon::WalkPreviews(
+    const std::vector<CategoryIndex>& mappings, const std::vector<Category>& categories, int firstGroup, int lastGroup,
+    const std::function<void(int group, int categoryPosition, const std::string& name)>& show) {
+    for (int group = firstGroup; group <= lastGroup; ++group) {
+        const bool isMapped = std::any_of(mappings.begin(), mappings.end(),
+                                          [group](const CategoryIndex& mapping) { return mapping.index == group; });
+        if (!isMapped || static_cast<std::size_t>(group) >= mappings.size()) continue;
+        const std::string& name = mappings[static_cast<std::size_t>(group)].categoryName;
+        const std::optional<std::size_t> found = FindCategory(categories, name);
+        if (found) show(group, static_cast<int>(*found), name);
+    }
+}
+
+void ItemSalon::FillList(Engine& engine, const ListFill& fill) {
+    SceneObject& content = ListContent(fill.itemsListHolder);
+    // Removal is deferred, so the old buttons still count as children until the frame ends.
+    for (SceneObject* button : content.Children()) engine.Destroy(*button);
+
+    ItemController& noItem = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, -1);
+    ShowIcon(noItem, fill.noItemSprite);
+    ShowLock(noItem, false);
+    if (fill.category != nullptr) {
+        for (std::size_t index = 0; index < fill.category->items.size(); ++index) {
+            const Item& item = fill.category->items[index];
+            const int position = static_cast<int>(index);
+            ItemController& button = AddListButton(fill.salon, fill.itemTemplate, fill.itemsListHolder, item.index);
+            ShowIcon(button, fill.iconOf(position));
+            if (fill.decorate) fill.decorate(button, position);
+            ShowLock(button, item.lockType == 1 && !IsUnlockedByVideo(fill.categoryName, position));
+        }
+    }
+    ShowAndScrollList(fill.itemsListHolder);
+}
+
+namespace {
+
+void ShowPage(const ItemSalon::GroupPages& pages, int page) {
+    if (SceneObject* shown = pages.pageObject(pages.current)) shown->SetActive(false);
+    pages.current = page;
+    if (SceneObject* next = pages.pageObject(pages.current)) next->SetActive(true);
+    pages.showPreviews(pages.current);
+}
+
+}  // namespace
+
+void ItemSalon::NextPage(const GroupPages& pages, const std::function<void()>& leave) {
+    if (pages.current >= pages.last) {
+        leave();
+        return;
+    }
+    ShowPage(pages, pages.current + 1);
+}
+
+void ItemSalon::PreviousPage(const GroupPages& pages, const std::function<void()>& atFirst) {
+    if (pages.current <= 0) {
+        atFirst();
+        return;
+    }
+    ShowPage(pages, pages.current - 1);
 }
 
 GlobalVariables& ItemSalon::GameState() {
@@ -119,7 +199,7 @@ void ItemSalon::ShowAndScrollList(SceneObject* itemsListHolder) {
 }
 
 void ItemSalon::HideLockOf(SceneObject* itemsListHolder, int itemIndex) {
-    const std::vector<SceneObject*> buttons = ListContent(itemsListHolder).Children();
+    const OwnedList<SceneObject> buttons = ListContent(itemsListHolder).Children();
     // The first button takes the slot's item off and never carries a lock.
     for (std::size_t position = 1; position < buttons.size(); ++position) {
         // A list rebuilt this frame still holds its old buttons; hiding a lock on one of those

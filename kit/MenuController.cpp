@@ -1,6 +1,5 @@
 #include "kit/MenuController.h"
 
-#include <array>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -8,22 +7,11 @@
 #include "engine/core/Log.h"
 #include "kit/PreloadScript.h"
 #include "rules/GlobalVariables.h"
+#include "rules/SalonLine.h"
 #include "rules/SoundManager.h"
 
 namespace pelmora {
 namespace {
-
-struct Salon {
-    std::string_view scene;
-    std::string_view voice;
-};
-
-constexpr std::array<Salon, 3> salons{{{"SpaSalon", "beauty"}, {"FacePaintSalon", "paint"}, {"DressUp", "dress"}}};
-
-std::optional<Salon> SalonAt(int index) {
-    if (index < 0 || index >= static_cast<int>(salons.size())) return std::nullopt;
-    return salons[static_cast<std::size_t>(index)];
-}
 
 GlobalVariables* Globals(const char* operation) {
     if (GlobalVariables::Instance == nullptr) {
@@ -35,22 +23,22 @@ GlobalVariables* Globals(const char* operation) {
 }  // namespace
 
 std::optional<std::string_view> MenuController::SalonScene(int index) {
-    if (const std::optional<Salon> salon = SalonAt(index)) return salon->scene;
+    if (const pelmora::SalonScene* salon = salonLine::OfferedAt(index)) return salon->name;
     return std::nullopt;
 }
 
 void MenuController::Start() {
-    if (GetSceneObject().GetScene().Name() == "SelectMenu") SoundManager::Play("chose");
+    if (GetSceneObject().GetScene().Name() == sceneNames::select) SoundManager::Play("chose");
 }
 
 void MenuController::LoadSelectMenu() {
     SoundManager::Play("button");
-    LoadThroughLoadingScene("SelectMenu");
+    LoadThroughLoadingScene(sceneNames::select);
 }
 
 void MenuController::LoadHome() {
     SoundManager::Play("button");
-    LoadThroughLoadingScene("HomeScreen");
+    LoadThroughLoadingScene(sceneNames::home);
 }
 
 void MenuController::OpenSkinSleection() {
@@ -67,7 +55,7 @@ void MenuController::SelectSalon(int index) {
     SoundManager::Play("button");
     salonToLoad = index;
     if (GlobalVariables* globals = Globals("SelectSalon")) globals->mode = index;
-    if (const std::optional<Salon> salon = SalonAt(index)) SoundManager::Play(salon->voice);
+    if (const pelmora::SalonScene* salon = salonLine::OfferedAt(index)) SoundManager::Play(salon->offer->voice);
     Invoke(&MenuController::PlayPickGirl, pickDelaySeconds);
 }
 
@@ -94,7 +82,7 @@ void MenuController::LoaddSalonFromFinal(int index) {
 
 void MenuController::LoadFinalScreen() {
     SoundManager::Play("button");
-    LoadThroughLoadingScene("FinalScreen");
+    LoadThroughLoadingScene(sceneNames::finalScreen);
 }
 
 void MenuController::ToogleMenuButtonIcon() {

@@ -4,8 +4,8 @@
 // a salon, then a girl; the choice goes into GlobalVariables and the salon loads through the
 // loading scene.
 //
-// Salon indexes: 0 "SpaSalon" (voice "beauty"), 1 "FacePaintSalon" ("paint"), 2 "DressUp"
-// ("dress"); any other index selects nothing.
+// A salon's index is its place among the salons the line offers (rules/SalonLine.h); any other
+// index selects nothing.
 
 #include <optional>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/SalonLine.h"
 
 #include <string>
 #include <string_view>
@@ -21,11 +22,11 @@ void SendToObject(Engine& engine, std::string_view path, std::string_view messag
     SendMessage(*target, message);
 }
 
-void LiftSpaMenuStrip(Engine& engine) {
-    SceneObject* menuHolder = engine.ActiveScene().Find("Canvas/InterfaceHolder/MenuHolder");
-    RectTransform* strip = menuHolder ? menuHolder->GetComponent<RectTransform>() : nullptr;
+void LiftToTopEdge(Engine& engine, std::string_view path) {
+    SceneObject* holder = engine.ActiveScene().Find(path);
+    RectTransform* strip = holder ? holder->GetComponent<RectTransform>() : nullptr;
     if (!strip) {
-        Log::Warning("RemoveNativeAds: no Canvas/InterfaceHolder/MenuHolder rectangle in SpaSalon");
+        Log::Warning("RemoveNativeAds: no " + std::string(path) + " rectangle in " + engine.ActiveSceneName());
         return;
     }
     strip->SetOffsetMax({strip->OffsetMax().x, 0.0f});
@@ -34,13 +35,10 @@ void LiftSpaMenuStrip(Engine& engine) {
 }  // namespace
 
 void RemoveNativeAds(Engine& engine) {
-    const std::string& scene = engine.ActiveSceneName();
-    if (scene == "SpaSalon") {
-        SendToObject(engine, "Canvas/InterfaceHolder/ContainerHolder", "OnRemoveAdsContainerLayout");
-        LiftSpaMenuStrip(engine);
-    }
-    if (scene == "FacePaintSalon") SendToObject(engine, "FacePaintSalon", "ChangeAnchor");
-    if (scene == "DressUp") SendToObject(engine, "DressUpSalonController", "ChangeAnchor");
+    const SalonScene* scene = salonLine::Find(engine.ActiveSceneName());
+    if (!scene || !scene->nativeAdsGone) return;
+    SendToObject(engine, scene->nativeAdsGone->object, scene->nativeAdsGone->message);
+    if (!scene->nativeAdsGone->stripToLift.empty()) LiftToTopEdge(engine, scene->nativeAdsGone->stripToLift);
 }
 
 }  // namespace pelmora

@@ -17,17 +17,36 @@ void PreloadScript::StartPrefetch() {
     }
     if (!nextScene) nextScene = "Splash";
     SceneImageSet images = GetEngine().Registry().ImagesOf(*nextScene);
-    startImages = std::make_unique<ImagePrefetch>(std::move(images.atStart));
-    laterImages = std::make_shared<ImagePrefetch>(std::move(images.later));
+    // Made now, before the release that follows this scene's load, so the next scene's images
+    // still cached are kept; their decoding starts with the first frame, after the release.
+    startImages = std::make_unique<ImagePrefetch>(std::move(images.atStart), ImagePrefetch::Start::OnBegin);
+    laterImages = std::make_shared<ImagePrefetch>(std::move(images.later), ImagePrefetch::Start::OnBegin);
     Invoke(&PreloadScript::LoadLevel, loadDelaySeconds);
 }
 
+void PreloadScript::Update() {
+    if (startImages) startImages->Begin();
+    if (laterImages) laterImages->Begin();
+    if (isLoadDue && AreImagesDecoded()) LoadNextScene();
+}
+
+bool PreloadScript::AreImagesDecoded() const {
+    return (!startImages || startImages->IsFinished()) && (!laterImages || laterImages->IsFinished());
+}
+
 void PreloadScript::LoadLevel() {
-    // Where the main loop may not wait for the decoding, the scene loads on a later frame.
-    if (!portable::mainLoopMayBlock && !((!startImages || startImages->IsFinished()) && (!laterImages || laterImages->IsFinished()))) {
-        Invoke(&PreloadScript::LoadLevel, 0.05f);
-        return;
+    // A simulated clock outruns the decoding, and its runs must play the same frames every time:
+    // it waits here. At real time the screen shows a frame more until the images are in, and the
+    // main loop never blocks on the thread.
+    if (AreImagesDecoded() || GetEngine().IsClockSimulated()) {
+        LoadNextScene();
+    } else {
+        isLoadDue = true;
     }
+}
+
+void PreloadScript::LoadNextScene() {
+    isLoadDue = false;
     // The scene is built from decoded images rather than stalling on them. Those for its start
     // are only cached, so the release after the build frees what it left unused (whole sheets
     // it cut cells from); those for later it holds.

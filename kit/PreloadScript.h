@@ -2,7 +2,8 @@
 // The loading scene's script: waits 2.5 s, then loads the scene named by nextScene. Almost
 // every change of scene goes through it (LoadThroughLoadingScene). The wait is used: the next
 // scene's images decode meanwhile on another thread, and the scene keeps those it shows only
-// later (a second page of items) decoded while it lives.
+// later (a second page of items) decoded while it lives. The main thread only polls the decoding:
+// at real time a screen whose images are not in yet shows a frame more rather than blocking.
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ public:
     static inline std::optional<std::string> nextScene;
 
     void Start() override;
+    void Update() override;
     void LoadLevel();
 
     // The two steps every caller takes: name the target, then load the loading scene.
@@ -32,6 +34,10 @@ public:
 private:
     void StartPrefetch();
 
+    bool AreImagesDecoded() const;
+    void LoadNextScene();
+
+    bool isLoadDue = false;
     std::unique_ptr<ImagePrefetch> startImages;
     std::shared_ptr<ImagePrefetch> laterImages;
 };

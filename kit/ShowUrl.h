@@ -5,13 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "kit/Menu.h"
+#include "rules/AdManager.h"
 
 namespace pelmora {
 
 class ShowUrl : public Component {
 public:
-    // The settings key holding 1 once the agreement was accepted.
-    static constexpr std::string_view agreementKey = "showUrl";
+    // The settings key holding 1 once the agreement was accepted; the ad manager reads it too.
+    static constexpr std::string_view agreementKey = AdManager::agreementKey;
 
     SceneObject* urlBg = nullptr;
     // A pop-up the scene may link to the panel; the panel shows and hides itself without it.

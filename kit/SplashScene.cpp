@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Image.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view launchCountKey = "appStartedNumber";
 }  // namespace
 
 void SplashScene::Start() {
-    sceneToLoad = "HomeScreen";
+    sceneToLoad = std::string(sceneNames::home);
     // Before the bar starts to fill: the SDK starts only once the agreement was accepted.
     AdManager::RunSplashStartupHook();
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "salons/spa/SpaSalonController.h"
+#include "kit/ToolSalon.h"
 #include "rules/SoundManager.h"
 
 namespace pelmora {
@@ -39,9 +39,7 @@ void ToolController::PickUp() {
     selected = true;
     LetRaysThroughWhileHeld();
     Notify(methodToTriggerOnSelected);
-    if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->OnToolSelection(toolIndexInContainer);
-    // The face-paint salon is built elsewhere; it answers the pick-up by this name.
-    if (SceneObject* facePaint = GetEngine().Find("FacePaintSalon")) SendMessage(*facePaint, "OnToolDeselection");
+    if (ToolSalon* salon = ToolSalon::Of(GetEngine())) salon->OnToolPickedUp(toolIndexInContainer);
     SoundManager::Play("interact");
 }
 
@@ -56,7 +54,7 @@ void ToolController::PutDown() {
         displaced = true;
     }
     Notify(methodToTriggerOnDeselected);
-    if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->OnToolDeselection(toolIndexInContainer);
+    if (ToolSalon* salon = ToolSalon::Of(GetEngine())) salon->OnToolPutDown(toolIndexInContainer);
     if (canPlayActionCompletedSound) SoundManager::Play("action");
 }
 

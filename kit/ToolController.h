@@ -2,14 +2,13 @@
 // The common part of every draggable tool (the spa tools and the face-paint brush): it follows
 // the pointer while held, springs back to its place in the row when let go (or, for tools that
 // stay where dropped, once), and announces pick-up, put-down and the page being left to the
-// tool's own components by the message names the scene gives it, and to the salon controllers
+// tool's own components by the message names the scene gives it, and to the scene's ToolSalon
 // by direct calls. What a tool does is up to the components that answer those messages.
 //
 // Pick-up: the configured message to each receiver active in the hierarchy, then
-// SpaSalonController::OnToolSelection (when the main camera carries one), then "OnToolDeselection"
-// to the object "FacePaintSalon" (when it exists), then the sound "interact".
-// Put-down: spring back (or stay), the configured message, SpaSalonController::OnToolDeselection,
-// then "action" unless switched off. Other components may set `selected`, `displaced`,
+// ToolSalon::OnToolPickedUp (when the scene has a salon), then the sound "interact".
+// Put-down: spring back (or stay), the configured message, ToolSalon::OnToolPutDown, then
+// "action" unless switched off. Other components may set `selected`, `displaced`,
 // `isDragStayInteractReturn` and `isOnLockPosition` directly.
 
 #include <string>

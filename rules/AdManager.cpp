@@ -2,10 +2,10 @@
 
 #include "rules/AdManagerListeners.h"
 #include "rules/AdvertisingSystem.h"
+#include "rules/SalonLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
-#include "kit/ShowUrl.h"
 #include "engine/core/Settings.h"
 
 #include <string>
@@ -16,16 +16,21 @@ namespace {
 
 constexpr AdImageSize acceptedImageSize{.width = 1080, .height = 1920};
 
-struct RewardReceiver {
-    std::string_view scene;
-    std::string_view controllerObject;
-};
+// Every ad the manager holds is released by the SDK's Dispose before it is dropped.
+template <class Ad>
+void Release(std::shared_ptr<Ad>& held) {
+    if (!held) return;
+    held->Dispose();
+    held.reset();
+}
 
-// The salons that lock items behind a video, and the object their controller sits on.
-constexpr RewardReceiver rewardReceivers[] = {
-    {.scene = "DressUp", .controllerObject = "DressUpSalonController"},
-    {.scene = "FacePaintSalon", .controllerObject = "FacePaintSalon"},
-};
+// Holds a newly loaded ad. Two loads in flight (a close, then a salon start) must not leave the
+// first one unreleased.
+template <class Ad>
+void Keep(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad) {
+    if (held && held != ad) held->Dispose();
+    held = std::move(ad);
+}
 
 }  // namespace
 
@@ -46,7 +51,7 @@ void AdManager::RunSplashStartupHook() {
         return;
     }
     manager->empty();
-    if (Settings::GetInt(ShowUrl::agreementKey, 0) == 1) manager->init();
+    if (Settings::GetInt(agreementKey, 0) == 1) manager->init();
 }
 
 void AdManager::Awake() {
@@ -84,10 +89,7 @@ bool AdManager::checkIsShowAds() {
 // Rewarded video
 
 void AdManager::LoadRewardAd() {
-    if (rewardAd) {
-        rewardAd->Dispose();
-        rewardAd.reset();
-    }
+    Release(rewardAd);
     const AdSlot slot{.codeId = Advertising().Settings().rewardVideoSlotId,
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
@@ -100,11 +102,9 @@ void AdManager::LoadRewardAd() {
 void AdManager::OnRewardVideoLoaded(std::shared_ptr<RewardVideoAd> ad) {
     Log::Info("OnRewardVideoAdLoad");
     if (!ad) return;
-    // Two loads in flight (a close, then a salon start) must not leave the first video unreleased.
-    if (rewardAd && rewardAd != ad) rewardAd->Dispose();
-    ad->SetRewardAdInteractionListener(std::make_shared<RewardPlaybackListener>(link));
-    ad->SetDownloadListener(std::make_shared<DownloadListener>());
-    rewardAd = std::move(ad);
+    Keep(rewardAd, std::move(ad));
+    rewardAd->SetRewardAdInteractionListener(std::make_shared<RewardPlaybackListener>(link));
+    rewardAd->SetDownloadListener(std::make_shared<DownloadListener>());
 }
 
 void AdManager::ShowRewardAd() {
@@ -123,16 +123,15 @@ void AdManager::OnRewardVideoClosed() {
 
 void AdManager::GrantReward() {
     const std::string& sceneName = GetEngine().ActiveSceneName();
-    for (const RewardReceiver& receiver : rewardReceivers) {
-        if (sceneName != receiver.scene) continue;
-        SceneObject* controller = GetEngine().ActiveScene().Find(receiver.controllerObject);
-        if (!controller) {
-            Log::Warning("reward not handed over: no " + std::string(receiver.controllerObject) + " in " + sceneName);
-            return;
-        }
-        SendMessage(*controller, "OnUnlockItemVideo");
+    // Only the salons that lock items behind a video take the reward.
+    const SalonScene* scene = salonLine::Find(sceneName);
+    if (!scene || !scene->receivesRewards) return;
+    SceneObject* controller = GetEngine().ActiveScene().Find(scene->controllerObject);
+    if (!controller) {
+        Log::Warning("reward not handed over: no " + std::string(scene->controllerObject) + " in " + sceneName);
         return;
     }
+    SendMessage(*controller, "OnUnlockItemVideo");
 }
 
 void AdManager::IsVideoRewardAvailable() {}
@@ -178,10 +177,7 @@ void AdManager::RemoveSplashView() {
 // Full-screen videos
 
 void AdManager::LoadFullScreenVideoAd() {
-    if (fullScreenVideoAd) {
-        fullScreenVideoAd->Dispose();
-        fullScreenVideoAd.reset();
-    }
+    Release(fullScreenVideoAd);
     const AdSlot slot{.codeId = Advertising().Settings().fullScreenVideoSlotId,
                       .supportDeepLink = true,
                       .imageAcceptedSize = acceptedImageSize,
@@ -200,11 +196,9 @@ void AdManager::LoadExpressFullScreenVideoAd() {
 void AdManager::OnFullScreenVideoLoaded(std::shared_ptr<FullScreenVideoAd> ad) {
     Log::Info("OnFullScreenAdLoad");
     if (!ad) return;
-    // Two loads in flight must not leave the first video unreleased.
-    if (fullScreenVideoAd && fullScreenVideoAd != ad) fullScreenVideoAd->Dispose();
-    ad->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenPlaybackListener>(link));
-    ad->SetDownloadListener(std::make_shared<DownloadListener>());
-    fullScreenVideoAd = std::move(ad);
+    Keep(fullScreenVideoAd, std::move(ad));
+    fullScreenVideoAd->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenPlaybackListener>(link));
+    fullScreenVideoAd->SetDownloadListener(std::make_shared<DownloadListener>());
 }
 
 void AdManager::ShowFullScreenVideoAd() {
@@ -219,16 +213,9 @@ void AdManager::ShowExpressFullScreenVideoAd() { ShowFullScreenVideoAd(); }
 
 // Express banner
 
-void AdManager::KeepNativeAd(std::shared_ptr<NativeAd> ad) {
-    if (mBannerAd && mBannerAd != ad) mBannerAd->Dispose();
-    mBannerAd = std::move(ad);
-}
+void AdManager::KeepNativeAd(std::shared_ptr<NativeAd> ad) { Keep(mBannerAd, std::move(ad)); }
 
-void AdManager::ReleaseNativeAd() {
-    if (!mBannerAd) return;
-    mBannerAd->Dispose();
-    mBannerAd.reset();
-}
+void AdManager::ReleaseNativeAd() { Release(mBannerAd); }
 
 void AdManager::LoadNativeBannerAd() {
     ReleaseNativeAd();

@@ -8,6 +8,7 @@
 #include "platform/ads/AdSdk.h"
 
 #include <memory>
+#include <string_view>
 
 namespace pelmora {
 
@@ -18,6 +19,8 @@ class AdManager : public Component {
 public:
     // The express banner's listeners; only they act on banner events.
     static constexpr int bannerListenerType = 1;
+    // The settings key holding 1 once the agreement was accepted; the SDK starts only after that.
+    static constexpr std::string_view agreementKey = "showUrl";
 
     // The cached instance, else the first AdManager among the loaded objects (then cached);
     // nullptr when there is none.

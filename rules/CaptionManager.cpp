@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <algorithm>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -57,35 +57,60 @@ void CaptionManager::ReadCaptions() {
     }
 }
 
-std::string CaptionManager::CaptionOf(std::string_view clipName) const {
-    const std::string stem = std::filesystem::path(clipName).stem().string();
-    const auto found = captions.find(stem);
-    if (found == captions.end()) return {};
+namespace {
+
+// The clip's name without its folders and extension ("Sounds/voice_ouch.ogg" is "voice_ouch").
+std::string_view Stem(std::string_view clipName) {
+    const std::size_t slash = clipName.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? clipName : clipName.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return name;
+}
+
+}  // namespace
+
+const std::string* CaptionManager::CaptionTextOf(std::string_view clipName) const {
+    const auto found = captions.find(Stem(clipName));
+    if (found == captions.end()) return nullptr;
     const Texts& texts = found->second;
-    if (const auto text = texts.find(Languages::Code(StringTable::Current())); text != texts.end()) return text->second;
-    const auto english = texts.find(Languages::Code(Language::English));
-    return english != texts.end() ? english->second : std::string();
+    if (const auto text = texts.find(StringTable::Current()); text != texts.end()) return &text->second;
+    const auto fallback = texts.find(StringTable::SpokenLanguages().front());
+    return fallback != texts.end() ? &fallback->second : nullptr;
+}
+
+std::string CaptionManager::CaptionOf(std::string_view clipName) const {
+    const std::string* text = CaptionTextOf(clipName);
+    return text ? *text : std::string();
 }
 
 AudioSource* CaptionManager::SpeakingSource() {
-    SoundManager* sound = SoundManager::Instance();
-    std::set<AudioSource*> playing;
+    // Two lists kept from frame to frame, so a frame with voices playing allocates nothing.
+    playingNow.clear();
     AudioSource* started = nullptr;
-    for (AudioSource* source : sound ? sound->ChildSources() : std::vector<AudioSource*>{}) {
-        if (!source->IsPlaying() || !source->Clip() || CaptionOf(source->Clip()->Name()).empty()) continue;
-        playing.insert(source);
-        if (!playingLastFrame.contains(source)) started = source;
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->ForEachChildSource([&](AudioSource& source) {
+            if (!source.IsPlaying() || !source.Clip()) return;
+            const std::string* text = CaptionTextOf(source.Clip()->Name());
+            if (!text || text->empty()) return;
+            playingNow.push_back(&source);
+            if (std::find(playingLastFrame.begin(), playingLastFrame.end(), &source) == playingLastFrame.end()) started = &source;
+        });
     }
-    playingLastFrame = std::move(playing);
+    std::swap(playingNow, playingLastFrame);
     if (started) return started;
-    return playingLastFrame.contains(speaking) ? speaking : (playingLastFrame.empty() ? nullptr : *playingLastFrame.begin());
+    if (std::find(playingLastFrame.begin(), playingLastFrame.end(), speaking) != playingLastFrame.end()) return speaking;
+    return playingLastFrame.empty() ? nullptr : *std::min_element(playingLastFrame.begin(), playingLastFrame.end());
 }
 
 void CaptionManager::Update() {
     if (instance != this) return;
     speaking = SpeakingSource();
     const bool shows = captionsOn && speaking;
-    if (shows && caption) caption->text = CaptionOf(speaking->Clip()->Name());
+    if (shows && caption) {
+        const std::string* text = CaptionTextOf(speaking->Clip()->Name());
+        if (text && caption->text != *text) caption->text = *text;
+    }
     if (strip && strip->ActiveSelf() != shows) strip->SetActive(shows);
 }
 

@@ -6,7 +6,7 @@
 // load and a later copy does nothing.
 
 #include <map>
-#include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -34,6 +34,8 @@ public:
     // The caption of a clip ("voice_ouch", or a clip's file path) in the current language;
     // empty when it has none.
     std::string CaptionOf(std::string_view clipName) const;
+    // The same without a copy; nullptr when it has none.
+    const std::string* CaptionTextOf(std::string_view clipName) const;
 
     void Awake() override;
     void Start() override;
@@ -49,7 +51,8 @@ private:
     static CaptionManager* instance;
     static bool captionsOn;
     std::map<std::string, Texts, std::less<>> captions;
-    std::set<AudioSource*> playingLastFrame;
+    std::vector<AudioSource*> playingLastFrame;
+    std::vector<AudioSource*> playingNow;
     AudioSource* speaking = nullptr;
 };
 

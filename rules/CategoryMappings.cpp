@@ -10,10 +10,18 @@
 
 namespace pelmora {
 
+ParseOutcome<nlohmann::json> CategoryMappings::ParseDocument(std::string_view text) {
+    try {
+        return ParseOutcome<nlohmann::json>::Success(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::parse_error& error) {
+        return ParseOutcome<nlohmann::json>::Failure(std::string("the text is not JSON: ") + error.what());
+    }
+}
+
 ParseOutcome<std::vector<CategoryIndex>> CategoryMappings::Parse(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) return ParseOutcome<std::vector<CategoryIndex>>::Failure("the text is not JSON");
-    return Read(document);
+    ParseOutcome<nlohmann::json> document = ParseDocument(text);
+    if (document.IsError()) return ParseOutcome<std::vector<CategoryIndex>>::Failure(std::move(document.error));
+    return Read(*document.value);
 }
 
 ParseOutcome<std::vector<CategoryIndex>> CategoryMappings::Read(const nlohmann::json& document) {

@@ -18,6 +18,8 @@ class CategoryMappings {
 public:
     // The entries in file order, or why the text is not such a list.
     static ParseOutcome<std::vector<CategoryIndex>> Parse(std::string_view text);
+    // The text as a JSON document, or where it stops being JSON.
+    static ParseOutcome<nlohmann::json> ParseDocument(std::string_view text);
     // The same from a document already parsed, for files that hold more than the mappings.
     static ParseOutcome<std::vector<CategoryIndex>> Read(const nlohmann::json& document);
 };

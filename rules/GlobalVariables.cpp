@@ -1,10 +1,10 @@
 #include "rules/GlobalVariables.h"
 
 #include "engine/core/Log.h"
-#include "kit/DressUpStructure.h"
 #include "rules/AppConfiguration.h"
 #include "rules/FirstInstance.h"
 #include "rules/ItemLockConfiguration.h"
+#include "rules/TextFields.h"
 
 namespace pelmora {
 
@@ -19,7 +19,7 @@ void GlobalVariables::Awake() {
 void GlobalVariables::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void GlobalVariables::ResetGirlSettings() {
-    for (const OutfitSlot& slot : outfitSlots) (this->*slot.reference).clear();
+    for (std::string GlobalVariables::*reference : outfitReferences) (this->*reference).clear();
 }
 
 void GlobalVariables::LoadItemsLockConfiguration(const std::string& category) {
@@ -29,7 +29,18 @@ void GlobalVariables::LoadItemsLockConfiguration(const std::string& category) {
         Log::Error("GlobalVariables: no item lock configuration assigned; no lock statuses for " + category);
         return;
     }
-    itemsLockStatuses = ItemLockConfiguration(*itemLockConfiguration).LoadItemsLockConfiguration(category);
+    const ItemLockConfiguration configuration(*itemLockConfiguration, itemLockConfigurationName);
+    itemsLockStatuses = configuration.LoadItemsLockConfiguration(category);
+    if (configuration.HasSectionFor(category)) return;
+    // Every item without a section is free; a text without any section (a zeroed or foreign
+    // file) frees them all, said once.
+    if (configuration.HasSectionFor("")) {
+        Log::Warning(itemLockConfigurationName + " has no section for category " + QuoteForLog(category) +
+                     "; all its items are free");
+    } else if (!hasReportedNoLockSections) {
+        hasReportedNoLockSections = true;
+        Log::Warning(itemLockConfigurationName + " holds no category section, so no locks are configured: every item is free");
+    }
 }
 
 void GlobalVariables::UnlockVideoItem(const std::string& categoryName, int itemIndex) {

@@ -6,6 +6,7 @@
 // The first GlobalVariables created becomes Instance and survives every scene load; a copy in a
 // later scene stays an ordinary object of that scene and is never reached through Instance.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ public:
     static inline std::string applicationID;
 
     int skin = 0;
-    // The salon picked last: 0 spa, 1 face paint, 2 dress-up.
+    // The salon picked last: its place among the salons the line offers (0 spa, 1 face paint,
+    // 2 dress-up).
     int mode = 0;
 
     // Outfit slots: empty, or an item reference "category#texture#sprite".
@@ -52,8 +54,10 @@ public:
 
     std::vector<int> itemsLockStatuses;
     std::optional<std::string> currentCategory;
-    // The text of the lock configuration, assigned by the scene.
+    // The text of the lock configuration, assigned by the scene, and its file's name.
     std::optional<std::string> itemLockConfiguration;
+    std::string itemLockConfigurationName = "item lock configuration";
+    bool hasReportedNoLockSections = false;
     std::vector<ItemVideoUnlock> listOfItemsUnlockedByVideo;
     std::string notificationMessage;
 
@@ -65,7 +69,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Empties the twelve outfit slots; the girl, the salon, the mask and the lock data stay.
+    // Empties the outfit slots; the girl, the salon, the mask and the lock data stay.
     void ResetGirlSettings();
     // Replaces itemsLockStatuses with the statuses of every section whose header contains
     // `category`, in file order.
@@ -85,6 +89,15 @@ public:
 
     PELMORA_MESSAGES(GlobalVariables, Component, {"DisableLog", &GlobalVariables::DisableLog},
                      {"OnPermissionStatus", &GlobalVariables::OnPermissionStatus})
+};
+
+// Every outfit slot of the game state, in the order the girl figure redraws them. The girl's
+// outfit table (kit/DressUpStructure.h) gives each its images and its group, and the compiler
+// holds it to this list.
+inline constexpr std::array<std::string GlobalVariables::*, 12> outfitReferences{
+    &GlobalVariables::hat,      &GlobalVariables::earrring, &GlobalVariables::necklace, &GlobalVariables::frontHair,
+    &GlobalVariables::backHair, &GlobalVariables::corrset,  &GlobalVariables::skirt,    &GlobalVariables::dress,
+    &GlobalVariables::sock,     &GlobalVariables::shoe,     &GlobalVariables::bracelet, &GlobalVariables::bag,
 };
 
 }  // namespace pelmora

@@ -100,9 +100,10 @@ bool IsWanted(const ItemDefinitionsRules& rules, std::string_view category) {
 ItemDefinitionsReader::ItemDefinitionsReader(LockStatusesLoader loader) : loadLockStatuses(std::move(loader)) {}
 
 std::vector<Category> ItemDefinitionsReader::LoadItemsDeffinitions(
-    std::string_view text, const std::optional<std::vector<std::string>>& wantedCategories) const {
+    std::string_view text, const std::optional<std::vector<std::string>>& wantedCategories, std::string textName) const {
     ItemDefinitionsRules rules;
     rules.wantedCategories = wantedCategories;
+    rules.textName = std::move(textName);
     return Read(text, rules);
 }
 

@@ -25,7 +25,7 @@ struct ItemDefinitionsRules {
     // items it keeps by position, so a left-out texture leaves no gap.
     bool isIndexFromLine = true;
     std::vector<ExcludeItems> texturesToExclude;
-    // Names the text in log lines.
+    // Names the text in log lines: its file's name ("Catalogue/dressUpItems.txt").
     std::string textName = "item definitions";
 };
 
@@ -35,7 +35,8 @@ public:
 
     // The dress-up salon's reading.
     std::vector<Category> LoadItemsDeffinitions(std::string_view text,
-                                                const std::optional<std::vector<std::string>>& wantedCategories) const;
+                                                const std::optional<std::vector<std::string>>& wantedCategories,
+                                                std::string textName = "item definitions") const;
 
     // A line that cannot be read ends the reading with an error in the log; what was read before
     // it stays. Lock statuses are asked for once per category, when it first appears.

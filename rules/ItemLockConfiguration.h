@@ -11,14 +11,19 @@ namespace pelmora {
 
 class ItemLockConfiguration {
 public:
-    explicit ItemLockConfiguration(std::string text);
+    // `name` names the text in log lines: its file's name.
+    explicit ItemLockConfiguration(std::string text, std::string name = "item lock configuration");
 
     // The statuses of the item lines in every section whose header name contains `category`,
     // in file order. A malformed item line in such a section is logged and skipped.
     std::vector<int> LoadItemsLockConfiguration(std::string_view category) const;
+    // Whether a header selects `category`; without one all its items are free. The empty name
+    // selects every section, so HasSectionFor("") tells a text with no section at all.
+    bool HasSectionFor(std::string_view category) const;
 
 private:
     std::string text;
+    std::string name;
 };
 
 }  // namespace pelmora

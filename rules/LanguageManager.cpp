@@ -1,9 +1,12 @@
 #include "rules/LanguageManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/text/Language.h"
 #include "engine/text/StringTable.h"
 #include "rules/FirstInstance.h"
 
@@ -15,26 +18,32 @@ void LanguageManager::Awake() { ClaimFirstInstance(instance, *this); }
 
 void LanguageManager::Start() {
     if (instance != this) return;
-    const Language language = ChosenAtStart();
+    const std::string language = ChosenAtStart();
     StringTable::SetCurrent(language);
-    Log::Info("language: " + std::string(Languages::Code(language)));
+    Log::Info("language: " + language);
 }
 
 void LanguageManager::OnDestroy() { ReleaseInstance(instance, *this); }
 
-Language LanguageManager::ChosenAtStart() {
+std::string LanguageManager::ChosenAtStart() {
+    const std::vector<std::string>& spoken = StringTable::SpokenLanguages();
     if (Settings::HasKey(languageKey)) {
         const std::int32_t stored = Settings::GetInt(languageKey);
-        if (stored == static_cast<std::int32_t>(Language::English)) return Language::English;
-        if (stored == static_cast<std::int32_t>(Language::Chinese)) return Language::Chinese;
+        if (stored >= 0 && static_cast<std::size_t>(stored) < spoken.size()) {
+            return spoken[static_cast<std::size_t>(stored)];
+        }
         Log::Warning("stored language " + std::to_string(stored) + " is unknown; the system's locales decide");
     }
-    return Languages::ForLocales(Languages::PreferredLocales());
+    return Languages::ForLocales(Languages::PreferredLocales(), spoken);
 }
 
 void LanguageManager::ToggleLanguage() {
-    const Language next = StringTable::Current() == Language::English ? Language::Chinese : Language::English;
-    StringTable::SetCurrent(next);
+    const std::vector<std::string>& spoken = StringTable::SpokenLanguages();
+    const auto current = std::find(spoken.begin(), spoken.end(), StringTable::Current());
+    // The next column of the table, round to the first after the last.
+    const std::size_t next =
+        current == spoken.end() ? 0 : (static_cast<std::size_t>(current - spoken.begin()) + 1) % spoken.size();
+    StringTable::SetCurrent(spoken[next]);
     Settings::SetInt(languageKey, static_cast<std::int32_t>(next));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The language the game speaks in this run. When the first scene starts it takes the player's
-// own choice, saved under "Language" (0 English, 1 Chinese) by the menu's language switch, or
-// else the system's preferred locales (English when none is spoken). Like the other long-lived
+// own choice, saved under "Language" (the language's place among the string table's columns:
+// 0 English, 1 Chinese) by the menu's language switch, or else the system's preferred locales
+// (the table's first language when none is spoken). Like the other long-lived
 // objects, the first one survives every scene load and a later copy does nothing.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/text/Language.h"
 
 namespace pelmora {
 
@@ -17,7 +18,8 @@ public:
 
     static LanguageManager* Instance() { return instance; }
 
-    // The menu's switch: the other language, at once on every shown text, and saved.
+    // The menu's switch: the table's next language (the first after the last), at once on every
+    // shown text, and saved.
     static void ToggleLanguage();
 
     void Awake() override;
@@ -25,7 +27,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static Language ChosenAtStart();
+    static std::string ChosenAtStart();
 
     static LanguageManager* instance;
 };

@@ -18,7 +18,7 @@ constexpr std::string_view soundOnKey = "SoundOn";
 
 using SourceField = AudioSource* SoundManager::*;
 
-constexpr std::array<std::pair<std::string_view, SourceField>, 21> soundTable{{
+constexpr std::array<std::pair<std::string_view, SourceField>, 25> soundTable{{
     {"button", &SoundManager::buttonClick},
     {"idle", &SoundManager::idleSound},
     {"close", &SoundManager::closeSound},
@@ -39,6 +39,10 @@ constexpr std::array<std::pair<std::string_view, SourceField>, 21> soundTable{{
     {"scissors", &SoundManager::scissorsSound},
     {"action", &SoundManager::actionCompleteSound},
     {"camera", &SoundManager::cameraSound},
+    {"sparkle", &SoundManager::areaDoneSound},
+    {"puton", &SoundManager::itemOnSound},
+    {"celebrate", &SoundManager::celebrationSound},
+    {"saved", &SoundManager::pictureSavedVoice},
     {"shout", &SoundManager::shoutVoice},
 }};
 
@@ -80,6 +84,14 @@ void SoundManager::OnDestroy() {
     // The run is over: the next manager (a new run, a test) starts from the stored switch.
     soundOn = 1;
     SDL_EnableScreenSaver();
+}
+
+std::vector<std::string_view> SoundManager::SoundNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, field] : soundTable) {
+        if (name != "shout") names.push_back(name);
+    }
+    return names;
 }
 
 AudioSource* SoundManager::SourceOf(std::string_view name) const {
@@ -165,9 +177,7 @@ Sequence SoundManager::FadeOutSteps(ObjectHandle<AudioSource> handle, float step
 
 std::vector<AudioSource*> SoundManager::ChildSources() const {
     std::vector<AudioSource*> sources;
-    for (SceneObject* child : GetSceneObject().Children()) {
-        if (auto* source = child->GetComponent<AudioSource>()) sources.push_back(source);
-    }
+    ForEachChildSource([&sources](AudioSource& source) { sources.push_back(&source); });
     return sources;
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/SceneObject.h"
 
 namespace pelmora {
 
@@ -51,6 +53,11 @@ public:
     AudioSource* scissorsSound = nullptr;
     AudioSource* actionCompleteSound = nullptr;
     AudioSource* cameraSound = nullptr;
+    // The answers to a finished job, an item put on and the picture saved (TouchReward).
+    AudioSource* areaDoneSound = nullptr;
+    AudioSource* itemOnSound = nullptr;
+    AudioSource* celebrationSound = nullptr;
+    AudioSource* pictureSavedVoice = nullptr;
     AudioSource* shoutVoice = nullptr;
     std::vector<std::shared_ptr<const AudioClip>> shouts;
     int shoutInterval = 7;
@@ -70,11 +77,20 @@ public:
     // gives it back its volume. A source destroyed meanwhile (its scene left) ends the fade.
     SequenceHandle FadeOut(AudioSource& source, float step);
 
+    // Every name PlaySound plays from a source of its own ("shout" draws from `shouts` instead).
+    static std::vector<std::string_view> SoundNames();
     // The source a sound name plays ("shout" plays shoutVoice); nullptr for a name outside the
     // table.
     AudioSource* SourceOf(std::string_view name) const;
     // The audio source of every child of the manager's object, in child order.
     std::vector<AudioSource*> ChildSources() const;
+    // The same walk without a list, for what runs every frame.
+    template <class Function>
+    void ForEachChildSource(Function&& function) const {
+        for (SceneObject* child : GetSceneObject().Children()) {
+            if (auto* source = child->GetComponent<AudioSource>()) function(*source);
+        }
+    }
 
     PELMORA_MESSAGES(SoundManager, Component, {"Mute", &SoundManager::Mute}, {"Unmute", &SoundManager::Unmute})
 

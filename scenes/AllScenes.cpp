@@ -1,6 +1,7 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/core/SceneRegistry.h"
+#include "rules/SalonLine.h"
 #include "scenes/dressup/DressUpImages.h"
 #include "scenes/dressup/DressUpScene.h"
 #include "scenes/final/FinalScreen.h"
@@ -17,15 +18,15 @@
 namespace pelmora {
 
 void RegisterAllScenes(SceneRegistry& registry) {
-    registry.Register("DressUp", BuildDressUpScene, DressUpImages);
-    registry.Register("PreloadScene", BuildPreloadScene);
+    registry.Register(std::string(sceneNames::dressUp), BuildDressUpScene, DressUpImages);
+    registry.Register("PreloadScene", BuildPreloadScene, LoadingSceneImages);
     registry.Register("Splash", BuildSplashScreen, SplashImages);
-    registry.Register("HomeScreen", BuildHomeScreen, HomeScreenImages);
-    registry.Register("SelectMenu", BuildSelectMenu, SelectMenuImages);
-    registry.Register("Loading", BuildIntroLoadingScene);
-    registry.Register("FinalScreen", BuildFinalScreen, FinalScreenImages);
-    registry.Register("SpaSalon", BuildSpaSalon, SpaSalonImages);
-    registry.Register("FacePaintSalon", BuildFacePaintSalon, FacePaintSalonImages);
+    registry.Register(std::string(sceneNames::home), BuildHomeScreen, HomeScreenImages);
+    registry.Register(std::string(sceneNames::select), BuildSelectMenu, SelectMenuImages);
+    registry.Register("Loading", BuildIntroLoadingScene, LoadingSceneImages);
+    registry.Register(std::string(sceneNames::finalScreen), BuildFinalScreen, FinalScreenImages);
+    registry.Register(std::string(sceneNames::spa), BuildSpaSalon, SpaSalonImages);
+    registry.Register(std::string(sceneNames::facePaint), BuildFacePaintSalon, FacePaintSalonImages);
 }
 
 }  // namespace pelmora

@@ -16,6 +16,13 @@ bool Autoplay::Start(Engine& engine) {
     return true;
 }
 
+bool Autoplay::Succeeded(Engine& engine) {
+    AutoplayDriver* driver = engine.GetSystem<AutoplayDriver>();
+    if (driver == nullptr) return false;
+    if (!driver->IsFinished() && !driver->HasFailed()) driver->CutShort(engine);
+    return driver->IsFinished() && !driver->HasFailed();
+}
+
 std::optional<std::filesystem::path> Autoplay::FreshDataFolder() {
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);

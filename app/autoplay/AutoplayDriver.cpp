@@ -31,7 +31,9 @@ void AutoplayDriver::BeginFrame(Engine& engine) {
     }
     bool isDone = false;
     // A throwing step is the autoplay's own fault; it is caught and counted like any other.
-    if (!engine.RunGuarded(nullptr, "autoplay step \"" + step.description + "\"", [&] { isDone = step.advance(engine); })) {
+    // The label is made once a step, so the driver adds no allocation to the frames it plays.
+    if (stepLabel.empty()) stepLabel = "autoplay step \"" + step.description + "\"";
+    if (!engine.RunGuarded(nullptr, stepLabel, [&] { isDone = step.advance(engine); })) {
         hasFailed = true;
         engine.RequestQuit();
         return;
@@ -39,6 +41,7 @@ void AutoplayDriver::BeginFrame(Engine& engine) {
     if (!isDone) return;
     ++current;
     stepStartedAt = -1.0;
+    stepLabel.clear();
 }
 
 void AutoplayDriver::EndOfFrame(Engine& engine) {
@@ -47,6 +50,12 @@ void AutoplayDriver::EndOfFrame(Engine& engine) {
                          (current < steps.size() ? steps[current].description : std::string("the end")) + ")");
     }
     lastFrameEnd = WallClock::now();
+}
+
+void AutoplayDriver::CutShort(Engine& engine) {
+    Fail(engine, "the run ended after " + std::to_string(engine.FrameCount()) + " frames, before the autoplay was done (at step " +
+                     std::to_string(current + 1) + ", " +
+                     (current < steps.size() ? steps[current].description : std::string("the end")) + ")");
 }
 
 void AutoplayDriver::OnSceneLoaded(Engine& engine, Scene&) {
@@ -75,6 +84,11 @@ void AutoplayDriver::Finish(Engine& engine) {
     const std::vector<std::string> galleryCopies = PictureWriter::Shared().GalleryCopies();
     pictures.assign(galleryCopies.begin() + static_cast<std::ptrdiff_t>(earlierGalleryCopies), galleryCopies.end());
     for (const std::filesystem::path& picture : pictures) report << "picture saved: " << picture.string() << "\n";
+    if (pictures.empty()) {
+        isFinished = false;
+        Fail(engine, "the script played to its end but no picture was saved");
+        return;
+    }
     report << "autoplay done in " << AutoplaySteps::Seconds(engine.Now()) << " of game time, " << engine.FrameCount()
            << " frames" << std::endl;
     engine.RequestQuit();

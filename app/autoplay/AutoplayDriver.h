@@ -33,6 +33,9 @@ public:
     void EndOfFrame(Engine& engine) override;
     void OnSceneLoaded(Engine& engine, Scene& scene) override;
 
+    // The run ended before the script did (the app's frame limit): fails it with the step it was at.
+    void CutShort(Engine& engine);
+
     bool IsFinished() const { return isFinished; }
     bool HasFailed() const { return hasFailed; }
     const std::vector<SceneVisit>& Visits() const { return visits; }
@@ -52,6 +55,7 @@ private:
     std::vector<AutoplayStep> steps;
     std::ostream& report;
     std::size_t current = 0;
+    std::string stepLabel;
     double stepStartedAt = -1.0;
     WallClock::time_point lastFrameEnd = WallClock::now();
     std::vector<SceneVisit> visits;

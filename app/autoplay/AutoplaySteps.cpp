@@ -44,18 +44,18 @@ const SceneObject* Below(const SceneObject& from, std::string_view path) {
 }
 
 // A path from a root, or from the first active object of the first name ("Shower/ToolTip").
-const SceneObject* Locate(const Engine& engine, const std::string& path) {
+const SceneObject* Locate(const Engine& engine, std::string_view path) {
     const std::size_t slash = path.find('/');
-    if (path.find('#') == std::string::npos) {
+    if (path.find('#') == std::string_view::npos) {
         if (const SceneObject* found = engine.Find(path)) return found;
     }
-    if (slash == std::string::npos) return nullptr;
+    if (slash == std::string_view::npos) return nullptr;
     const SceneObject* head = engine.Find(path.substr(0, slash));
     const SceneObject* found = head != nullptr ? Below(*head, std::string_view(path).substr(slash + 1)) : nullptr;
     return found != nullptr && found->IsActiveInHierarchy() ? found : nullptr;
 }
 
-std::optional<Rect> AreaOf(const Engine& engine, const std::string& path) {
+std::optional<Rect> AreaOf(const Engine& engine, std::string_view path) {
     const SceneObject* object = Locate(engine, path);
     if (object == nullptr) return std::nullopt;
     std::optional<Rect> area = ScreenArea::Of(*object);
@@ -209,12 +209,13 @@ AutoplayStep AutoplaySteps::RepeatTaps(std::string description, std::string path
                     // Done only once no ad card covers the game any more.
                     if (hasHappened(engine) && !IsAdCardShown(engine)) return true;
                     if (engine.Now() - state.lastTapEndedAt < retrySeconds) return false;
-                    std::string target = path;
+                    // A view until a tap is made: the wait for a target allocates nothing a frame.
+                    std::string_view target = path;
                     for (const char* control : adControls) {
                         if (AreaOf(engine, control)) target = control;
                     }
                     if (target.empty()) return false;
-                    state.tap = Tap(target);
+                    state.tap = Tap(std::string(target));
                 }
                 if (state.tap->advance(engine)) {
                     state.tap.reset();

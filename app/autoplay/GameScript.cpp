@@ -5,11 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Portability.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
 #include "kit/DressUpStructure.h"
 #include "rules/PictureWriter.h"
 #include "salons/facepaint/FacePaintStructure.h"
 #include "salons/spa/SpaStructure.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 namespace {
@@ -65,11 +67,12 @@ std::function<bool(Engine&)> Hidden(std::string path) {
 
 constexpr const char* messageTextPath = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 
-std::function<bool(Engine&)> ShowsText(std::string path, std::string text) {
-    return [path, text](Engine& engine) {
+// The string table's text for the key, in the language the game speaks when the check runs.
+std::function<bool(Engine&)> ShowsText(std::string path, std::string key) {
+    return [path, key](Engine& engine) {
         const SceneObject* found = AutoplaySteps::Find(engine, path);
         const Text* label = found != nullptr ? found->GetComponent<Text>() : nullptr;
-        return label != nullptr && label->text == text;
+        return label != nullptr && label->text == StringTable::Get(key);
     };
 }
 
@@ -91,7 +94,7 @@ std::vector<AutoplayStep> GameScript::WholeGame() {
 
 void GameScript::AddStartToSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
-    steps.push_back(Do::WaitForScene("HomeScreen", 10.0));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::home), 10.0));
     // A fresh data folder: the agreement panel is up until accepted.
     steps.push_back(Do::Tap("Canvas/ShowUrl/urlBg/Body/TouchSure"));
     steps.push_back(Do::WaitUntilHidden("Canvas/ShowUrl/urlBg"));
@@ -102,17 +105,17 @@ void GameScript::AddHomeToSpa(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
     // After the agreement the ads start: a splash ad takes the screen for a few seconds.
     steps.push_back(Do::TapUntil("Canvas/HomeHolder/PlayButton", "the loading scene", InScene("PreloadScene")));
-    steps.push_back(Do::WaitForScene("SelectMenu", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::select), throughLoadingSeconds));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SalonSelection/SalonButton0"));
     steps.push_back(Do::Tap("Canvas/SelectHolder/SkinSelectPanel/GirlButton0"));
-    steps.push_back(Do::WaitForScene("SpaSalon", throughLoadingSeconds + 1.0));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::spa), throughLoadingSeconds + 1.0));
 }
 
 void GameScript::AddSalonLoop(std::vector<AutoplayStep>& steps) {
     using Do = AutoplaySteps;
     // From the final screen with no pop-up open, back goes home.
     steps.push_back(Do::PressBack());
-    steps.push_back(Do::WaitForScene("HomeScreen", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::home), throughLoadingSeconds));
     AddHomeToSpa(steps);
     AddSpa(steps);
     AddFacePaint(steps);
@@ -181,7 +184,7 @@ void GameScript::AddSpa(std::vector<AutoplayStep>& steps) {
         }
         steps.push_back(Do::Tap(nextPage));
     }
-    steps.push_back(Do::WaitForScene("FacePaintSalon", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::facePaint), throughLoadingSeconds));
 }
 
 void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
@@ -214,7 +217,7 @@ void GameScript::AddFacePaint(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::WaitUntilHidden(list));
     // The next control after the last page keeps the painted face and goes on to the dress-up.
     steps.push_back(Do::Tap(interface + "NextButton"));
-    steps.push_back(Do::WaitForScene("DressUp", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::dressUp), throughLoadingSeconds));
 }
 
 void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByVideo) {
@@ -247,7 +250,7 @@ void GameScript::AddDressUp(std::vector<AutoplayStep>& steps, bool unlocksHatByV
     }
     // The next control on the second container goes on to the final screen.
     steps.push_back(Do::Tap("Canvas/MainMenu/NextButton"));
-    steps.push_back(Do::WaitForScene("FinalScreen", throughLoadingSeconds));
+    steps.push_back(Do::WaitForScene(std::string(sceneNames::finalScreen), throughLoadingSeconds));
 }
 
 void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
@@ -267,7 +270,7 @@ void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
         return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
     }));
     // The outcome pop-up, as the child reads it.
-    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "PICTURE SAVED")));
+    steps.push_back(Do::WaitUntil("\"PICTURE SAVED\" shown", ShowsText(messageTextPath, "final.picture.saved")));
     // Read, and put away with the back key.
     steps.push_back(Do::Wait(1.0));
     steps.push_back(Do::PressBack());

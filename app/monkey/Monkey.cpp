@@ -7,8 +7,10 @@
 
 namespace pelmora {
 
-bool Monkey::Start(Engine& engine, std::uint32_t seed, int frames) {
-    engine.AddSystem<MonkeyDriver>(MonkeySetup{.seed = seed, .frames = frames, .screenshot = {}, .bounds = {}}, std::cout);
+bool Monkey::Start(Engine& engine, std::uint32_t seed, int frames, const std::filesystem::path& screenshotFolder) {
+    engine.AddSystem<MonkeyDriver>(
+        MonkeySetup{.seed = seed, .frames = frames, .screenshot = {}, .screenshotFolder = screenshotFolder, .bounds = {}},
+        std::cout);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
 #include "rules/PictureWriter.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 
@@ -96,7 +97,7 @@ void MonkeyDriver::EndOfFrame(Engine& engine) {
         // Started again like a child reopens the app; the next scene load counts the visit.
         ++relaunches;
         engine.CancelQuit();
-        engine.LoadScene("HomeScreen");
+        engine.LoadScene(std::string(sceneNames::home));
     }
     const double milliseconds = ThreadMilliseconds() - frameStartMilliseconds;
     if (const std::optional<std::string> problem = watch.AfterFrame(engine, milliseconds, hasWayOut)) {
@@ -116,7 +117,7 @@ void MonkeyDriver::Fail(Engine& engine, const std::string& problem) {
     const std::filesystem::path screenshot =
         !setup.screenshot.empty()
             ? setup.screenshot
-            : engine.DataFolder() / ("monkey-seed" + std::to_string(setup.seed) + "-frame" +
+            : (setup.screenshotFolder.empty() ? engine.DataFolder() : setup.screenshotFolder) / ("monkey-seed" + std::to_string(setup.seed) + "-frame" +
                                      std::to_string(engine.FrameCount()) + ".png");
     SceneRenderer* renderer = engine.GetSystem<SceneRenderer>();
     const bool saved = renderer != nullptr && renderer->SaveScreenshot(engine, screenshot);
@@ -135,9 +136,14 @@ void MonkeyDriver::Finish(Engine& engine) {
     for (const auto& [scene, count] : watch.Visits()) report << " " << scene << " " << count << ",";
     report << " relaunches " << relaunches << "\n";
     report << "pictures saved: " << AutoplayDriver::PicturesIn(engine.DataFolder()).size() << "\n";
-    report << "memory at scene starts: least " << static_cast<int>(watch.FirstFloorMegabytes())
-           << " MB resident in the first window, " << static_cast<int>(watch.LatestFloorMegabytes())
-           << " MB in the last, " << static_cast<int>(watch.PeakMegabytes()) << " MB at most" << std::endl;
+    if (watch.HasMemoryFloors()) {
+        report << "memory at scene starts: least " << static_cast<int>(watch.FirstFloorMegabytes())
+               << " MB resident in the first window, " << static_cast<int>(watch.LatestFloorMegabytes())
+               << " MB in the last, " << static_cast<int>(watch.PeakMegabytes()) << " MB at most" << std::endl;
+    } else {
+        report << "memory at scene starts: not measured (fewer than " << watch.MemoryWindow() << " scene starts)"
+               << std::endl;
+    }
     engine.RequestQuit();
 }
 

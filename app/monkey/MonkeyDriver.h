@@ -26,8 +26,10 @@ namespace pelmora {
 struct MonkeySetup {
     std::uint32_t seed = 0;
     int frames = 0;
-    // Where the screenshot of a problem goes; empty: the data folder.
+    // Where the screenshot of a problem goes; empty: a file named by seed and frame in
+    // `screenshotFolder`, or in the data folder when that is empty too.
     std::filesystem::path screenshot;
+    std::filesystem::path screenshotFolder;
     MonkeyBounds bounds;
 };
 

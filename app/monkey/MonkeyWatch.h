@@ -57,6 +57,9 @@ public:
     double FirstFloorMegabytes() const { return firstFloor; }
     double LatestFloorMegabytes() const { return latestFloor; }
     double PeakMegabytes() const { return peakMegabytes; }
+    // No floor is known before the first whole window of scene starts.
+    bool HasMemoryFloors() const { return windowsDone > 0; }
+    int MemoryWindow() const { return bounds.memoryWindow; }
 
     static double ResidentMegabytes();
     // Error lines the game writes on purpose, for faults it reports and survives (missing

@@ -175,8 +175,11 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
     const std::unique_ptr<ScenePainter> painter = software.MakePainter();
     if (device == nullptr || !painter) return;
     const std::vector<SpriteCopy> copies = FrameSprites(engine, *painter, device->OutputHeight());
-    std::vector<SDL_Texture*> uploaded;
-    for (const SpriteCopy& copy : copies) uploaded.push_back(device->Textures().Prepare(copy.texture));
+    std::vector<TexturePlacement> uploaded;
+    for (const SpriteCopy& copy : copies) {
+        const TexturePlacement* placed = device->Textures().Prepare(copy.texture);
+        uploaded.push_back(placed != nullptr ? *placed : TexturePlacement{});
+    }
     SDL_Renderer* native = device->NativeRenderer();
     SDL_Surface* surface = device->NativeSurface();
     figures.spritesInFloor = static_cast<int>(copies.size());
@@ -188,13 +191,15 @@ void DrawProbe::Probe(Engine& engine, SceneFigures& figures) {
             SDL_RenderClear(native);
             for (std::size_t index = 0; index < copies.size(); ++index) {
                 const SpriteCopy& copy = copies[index];
-                const SDL_Rect source = SdlSource(copy);
+                SDL_Rect source = SdlSource(copy);
+                source.x += uploaded[index].x;
+                source.y += uploaded[index].y;
                 if (!IsTurned(copy)) {
-                    SDL_RenderCopyF(native, uploaded[index], &source, &copy.destination);
+                    SDL_RenderCopyF(native, uploaded[index].page, &source, &copy.destination);
                 } else if (isTurnedOurs) {
                     BlitTurned(native, *surface, copy);
                 } else {
-                    SDL_RenderCopyExF(native, uploaded[index], &source, &copy.destination, copy.degrees, nullptr, copy.flip);
+                    SDL_RenderCopyExF(native, uploaded[index].page, &source, &copy.destination, copy.degrees, nullptr, copy.flip);
                 }
             }
             SDL_RenderFlush(native);

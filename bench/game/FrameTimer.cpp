@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "bench/game/AllocationCounter.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/resources/ImagePrefetch.h"
 
 namespace pelmora {
@@ -17,6 +19,12 @@ double MillisecondsBetween(FrameTimer::Clock::time_point from, FrameTimer::Clock
 }
 
 }  // namespace
+
+void FrameTimer::FrameBegins() {
+    AllocationCounter::FrameBegan();
+    allocationsAtFrameStart = AllocationCounter::OnThisThread();
+    framesInVisitAtFrameStart = framesInVisit;
+}
 
 void FrameTimer::BeginFrame(Engine&) {
     logicStart = Clock::now();
@@ -36,7 +44,24 @@ void FrameTimer::AfterUpdate(Engine&) {
 }
 
 void FrameTimer::EndOfFrame(Engine&) {
-    if (!scenes.empty()) Current().peakMegabytes = std::max(Current().peakMegabytes, PeakMegabytes());
+    if (!scenes.empty()) {
+        // The count is read before this system's own reading of the memory allocates.
+        const std::uint64_t allocated = AllocationCounter::OnThisThread() - allocationsAtFrameStart;
+        // Nothing changed since the last frame's end either: the first lookup after a change
+        // may refill its list, which is the change's cost, not the steady frame's.
+        const bool isSteady = framesInVisitAtFrameStart >= 2 && HierarchyVersion::Current() == hierarchyAtLastFrameEnd;
+        AllocationCounter::FrameEnded(isSteady);
+        SceneFigures& figures = Current();
+        figures.peakMegabytes = std::max(figures.peakMegabytes, PeakMegabytes());
+        figures.allocations += allocated;
+        figures.allocationsWorst = std::max(figures.allocationsWorst, allocated);
+        if (isSteady) {
+            ++figures.steadyFrames;
+            figures.steadyAllocations += allocated;
+            if (allocated > 0) ++figures.steadyFramesAllocating;
+        }
+    }
+    hierarchyAtLastFrameEnd = HierarchyVersion::Current();
     lastFrameEnd = Clock::now();
 }
 

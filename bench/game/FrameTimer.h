@@ -3,6 +3,7 @@
 // animation and sound systems that run after them) and groups the figures by scene.
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ struct SceneFigures {
     double floorDrawMilliseconds = -1.0;
     int spritesInFloor = 0;
     double peakMegabytes = 0.0;
+    // Heap allocations of the whole frame (Step up to the end-of-frame phase) on its own thread.
+    std::uint64_t allocations = 0;
+    std::uint64_t allocationsWorst = 0;
+    // Steady frames: not a visit's first two, and nothing in the trees made, moved, switched
+    // or freed; those of them that allocated, and what they allocated.
+    int steadyFrames = 0;
+    int steadyFramesAllocating = 0;
+    std::uint64_t steadyAllocations = 0;
 };
 
 class FrameTimer : public EngineSystem {
@@ -45,6 +54,8 @@ public:
     // In the order the scenes were first entered.
     const std::vector<SceneFigures>& Scenes() const { return scenes; }
     SceneFigures& Current();
+    // Called just before Engine::Step, so the allocation count covers the whole frame.
+    void FrameBegins();
     // Frames of the current visit so far.
     int FramesInVisit() const { return framesInVisit; }
 
@@ -63,6 +74,9 @@ private:
     Clock::time_point lastFrameEnd = Clock::now();
     int framesInVisit = 0;
     bool hasStartedOnce = false;
+    std::uint64_t allocationsAtFrameStart = 0;
+    std::uint64_t hierarchyAtLastFrameEnd = 0;
+    int framesInVisitAtFrameStart = 0;
 };
 
 }  // namespace pelmora

@@ -3,6 +3,8 @@
 //
 //   bench_game [--out FILE] [--soak LOOPS]
 //   bench_game --alone [--soak LOOPS]   (the autoplay without probes; reports on standard output)
+//   bench_game --alone --first-frame    (only up to the first drawn frame, for instruction counts)
+//   bench_game --floor-start            (a minimal SDL program drawing one frame, the start's floor)
 //
 // The accelerated renderer is timed when a window can be opened (run under xvfb-run for one).
 // The process start, the memory and the soak are measured in a spawned --alone run: the first
@@ -24,10 +26,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/GameScript.h"
+#include "bench/game/AllocationCounter.h"
 #include "bench/game/DrawProbe.h"
 #include "bench/game/ErrorTally.h"
 #include "bench/game/FrameTimer.h"
@@ -83,49 +87,88 @@ public:
     }
 };
 
-// The autoplay in a process of its own, so the probes' draws and the renderer copies they make
-// do not count. Nothing when it fails.
-std::optional<AloneFigures> RunAlone(int soakLoops) {
+// What a spawned copy of this program wrote, and when its first frame line came.
+struct SpawnedRun {
+    std::string report;
+    double firstFrameMilliseconds = -1.0;
+    bool succeeded = false;
+};
+
+SpawnedRun Spawn(std::vector<std::string> options) {
+    SpawnedRun run;
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
+    if (pipe(pipeEnds) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     char self[] = "/proc/self/exe";
-    char alone[] = "--alone";
-    char soak[] = "--soak";
-    std::string loops = std::to_string(soakLoops);
-    char* arguments[] = {self, alone, soak, loops.data(), nullptr};
+    std::vector<char*> arguments{self};
+    for (std::string& option : options) arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     pid_t child = 0;
     const WallClock::time_point spawnedAt = WallClock::now();
-    const bool spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ) == 0;
+    const bool spawned = posix_spawn(&child, self, &actions, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    AloneFigures figures;
-    std::string report;
     char buffer[256];
     for (ssize_t count = 0; spawned && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(count));
-        if (figures.firstFrameMilliseconds < 0.0 && report.find(firstFrameLine) != std::string::npos) {
-            figures.firstFrameMilliseconds = SecondsSince(spawnedAt) * 1000.0;
+        run.report.append(buffer, static_cast<std::size_t>(count));
+        if (run.firstFrameMilliseconds < 0.0 && run.report.find(firstFrameLine) != std::string::npos) {
+            run.firstFrameMilliseconds = SecondsSince(spawnedAt) * 1000.0;
         }
     }
     close(pipeEnds[0]);
     int status = 0;
-    if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    std::istringstream lines(report);
+    run.succeeded = spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The autoplay in a process of its own, so the probes' draws and the renderer copies they make
+// do not count. Nothing when it fails.
+std::optional<AloneFigures> RunAlone(int soakLoops) {
+    const SpawnedRun run = Spawn({"--alone", "--soak", std::to_string(soakLoops)});
+    if (!run.succeeded) return std::nullopt;
+    AloneFigures figures;
+    figures.firstFrameMilliseconds = run.firstFrameMilliseconds;
+    std::istringstream lines(run.report);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(playLabel)) figures.residentAfterPlays.push_back(std::strtod(line.c_str() + playLabel.size(), nullptr));
         if (line.starts_with(alonePeakLabel)) figures.peakMegabytes = std::strtod(line.c_str() + alonePeakLabel.size(), nullptr);
     }
     if (figures.peakMegabytes < 0.0) return std::nullopt;
+    // The floor: the quickest of a few starts of a minimal SDL program drawing one frame the same way.
+    for (int start = 0; start < 5; ++start) {
+        const SpawnedRun floor = Spawn({"--floor-start"});
+        if (!floor.succeeded) continue;
+        if (figures.floorFirstFrameMilliseconds < 0.0 || floor.firstFrameMilliseconds < figures.floorFirstFrameMilliseconds) {
+            figures.floorFirstFrameMilliseconds = floor.firstFrameMilliseconds;
+        }
+    }
     return figures;
 }
 
-int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
+// A minimal SDL program: the software renderer on a headless screen's surface, one frame drawn.
+int FloorStart() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::defaultWidth, Screen::defaultHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr) return 1;
+    SDL_SetRenderDrawColor(renderer, 250, 220, 230, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect box{100, 100, 880, 1720};
+    SDL_SetRenderDrawColor(renderer, 90, 58, 74, 255);
+    SDL_RenderFillRect(renderer, &box);
+    SDL_RenderPresent(renderer);
+    std::cout << firstFrameLine << std::endl;
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_Quit();
+    return 0;
+}
+
+int Run(const std::filesystem::path& output, int soakLoops, bool alone, bool firstFrameOnly) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetStandardErrorEnabled(false);
     ErrorTally errors;
@@ -166,6 +209,10 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
         engine.Step();
         renderer.DrawNow(engine);
         std::cout << firstFrameLine << std::endl;
+        if (firstFrameOnly) {
+            removeFolders();
+            return 0;
+        }
         while (!engine.IsQuitRequested()) engine.Step();
         const bool played = driver.IsFinished() && engine.CaughtFailures() == 0;
         std::cout << alonePeakLabel << FrameTimer::PeakMegabytes() << "\n";
@@ -181,10 +228,19 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
     renderer.DrawNow(engine);
     probe.UseAccelerated(OpenAcceleratedRenderer());
 
+    // PELMORA_ALLOCATION_SITES=N: the N call stacks that allocate most in steady frames, on
+    // standard error (linked with -rdynamic they carry names; addr2line reads them otherwise).
+    const char* sites = std::getenv("PELMORA_ALLOCATION_SITES");
+    AllocationCounter::SetTracing(sites != nullptr);
     const WallClock::time_point playStart = WallClock::now();
     TimingTable table;
-    while (!engine.IsQuitRequested()) engine.Step();
+    while (!engine.IsQuitRequested()) {
+        timer.FrameBegins();
+        engine.Step();
+    }
     const double wallSeconds = SecondsSince(playStart) - probe.SecondsSpent();
+    AllocationCounter::SetTracing(false);
+    if (sites != nullptr) AllocationCounter::PrintSites(std::atoi(sites));
     const std::optional<AloneFigures> aloneRun = RunAlone(soakLoops);
 
     table.SetRun({.gameSeconds = engine.Now(),
@@ -198,7 +254,8 @@ int Run(const std::filesystem::path& output, int soakLoops, bool alone) {
                   .pictureSaved = !driver.Pictures().empty(),
                   .hasAcceleratedRenderer = probe.HasAcceleratedRenderer(),
                   .pictureSave = probe.PictureSave(),
-                  .soakLoops = soakLoops});
+                  .soakLoops = soakLoops,
+                  .imageDecodes = Resources::DecodesInProcess()});
     const std::string markdown = table.Markdown(timer.Scenes(), sceneLines.str());
     if (output.empty()) {
         std::cout << markdown;
@@ -217,18 +274,23 @@ int main(int argc, char** argv) {
     std::filesystem::path output;
     int soakLoops = 0;
     bool alone = false;
+    bool firstFrameOnly = false;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
         if (option == "--alone") {
             alone = true;
+        } else if (option == "--first-frame") {
+            firstFrameOnly = true;
+        } else if (option == "--floor-start") {
+            return pelmora::FloorStart();
         } else if (option == "--out" && index + 1 < argc) {
             output = argv[++index];
         } else if (option == "--soak" && index + 1 < argc) {
             soakLoops = std::atoi(argv[++index]);
         } else {
-            std::cerr << "usage: bench_game [--out FILE] [--soak LOOPS] | --alone\n";
+            std::cerr << "usage: bench_game [--out FILE] [--soak LOOPS] | --alone [--first-frame] | --floor-start\n";
             return 1;
         }
     }
-    return pelmora::Run(output, soakLoops, alone);
+    return pelmora::Run(output, soakLoops, alone, firstFrameOnly);
 }

@@ -43,12 +43,16 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
            "whichever makes the cheaper frame. The process start, the peak memory and the soak come from the same "
            "autoplay in a process of its own, without the draw probes. The loading screen decodes the next scene's images on another thread; "
            "when the simulated clock outruns that, the screen's last frame waits for it: that wait is its own column, "
-           "not logic.\n\n";
+           "not logic. Allocations are every heap allocation the main thread makes from a frame's start to its end-of-frame "
+           "phase (this program counts them in its own malloc; the decoding threads' are left out); a steady frame is one after a visit's first two in "
+           "which nothing in the scene trees was made, moved, switched or freed since the frame before.\n\n";
     out << "| Scene | Visits | Frames | First start (ms) | Later starts, worst (ms) | Prefetch wait, worst (ms) | Logic mean (ms) | "
-           "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "Logic worst (ms) | Software draw (ms) | GL draw (ms) | SDL floor (ms) | Sprites | Draw / floor | Peak memory (MB) | "
+           "Allocations a frame, mean / worst | Steady frames allocating |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     bool logicMet = true;
     bool drawMet = true;
+    bool steadyMet = true;
     for (const SceneFigures& scene : scenes) {
         const double mean = scene.frames > 0 ? scene.logicTotalMilliseconds / scene.frames : 0.0;
         const double ratio = scene.floorDrawMilliseconds > 0.0 && scene.softwareDrawMilliseconds >= 0.0
@@ -61,8 +65,15 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
             << Number(scene.prefetchWaitWorstMilliseconds, "%.1f") << " | " << Number(mean, "%.3f") << " | "
             << Number(scene.logicWorstMilliseconds, "%.3f") << " | " << Number(scene.softwareDrawMilliseconds) << " | "
             << Number(scene.glDrawMilliseconds) << " | " << Number(scene.floorDrawMilliseconds) << " | "
-            << scene.spritesInFloor << " | " << Number(ratio) << "x | " << Number(scene.peakMegabytes, "%.1f") << " |\n";
+            << scene.spritesInFloor << " | " << Number(ratio) << "x | " << Number(scene.peakMegabytes, "%.1f") << " | "
+            << Number(scene.frames > 0 ? static_cast<double>(scene.allocations) / scene.frames : 0.0, "%.1f") << " / "
+            << scene.allocationsWorst << " | " << scene.steadyFramesAllocating << " of " << scene.steadyFrames
+            << " (" << scene.steadyAllocations << " allocations) |\n";
+        steadyMet = steadyMet && scene.steadyFramesAllocating == 0;
     }
+    const double startRatio = run.alone.floorFirstFrameMilliseconds > 0.0 && run.alone.firstFrameMilliseconds >= 0.0
+                                  ? run.alone.firstFrameMilliseconds / run.alone.floorFirstFrameMilliseconds
+                                  : -1.0;
     const double speed = run.wallSeconds > 0.0 ? run.gameSeconds / run.wallSeconds : 0.0;
     const double saveRatio = run.pictureSave.rawWriteMilliseconds > 0.0
                                  ? run.pictureSave.captureToFileMilliseconds / run.pictureSave.rawWriteMilliseconds
@@ -72,7 +83,9 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| Game time | " << Number(run.gameSeconds) << " s, " << run.frames << " frames |\n"
         << "| Wall time, the probes' draws left out | " << Number(run.wallSeconds) << " s (" << Number(speed, "%.1f")
         << "x real time) |\n"
-        << "| Process spawned to first drawn frame | " << Number(run.alone.firstFrameMilliseconds, "%.1f") << " ms |\n"
+        << "| Process spawned to first drawn frame | " << Number(run.alone.firstFrameMilliseconds, "%.1f")
+        << " ms (a minimal SDL program drawing one frame: " << Number(run.alone.floorFirstFrameMilliseconds, "%.1f") << " ms, "
+        << Number(startRatio) << "x) |\n"
         << "| Peak memory of the autoplay alone (a process of its own, no probe draws" << plays << ") | "
         << Number(run.alone.peakMegabytes, "%.1f") << " MB |\n"
         << "| Peak memory of this run, the probes' draws and their renderer copies included | "
@@ -84,7 +97,8 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << (run.hasAcceleratedRenderer ? "timed on a window (its driver's memory counts in the peaks)" : "not started (no display)")
         << " |\n"
         << "| Picture saved by the autoplay | " << (run.pictureSaved ? "yes" : "**no**") << " |\n"
-        << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n";
+        << "| Failures caught at the error boundary | " << run.caughtFailures << " |\n"
+        << "| Image files decoded, every thread (the probes decode none) | " << run.imageDecodes << " |\n";
     const std::vector<double>& resident = run.alone.residentAfterPlays;
     double worstDrift = 0.0;
     for (const double after : resident) worstDrift = std::max(worstDrift, std::abs(after - resident.front()) / resident.front() * 100.0);
@@ -105,12 +119,16 @@ std::string TimingTable::Markdown(const std::vector<SceneFigures>& scenes, const
         << "| The first scene start under 25 ms | " << Verdict(firstStart >= 0.0 && firstStart < 25.0) << " |\n"
         << "| Every later scene start under 15 ms | " << Verdict(run.laterStartWorstMilliseconds < 15.0) << " |\n"
         << "| Process start to first drawn frame under 100 ms headless | " << Verdict(firstFrameMet) << " |\n"
+        << "| Process start to first drawn frame within 1.5x of a minimal SDL program's | "
+        << Verdict(startRatio >= 0.0 && startRatio <= 1.5) << " |\n"
         << "| Peak memory of the headless autoplay under 150 MB" << plays << " | "
         << Verdict(run.alone.peakMegabytes >= 0.0 && run.alone.peakMegabytes < 150.0) << " |\n";
     if (resident.size() > 1) {
         out << "| Resident memory after each play within 10 % of the first play's | " << Verdict(worstDrift <= 10.0) << " |\n";
     }
     out
+        << "| No heap allocation in a steady frame (one that makes, moves, switches or frees nothing), every scene | "
+        << Verdict(steadyMet) << " |\n"
         << "| Headless autoplay faster than 10x real time | " << Verdict(speed > 10.0) << " |\n"
         << "| Picture save within 8x of the raw write | " << Verdict(saveRatio >= 0.0 && saveRatio <= 8.0) << " |\n";
     out << "\n## The autoplay's lines\n\n```\n" << autoplayLines << "```\n";

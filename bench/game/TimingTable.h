@@ -17,6 +17,8 @@ class AutoplayDriver;
 struct AloneFigures {
     // From spawning the process to its first drawn frame.
     double firstFrameMilliseconds = -1.0;
+    // The same for a minimal SDL program drawing one frame on the same software renderer.
+    double floorFirstFrameMilliseconds = -1.0;
     double peakMegabytes = -1.0;
     // One a play: the whole game, then each loop of the salon line.
     std::vector<double> residentAfterPlays;
@@ -35,6 +37,8 @@ struct RunFigures {
     bool hasAcceleratedRenderer = false;
     PictureSaveFigures pictureSave;
     int soakLoops = 0;
+    // Image files decoded by every thread, and how many different files those were.
+    std::uint64_t imageDecodes = 0;
 };
 
 class TimingTable {

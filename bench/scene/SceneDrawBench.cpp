@@ -93,11 +93,12 @@ void StraightSdlFrame(benchmark::State& state) {
     SceneFixture fixture(static_cast<int>(state.range(0)));
     RenderDevice& device = *fixture.renderer->Device();
     SDL_Renderer* native = device.NativeRenderer();
-    SDL_Texture* gpu = device.Textures().Prepare(fixture.texture);
+    const TexturePlacement placed = *device.Textures().Prepare(fixture.texture);
+    const SDL_Rect source{placed.x, placed.y, fixture.texture->Width(), fixture.texture->Height()};
     const std::vector<SDL_FRect> places = Spread(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         device.BeginFrame({0, 0, 0, 1});
-        for (const SDL_FRect& place : places) SDL_RenderCopyF(native, gpu, nullptr, &place);
+        for (const SDL_FRect& place : places) SDL_RenderCopyF(native, placed.page, &source, &place);
         device.Present();
     }
 }

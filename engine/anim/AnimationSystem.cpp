@@ -10,8 +10,11 @@ namespace {
 // The lists are made before the pass: an event may deactivate or destroy what comes later, and
 // removal waits for the end of the frame, so checking each entry before its turn is enough.
 template <class T>
-void AdvanceAll(Engine& engine, float seconds) {
-    for (T* component : engine.FindComponentsOfType<T>()) {
+void AdvanceAll(Engine& engine, float seconds, std::vector<Component*>& pass) {
+    const ComponentList<T> found = engine.ComponentsOfType<T>();
+    pass.assign(found.begin(), found.end());
+    for (Component* entry : pass) {
+        T* component = static_cast<T*>(entry);
         if (!component->IsActiveAndEnabled() || component->GetSceneObject().IsDestroyed()) continue;
         engine.RunGuarded(*component, "animation", [component, seconds] { component->Advance(seconds); });
     }
@@ -21,8 +24,8 @@ void AdvanceAll(Engine& engine, float seconds) {
 
 void AnimationSystem::AfterUpdate(Engine& engine) {
     const float seconds = engine.DeltaTime();
-    AdvanceAll<Animator>(engine, seconds);
-    AdvanceAll<ParticleSystem>(engine, seconds);
+    AdvanceAll<Animator>(engine, seconds, pass);
+    AdvanceAll<ParticleSystem>(engine, seconds, pass);
 }
 
 }  // namespace pelmora

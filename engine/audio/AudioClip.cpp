@@ -68,6 +68,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     // depends on the file still being there.
     FileRead read = FileReader::ReadAll(path, MaximumFileBytes);
     if (read.bytes && read.bytes->empty()) read = {.bytes = std::nullopt, .failure = "the file is empty"};
+    // A damaged stream still plays up to the damage, which beats silence; it is said once, here.
+    if (read.bytes) {
+        if (const std::optional<std::string> damage = SoundFileDamage(*read.bytes)) {
+            Log::Warning("sound " + path + " is damaged (" + *damage + "); it may play short or with a click");
+        }
+    }
     if (!read.bytes) {
         Log::Error("cannot load sound " + path + ": " + read.failure);
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundLength.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace pelmora {
@@ -56,7 +57,69 @@ std::optional<double> WaveSeconds(std::string_view file) {
     return std::nullopt;
 }
 
+// The Ogg checksum: CRC-32 with the polynomial 0x04c11db7, most significant bit first, from 0.
+std::uint32_t OggChecksum(std::string_view bytes, std::size_t checksumAt) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t index = 0; index < 256; ++index) {
+            std::uint32_t value = index << 24;
+            for (int bit = 0; bit < 8; ++bit) value = (value & 0x80000000u) ? (value << 1) ^ 0x04c11db7u : value << 1;
+            entries[index] = value;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        // The page's own checksum field counts as zeros.
+        const auto byte = at >= checksumAt && at < checksumAt + 4 ? 0u : static_cast<unsigned char>(bytes[at]);
+        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xff];
+    }
+    return crc;
+}
+
+std::optional<std::string> OggDamage(std::string_view file) {
+    constexpr unsigned char endOfStream = 0x04;
+    std::size_t at = 0;
+    bool hasEnded = false;
+    while (at < file.size()) {
+        const std::string where = " at byte " + std::to_string(at);
+        if (!HasTag(file, at, "OggS") || at + oggPageHeaderBytes > file.size()) return "no Ogg page" + where;
+        const std::size_t segments = static_cast<unsigned char>(file[at + 26]);
+        if (at + oggPageHeaderBytes + segments > file.size()) return "cut short inside the page" + where;
+        std::size_t body = 0;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            body += static_cast<unsigned char>(file[at + oggPageHeaderBytes + segment]);
+        }
+        const std::size_t pageBytes = oggPageHeaderBytes + segments + body;
+        if (pageBytes > file.size() - at) return "cut short inside the page" + where;
+        const std::string_view page = file.substr(at, pageBytes);
+        if (OggChecksum(page, 22) != LittleEndian(page, 22, 4)) return "the page" + where + " fails its checksum";
+        hasEnded = (static_cast<unsigned char>(file[at + 5]) & endOfStream) != 0;
+        at += pageBytes;
+    }
+    if (!hasEnded) return "cut short: its last page does not end the stream";
+    return std::nullopt;
+}
+
+std::optional<std::string> WaveDamage(std::string_view file) {
+    for (std::size_t chunk = 12; chunk + 8 <= file.size();) {
+        const std::uint64_t size = LittleEndian(file, chunk + 4, 4);
+        if (HasTag(file, chunk, "data") && size > file.size() - chunk - 8) {
+            return "cut short: its samples end " + std::to_string(size - (file.size() - chunk - 8)) +
+                   " bytes before their chunk says";
+        }
+        chunk += 8 + size + (size % 2);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> SoundFileDamage(std::string_view file) {
+    if (HasTag(file, 0, "OggS")) return OggDamage(file);
+    if (HasTag(file, 0, "RIFF") && HasTag(file, 8, "WAVE")) return WaveDamage(file);
+    return std::nullopt;
+}
 
 std::optional<double> SoundLengthSeconds(std::string_view file) {
     if (const std::optional<double> seconds = OggVorbisSeconds(file)) return seconds;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -138,14 +139,25 @@ void Engine::StepFrames(int frames) {
 
 void Engine::UpdatePass() {
     // The list is fixed before the pass: objects added during it run next frame, and those
-    // destroyed or deactivated during it are skipped when their turn comes.
-    frameComponents.clear();
-    activeScene->CollectActiveComponents(frameComponents);
-    persistentScene->CollectActiveComponents(frameComponents);
+    // destroyed or deactivated during it are skipped when their turn comes. A frame after one
+    // that changed no tree reuses the list.
+    if (!hasFrameComponents || frameComponentsVersion != HierarchyVersion::Current()) {
+        frameComponents.clear();
+        activeScene->CollectActiveComponents(frameComponents);
+        persistentScene->CollectActiveComponents(frameComponents);
+        frameComponentsVersion = HierarchyVersion::Current();
+        hasFrameComponents = true;
+    }
+    // While no tree has changed since the list was made, every object on it is still active in
+    // its hierarchy: only the component's own switch needs asking, not every parent.
+    const auto isLive = [this](const Component& component) {
+        if (HierarchyVersion::Current() == frameComponentsVersion) return component.IsEnabled();
+        return component.IsActiveAndEnabled();
+    };
     for (Component* component : frameComponents) {
-        if (component->owner->IsDestroyed() || !component->hasAwoken || !component->IsActiveAndEnabled()) continue;
+        if (component->owner->IsDestroyed() || !component->hasAwoken || !isLive(*component)) continue;
         StartIfReady(*component);
-        if (!component->IsActiveAndEnabled() || component->owner->IsDestroyed()) continue;
+        if (!isLive(*component) || component->owner->IsDestroyed()) continue;
         RunGuarded(*component, "Update", [component] { component->Update(); });
     }
 }

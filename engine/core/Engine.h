@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ListView.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
@@ -72,12 +73,16 @@ public:
     T* FindComponentOfType() const;
     template <class T>
     std::vector<T*> FindComponentsOfType() const;
+    // The same answer as a view of the cached lookup, for walks every frame that must not copy it.
+    template <class T>
+    ComponentList<T> ComponentsOfType() const;
 
     // Runs one frame.
     void Step();
     void StepFrames(int frames);
     bool IsInFrame() const { return isInFrame; }
     double Now() const { return now; }
+    bool IsClockSimulated() const { return clock->IsSimulated(); }
     float DeltaTime() const { return deltaTime; }
     int FrameCount() const { return frameCount; }
 
@@ -160,6 +165,7 @@ private:
         std::vector<Component*> found;
     };
     mutable std::unordered_map<std::type_index, TypeLookup> typeLookups;
+    mutable std::vector<Component*> lookupScratch;
     std::unique_ptr<Scene> activeScene;
 
     std::string pendingSceneLoad;
@@ -168,6 +174,8 @@ private:
     int awakeBatchDepth = 0;
     std::vector<Component*> pendingAwake;
     std::vector<Component*> frameComponents;
+    std::uint64_t frameComponentsVersion = 0;
+    bool hasFrameComponents = false;
     bool hasPendingDestroys = false;
 
     std::filesystem::path dataFolder;
@@ -184,26 +192,34 @@ private:
 
 template <class T>
 T* Engine::FindComponentOfType() const {
-    const std::vector<T*> found = FindComponentsOfType<T>();
-    return found.empty() ? nullptr : found.front();
+    return ComponentsOfType<T>().front();
 }
 
 template <class T>
-std::vector<T*> Engine::FindComponentsOfType() const {
-    static_assert(std::is_base_of_v<Component, T>, "FindComponentsOfType takes Component types");
+ComponentList<T> Engine::ComponentsOfType() const {
+    static_assert(std::is_base_of_v<Component, T>, "ComponentsOfType takes Component types");
     TypeLookup& lookup = typeLookups[std::type_index(typeid(T))];
     if (!lookup.isFilled || lookup.version != HierarchyVersion::Current()) {
+        // Refilled through lists kept between lookups, so a change of the tree costs no allocation
+        // once they have grown to the scene's size.
         lookup.found.clear();
         for (const Scene* scene : {activeScene.get(), persistentScene.get()}) {
-            for (T* component : scene->FindComponentsOfType<T>()) lookup.found.push_back(component);
+            lookupScratch.clear();
+            scene->CollectActiveComponents(lookupScratch);
+            for (Component* component : lookupScratch) {
+                if (dynamic_cast<T*>(component)) lookup.found.push_back(component);
+            }
         }
         lookup.version = HierarchyVersion::Current();
         lookup.isFilled = true;
     }
-    std::vector<T*> found;
-    found.reserve(lookup.found.size());
-    for (Component* component : lookup.found) found.push_back(static_cast<T*>(component));
-    return found;
+    return ComponentList<T>(lookup.found);
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponentsOfType() const {
+    const ComponentList<T> found = ComponentsOfType<T>();
+    return {found.begin(), found.end()};
 }
 
 template <class T, class... Arguments>

@@ -41,7 +41,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::NotifyActivation() {
-    // Copy both lists first: an OnEnable may add components or children.
+    // An OnEnable may add components or children; the views leave those to their own Awake.
     for (Component* component : Components()) component->RefreshEnableState();
     for (SceneObject* child : Children()) {
         if (child->isActiveSelf) child->NotifyActivation();
@@ -111,13 +111,6 @@ SceneObject* SceneObject::GetChild(int index) const {
     return children[static_cast<std::size_t>(index)].get();
 }
 
-std::vector<SceneObject*> SceneObject::Children() const {
-    std::vector<SceneObject*> list;
-    list.reserve(children.size());
-    for (const auto& child : children) list.push_back(child.get());
-    return list;
-}
-
 int SceneObject::SiblingIndex() const {
     const auto& siblings = SiblingList();
     for (std::size_t index = 0; index < siblings.size(); ++index) {
@@ -164,13 +157,6 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + name : name;
-}
-
-std::vector<Component*> SceneObject::Components() const {
-    std::vector<Component*> list;
-    list.reserve(components.size());
-    for (const auto& component : components) list.push_back(component.get());
-    return list;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListView.h"
 #include "engine/core/Transform.h"
 
 namespace pelmora {
@@ -54,7 +55,8 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     // nullptr when index is outside [0, ChildCount()).
     SceneObject* GetChild(int index) const;
-    std::vector<SceneObject*> Children() const;
+    // A view, not a copy (OwnedList): children added during a walk are left to the next one.
+    OwnedList<SceneObject> Children() const { return OwnedList<SceneObject>(children); }
     // Position among its siblings (or among the scene's roots).
     int SiblingIndex() const;
     // Clamped into range, as the siblings are ordered.
@@ -94,7 +96,7 @@ public:
     // This object's, else the nearest parent's.
     template <class T>
     T* GetComponentInParent() const;
-    std::vector<Component*> Components() const;
+    OwnedList<Component> Components() const { return OwnedList<Component>(components); }
 
 private:
     friend class Scene;

@@ -11,16 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <libdeflate.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DurableFile.h"
-#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
+#include "engine/resources/FileReader.h"
 
 namespace pelmora {
 namespace {
@@ -34,7 +32,6 @@ constexpr std::size_t ChecksumDigits = 8;
 // Earlier builds' temporaries: this one never writes such a name.
 std::string EarlierTemporaryPrefix() { return std::string(SettingsStore::FileName) + ".tmp."; }
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 std::uint32_t Checksum(std::string_view bytes) {
     return libdeflate_crc32(0, bytes.data(), bytes.size());
@@ -60,30 +57,12 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& folder
     return std::nullopt;
 }
 
-// nullopt when the file does not exist; otherwise its bytes, or an error text.
+// nullopt when the file does not exist; otherwise its values, or an error text.
 std::optional<SettingsStore::ParsedFile> ReadFile(const std::filesystem::path& file) {
-    FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (descriptor.Get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        return SettingsStore::ParsedFile{.values = {}, .error = "cannot open: " + ErrorText(errno)};
-    }
-    std::string bytes;
-    char buffer[4096];
-    while (true) {
-        const ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return SettingsStore::ParsedFile{.values = {}, .error = "cannot read: " + ErrorText(errno)};
-        }
-        if (count == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-        if (bytes.size() > SettingsStore::MaximumFileBytes) {
-            return SettingsStore::ParsedFile{.values = {}, .error = "larger than " +
-                                                                     std::to_string(SettingsStore::MaximumFileBytes) +
-                                                                     " bytes"};
-        }
-    }
-    return SettingsStore::ParseFile(bytes);
+    const FileRead read = FileReader::ReadAll(file, SettingsStore::MaximumFileBytes);
+    if (read.isMissing) return std::nullopt;
+    if (!read.bytes) return SettingsStore::ParsedFile{.values = {}, .error = "cannot read: " + read.failure};
+    return SettingsStore::ParseFile(*read.bytes);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
     // Computed from the frame count, so no rounding error builds up over a long run.
     double Now() const override { return static_cast<double>(frames) / framesPerSecond; }
     int FramesPerSecond() const { return framesPerSecond; }
+    bool IsSimulated() const override { return true; }
 
 private:
     int framesPerSecond;

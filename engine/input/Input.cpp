@@ -134,10 +134,13 @@ void Input::BeginFrame() {
     state.pointerWentUp = false;
     state.keysDown.clear();
     state.keysUp.clear();
-    while (!state.queue.empty() && !MustWaitForNextFrame(state.queue.front())) {
-        Apply(state.queue.front());
-        state.queue.pop_front();
+    while (state.queueHead < state.queue.size() && !MustWaitForNextFrame(state.queue[state.queueHead])) {
+        // A copy: applying may queue more, which can move the storage.
+        const QueuedEvent event = state.queue[state.queueHead++];
+        Apply(event);
     }
+    state.queue.erase(state.queue.begin(), state.queue.begin() + static_cast<std::ptrdiff_t>(state.queueHead));
+    state.queueHead = 0;
 }
 
 void Input::Reset() { state = State{}; }

@@ -11,9 +11,9 @@
 // release never land in the same frame (the release waits for the next one), so every press is
 // seen by the code that polls for it.
 
-#include <deque>
 #include <set>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/Vector.h"
@@ -87,7 +87,10 @@ private:
         std::set<std::string> keysHeld;
         std::set<std::string> keysDown;
         std::set<std::string> keysUp;
-        std::deque<QueuedEvent> queue;
+        // Applied from queueHead on, the applied ones dropped after each frame's pass: a steady
+        // stream of events reuses the same storage instead of allocating as a deque's blocks do.
+        std::vector<QueuedEvent> queue;
+        std::size_t queueHead = 0;
         // The SDL finger that drives the pointer; -1 when no finger does.
         long long pointerFinger = -1;
     };

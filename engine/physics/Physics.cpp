@@ -46,14 +46,16 @@ bool IsNearer(const RaycastHit& candidate, const RaycastHit& other) { return can
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(const Engine& engine, Vector3 origin, Vector3 direction) {
-    const std::vector<RaycastHit> hits = CollectHits(engine, origin, direction);
-    if (hits.empty()) return std::nullopt;
-    // Among equal depths the last in hierarchy order is on top: only a nearer one replaces it.
-    const RaycastHit* best = &hits.back();
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
-        if (IsNearer(*hit, *best)) best = &*hit;
+    // Walked without a list of hits: this runs every frame a finger paints or a tool is held.
+    if (direction.z == 0.0f || !std::isfinite(direction.z)) return std::nullopt;
+    std::optional<RaycastHit> best;
+    for (Collider* collider : engine.ComponentsOfType<Collider>()) {
+        if (!collider->IsEnabled()) continue;
+        const std::optional<RaycastHit> hit = HitOf(*collider, origin, direction);
+        // Among equal depths the last in hierarchy order is on top.
+        if (hit && (!best || !IsNearer(*best, *hit))) best = hit;
     }
-    return *best;
+    return best;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Engine& engine, Vector3 origin, Vector3 direction) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -52,8 +54,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height,
+    const int x = settings.position ? settings.position->x : SDL_WINDOWPOS_CENTERED;
+    const int y = settings.position ? settings.position->y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
@@ -72,22 +75,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowSettings&
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Texture* sceneTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                 settings.sceneWidth, settings.sceneHeight);
-    if (sceneTarget == nullptr) {
-        Log::Error(std::string("cannot create the scene's drawing target: ") + SDL_GetError());
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    // The scene is opaque; scaled into a window of another size it is smoothed, not pixelated.
-    SDL_SetTextureBlendMode(sceneTarget, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(sceneTarget, SDL_ScaleModeLinear);
     auto device = std::unique_ptr<RenderDevice>(new RenderDevice(window, nullptr, renderer));
-    device->sceneTarget = sceneTarget;
     device->sceneSize = {settings.sceneWidth, settings.sceneHeight};
-    device->SelectSceneTarget();
     return device;
 }
 
@@ -106,6 +95,17 @@ std::optional<std::string> RenderDevice::DisplayProblem() {
     const bool isInvisible = driver == "offscreen" || driver == "dummy";
     if (isInvisible && (requested == nullptr || driver != requested)) {
         problem = "no display: SDL found only its invisible \"" + driver + "\" driver";
+#if defined(__linux__) && !defined(__ANDROID__)
+        // SDL fell back past the display the player named: say which one did not answer.
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        std::string named;
+        if (x11 != nullptr && *x11 != '\0') named = std::string("display ") + x11;
+        if (wayland != nullptr && *wayland != '\0') {
+            named += (named.empty() ? "" : " or ") + std::string("Wayland display ") + wayland;
+        }
+        if (!named.empty()) problem = "cannot open " + named;
+#endif
     } else if (SDL_GetNumVideoDisplays() < 1) {
         problem = "no display: " + std::string(SDL_GetError());
     }
@@ -136,12 +136,20 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
 
 RenderDevice::RenderDevice(SDL_Window* ownWindow, SDL_Surface* ownSurface, SDL_Renderer* ownRenderer)
     : window(ownWindow), surface(ownSurface), renderer(ownRenderer),
-      textures(std::make_unique<TextureCache>(ownRenderer)) {}
+      textures(std::make_unique<TextureCache>(ownRenderer)) {
+    if (surface != nullptr) sceneSize = {surface->w, surface->h};
+    // An upload into the page of the run being gathered waits for the run's quads: they were
+    // drawn before it.
+    textures->SetBeforeUpload([this](const void* page) {
+        if (page == runKey) Flush();
+    });
+    textures->SetAfterGrowth([this] { RestoreTarget(); });
+}
 
 RenderDevice::~RenderDevice() {
     textures.reset();
     backdrop.picture.reset();
-    if (sceneTarget != nullptr) SDL_DestroyTexture(sceneTarget);
+    if (pictureTarget != nullptr) SDL_DestroyTexture(pictureTarget);
     SDL_DestroyRenderer(renderer);
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (window != nullptr) {
@@ -150,9 +158,9 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-int RenderDevice::OutputWidth() const { return sceneTarget != nullptr ? sceneSize.width : surface->w; }
+int RenderDevice::OutputWidth() const { return sceneSize.width; }
 
-int RenderDevice::OutputHeight() const { return sceneTarget != nullptr ? sceneSize.height : surface->h; }
+int RenderDevice::OutputHeight() const { return sceneSize.height; }
 
 PixelSize RenderDevice::DisplaySize() const {
     if (window == nullptr) return {surface->w, surface->h};
@@ -161,28 +169,106 @@ PixelSize RenderDevice::DisplaySize() const {
     return size;
 }
 
-void RenderDevice::SelectSceneTarget() {
-    if (sceneTarget != nullptr && SDL_GetRenderTarget(renderer) != sceneTarget) SDL_SetRenderTarget(renderer, sceneTarget);
-}
-
 void RenderDevice::BeginFrame(const Color& clearColor) {
+    Flush();
     // Frames drawn off the loop (DrawNow, captures) have no Present; without this the copies of
     // every texture that died since the last one would wait beside this frame's uploads.
     textures->EvictExpired();
-    SelectSceneTarget();
+    frame = {};
+    framePages.clear();
+    uploadedBeforeFrame = textures->BytesUploaded();
+    textures->UploadQueued();
     clips.clear();
+    SelectTarget();
     ApplyClip();
     pendingClear = clearColor;
 }
 
-void RenderDevice::EndFrame() { ClearIfPending(); }
+void RenderDevice::EndFrame() {
+    ClearIfPending();
+    Flush();
+    frame.bytesUploaded = textures->BytesUploaded() - uploadedBeforeFrame;
+    if (!isDrawingPicture) lastFrame = frame;
+}
+
+void RenderDevice::SelectTarget() {
+    if (window == nullptr) return;
+    SDL_SetRenderTarget(renderer, isDrawingPicture ? pictureTarget : nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (isDrawingPicture) return;
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    DrawBackdrop(output, Letterbox::Fit(sceneSize, output).Area());
+    ApplyLetterbox(output);
+}
+
+void RenderDevice::ApplyLetterbox(PixelSize output) {
+    const Rect shown = Letterbox::Fit(sceneSize, output).Area();
+    // The scene lands on whole pixels; the scale makes up the rounding, so it fills them exactly.
+    const int left = static_cast<int>(std::lround(shown.x));
+    const int right = static_cast<int>(std::lround(shown.x + shown.width));
+    const int bottom = static_cast<int>(std::lround(shown.y));
+    const int top = static_cast<int>(std::lround(shown.y + shown.height));
+    const SDL_Rect viewport{left, output.height - top, std::max(right - left, 1), std::max(top - bottom, 1)};
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetScale(renderer, static_cast<float>(viewport.w) / static_cast<float>(sceneSize.width),
+                       static_cast<float>(viewport.h) / static_cast<float>(sceneSize.height));
+}
+
+void RenderDevice::RestoreTarget() {
+    SDL_SetRenderTarget(renderer, isDrawingPicture ? pictureTarget : nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (window != nullptr && !isDrawingPicture) {
+        PixelSize output;
+        SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+        ApplyLetterbox(output);
+    }
+    ApplyClip();
+}
+
+bool RenderDevice::BeginPicture() {
+    if (window == nullptr) return true;
+    if (pictureTarget == nullptr) {
+        pictureTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sceneSize.width,
+                                          sceneSize.height);
+        if (pictureTarget == nullptr) {
+            Log::Error(std::string("cannot create the scene's picture target: ") + SDL_GetError());
+            return false;
+        }
+    }
+    Flush();
+    isDrawingPicture = true;
+    return true;
+}
+
+void RenderDevice::EndPicture() {
+    if (window == nullptr || !isDrawingPicture) return;
+    Flush();
+    isDrawingPicture = false;
+    // Back to the screen without drawing over it: what it shows stays until Present.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    ApplyLetterbox(output);
+}
 
 void RenderDevice::ClearIfPending() {
     if (!pendingClear) return;
-    const SDL_Color color = ToSdlColor(*pendingClear);
+    const Color clear = *pendingClear;
     pendingClear.reset();
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer);
+    if (window == nullptr || isDrawingPicture) {
+        const SDL_Color color = ToSdlColor(clear);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // A clear reaches past the viewport, over the backdrop: the scene's area is filled instead.
+    FillRect({0.0f, 0.0f, static_cast<float>(sceneSize.width), static_cast<float>(sceneSize.height)},
+             {clear.r, clear.g, clear.b, 1.0f});
 }
 
 void RenderDevice::DrawSprite(const Sprite& sprite, const SpritePlacement& placement) {
@@ -207,11 +293,9 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const SpritePlacement& place
 void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) {
     const float fill = std::clamp(quad.fillAmount, 0.0f, 1.0f);
     if (!sprite.texture || sprite.rect.IsEmpty() || fill <= 0.0f || IsClippedAway() || ToSdlColor(quad.tint).a == 0) return;
-    SDL_Texture* gpuTexture = textures->Prepare(sprite.texture);
-    if (gpuTexture == nullptr) return;
+    const TexturePlacement* placed = textures->Prepare(sprite.texture, runKey);
+    if (placed == nullptr) return;
     ClearIfPending();
-    SDL_SetTextureColorMod(gpuTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpuTexture, 255);
 
     // Named references rather than a structured binding: lambdas may not capture bindings in C++20.
     const ScreenPoint& bottomLeft = quad.corners[0];
@@ -224,22 +308,30 @@ void RenderDevice::DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad) 
         const float y = quad.flipY ? 1.0f - up : up;
         return Lerp(Lerp(bottomLeft, bottomRight, x), Lerp(topLeft, topRight, x), y);
     };
-    const float textureWidth = static_cast<float>(sprite.texture->Width());
+    const float pageWidth = static_cast<float>(placed->pageWidth);
+    const float pageHeight = static_cast<float>(placed->pageHeight);
     const float textureHeight = static_cast<float>(sprite.texture->Height());
     const SDL_Color color = ToSdlColor(quad.tint);
     const auto vertex = [&](float across, float up) {
         const ScreenPoint position = place(across, up);
-        // GPU copies run top-down, so texture v falls as the sprite goes up.
+        // Pages run top-down, so texture v falls as the sprite goes up.
         const float storedY = static_cast<float>(sprite.rect.y) + up * static_cast<float>(sprite.rect.height);
         return SDL_Vertex{{position.x, position.y},
                           color,
-                          {(static_cast<float>(sprite.rect.x) + across * static_cast<float>(sprite.rect.width)) /
-                               textureWidth,
-                           (textureHeight - storedY) / textureHeight}};
+                          {(static_cast<float>(placed->x + sprite.rect.x) + across * static_cast<float>(sprite.rect.width)) /
+                               pageWidth,
+                           (static_cast<float>(placed->y) + textureHeight - storedY) / pageHeight}};
     };
     const SDL_Vertex vertices[4] = {vertex(0, 0), vertex(fill, 0), vertex(fill, 1), vertex(0, 1)};
+    if (IsBatching()) {
+        AddQuad(*placed, vertices);
+        return;
+    }
+    Join(*placed);
+    SDL_SetTextureColorMod(placed->page, 255, 255, 255);
+    SDL_SetTextureAlphaMod(placed->page, 255);
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, gpuTexture, vertices, 4, indices, 6);
+    SDL_RenderGeometry(renderer, placed->page, vertices, 4, indices, 6);
 }
 
 void RenderDevice::DrawNineSlice(const Sprite& sprite, const ScreenRect& destination, const Color& tint) {
@@ -304,6 +396,27 @@ void RenderDevice::FillRect(const ScreenRect& rectangle, const Color& color) {
         return;
     }
     ClearIfPending();
+    // A fill joins the run of sprites around it through its page's white pixel; with no run,
+    // the first page's will do.
+    const TexturePlacement* white = textures->WhitePixel(runKey);
+    if (white == nullptr) white = textures->FirstWhitePixel();
+    if (white != nullptr && IsBatching()) {
+        const float u = (static_cast<float>(white->x) + 0.5f) / static_cast<float>(white->pageWidth);
+        const float v = (static_cast<float>(white->y) + 0.5f) / static_cast<float>(white->pageHeight);
+        const float right = rectangle.x + rectangle.width;
+        const float bottom = rectangle.y + rectangle.height;
+        const SDL_Vertex vertices[4] = {{{rectangle.x, bottom}, bytes, {u, v}},
+                                        {{right, bottom}, bytes, {u, v}},
+                                        {{right, rectangle.y}, bytes, {u, v}},
+                                        {{rectangle.x, rectangle.y}, bytes, {u, v}}};
+        AddQuad(*white, vertices);
+        return;
+    }
+    if (white != nullptr) {
+        Join(*white);
+    } else {
+        JoinNone();
+    }
     // Opaque pixels come out the same unblended, written straight instead of mixed one by one.
     SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
@@ -339,6 +452,8 @@ bool RenderDevice::IsClippedAway() const {
 }
 
 void RenderDevice::ApplyClip() {
+    // The quads gathered so far were drawn under the clip before.
+    Flush();
     if (clips.empty() || IsClippedAway()) {
         // Nothing is drawn under an empty clip, so the renderer needs no rectangle for it.
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -348,18 +463,81 @@ void RenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(renderer, &area);
 }
 
+void RenderDevice::Join(const TexturePlacement& placed) {
+    if (placed.run == runKey) return;
+    Flush();
+    runKey = placed.run;
+    runPage = placed.page;
+    ++frame.draws;
+    if (std::find(framePages.begin(), framePages.end(), runKey) == framePages.end()) {
+        framePages.push_back(runKey);
+        ++frame.pages;
+    }
+}
+
+void RenderDevice::JoinNone() {
+    Flush();
+    ++frame.draws;
+}
+
+void RenderDevice::Flush() {
+    if (!runVertices.empty()) {
+        SDL_RenderGeometry(renderer, runPage, runVertices.data(), static_cast<int>(runVertices.size()), runIndices.data(),
+                           static_cast<int>(runIndices.size()));
+        runVertices.clear();
+        runIndices.clear();
+    }
+    runPage = nullptr;
+    runKey = nullptr;
+}
+
+void RenderDevice::AddQuad(const TexturePlacement& page, const SDL_Vertex (&vertices)[4]) {
+    Join(page);
+    const int first = static_cast<int>(runVertices.size());
+    runVertices.insert(runVertices.end(), std::begin(vertices), std::end(vertices));
+    for (const int corner : {0, 1, 2, 0, 2, 3}) runIndices.push_back(first + corner);
+}
+
 void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect& source,
                         const ScreenRect& destination, const Color& tint, float rotationDegrees,
                         ScreenPoint rotationCenter, bool flipX, bool flipY) {
     const SDL_Color color = ToSdlColor(tint);
     // Fully transparent (a faded-out group, hidden text) blends to nothing: skip the blit.
     if (IsClippedAway() || color.a == 0) return;
-    SDL_Texture* gpuTexture = textures->Prepare(texture);
-    if (gpuTexture == nullptr) return;
+    const TexturePlacement* placed = textures->Prepare(texture, runKey);
+    if (placed == nullptr) return;
     ClearIfPending();
-    SDL_SetTextureColorMod(gpuTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(gpuTexture, color.a);
-    if (surface != nullptr && !IsUpright(rotationDegrees)) {
+    // The source in page pixels, rows top-down.
+    const SDL_Rect sourceArea{placed->x + source.x, placed->y + texture->Height() - source.y - source.height, source.width,
+                              source.height};
+    if (IsBatching()) {
+        float u0 = static_cast<float>(sourceArea.x) / static_cast<float>(placed->pageWidth);
+        float u1 = static_cast<float>(sourceArea.x + sourceArea.w) / static_cast<float>(placed->pageWidth);
+        float v0 = static_cast<float>(sourceArea.y) / static_cast<float>(placed->pageHeight);
+        float v1 = static_cast<float>(sourceArea.y + sourceArea.h) / static_cast<float>(placed->pageHeight);
+        if (flipX) std::swap(u0, u1);
+        if (flipY) std::swap(v0, v1);
+        // Turned clockwise on screen about the centre, as SDL's own turned copy does.
+        const double radians = -static_cast<double>(rotationDegrees) * std::numbers::pi / 180.0;
+        const auto sine = static_cast<float>(IsUpright(rotationDegrees) ? 0.0 : std::sin(radians));
+        const auto cosine = static_cast<float>(IsUpright(rotationDegrees) ? 1.0 : std::cos(radians));
+        const float pivotX = destination.x + rotationCenter.x;
+        const float pivotY = destination.y + rotationCenter.y;
+        const auto corner = [&](float x, float y, float u, float v) {
+            const float fromX = x - rotationCenter.x;
+            const float fromY = y - rotationCenter.y;
+            return SDL_Vertex{{pivotX + cosine * fromX - sine * fromY, pivotY + sine * fromX + cosine * fromY}, color, {u, v}};
+        };
+        const SDL_Vertex vertices[4] = {corner(0.0f, destination.height, u0, v1),
+                                        corner(destination.width, destination.height, u1, v1),
+                                        corner(destination.width, 0.0f, u1, v0), corner(0.0f, 0.0f, u0, v0)};
+        AddQuad(*placed, vertices);
+        return;
+    }
+    Join(*placed);
+    SDL_SetTextureColorMod(placed->page, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(placed->page, color.a);
+    if (!IsUpright(rotationDegrees)) {
         DrawTurned(*texture, {.source = source,
                               .left = destination.x,
                               .top = destination.y,
@@ -373,11 +551,10 @@ void RenderDevice::Copy(const std::shared_ptr<Texture>& texture, const PixelRect
                               .tint = {color.r, color.g, color.b, color.a}});
         return;
     }
-    const SDL_Rect sourceArea{source.x, texture->Height() - source.y - source.height, source.width, source.height};
     const SDL_FRect target{destination.x, destination.y, destination.width, destination.height};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint center{rotationCenter.x, rotationCenter.y};
-    SDL_RenderCopyExF(renderer, gpuTexture, &sourceArea, &target, -rotationDegrees, &center,
+    SDL_RenderCopyExF(renderer, placed->page, &sourceArea, &target, -rotationDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -411,7 +588,7 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
         return false;
     }
     ClearIfPending();
-    SelectSceneTarget();
+    Flush();
     if (surface != nullptr) {
         // The surface is ours and already RGBA32: read it directly once the queue is drawn.
         SDL_RenderFlush(renderer);
@@ -420,52 +597,81 @@ bool RenderDevice::CaptureScreenInto(Texture& picture) {
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return true;
     }
-    // The renderer converts from its native format once; the flip is a row copy.
-    captureBuffer.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, captureBuffer.data(), width * 4) != 0) {
-        Log::Error(std::string("screen capture failed: ") + SDL_GetError());
-        return false;
-    }
-    FlipRowsInto(picture, captureBuffer.data(), width * 4);
+    const std::vector<std::uint32_t> words = ReadPictureTarget();
+    if (words.empty()) return false;
+    picture = PictureFromTarget(words, sceneSize);
     return true;
+}
+
+std::vector<std::uint32_t> RenderDevice::ReadPictureTarget() {
+    if (pictureTarget == nullptr) {
+        Log::Error("screen capture failed: no picture was drawn");
+        return {};
+    }
+    Flush();
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, pictureTarget);
+    // The target's own format: the renderer copies it out without converting a pixel.
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(sceneSize.width) * static_cast<std::size_t>(sceneSize.height));
+    const bool isRead = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(), sceneSize.width * 4) == 0;
+    if (!isRead) Log::Error(std::string("screen capture failed: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer, shown);
+    if (shown == nullptr) {
+        PixelSize output;
+        SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+        SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+        SDL_RenderSetViewport(renderer, nullptr);
+        ApplyLetterbox(output);
+    }
+    if (!isRead) words.clear();
+    return words;
+}
+
+Texture RenderDevice::PictureFromTarget(const std::vector<std::uint32_t>& words, PixelSize size) {
+    Texture picture = Texture::Unfilled(size.width, size.height);
+    std::uint8_t* pixels = picture.MutablePixels().data();
+    for (int row = 0; row < size.height; ++row) {
+        const std::uint32_t* from = words.data() + static_cast<std::size_t>(row) * size.width;
+        std::uint8_t* to = pixels + static_cast<std::size_t>(size.height - 1 - row) * size.width * 4;
+        for (int x = 0; x < size.width; ++x) {
+            const std::uint32_t word = from[x];
+            to[x * 4 + 0] = static_cast<std::uint8_t>(word >> 16);
+            to[x * 4 + 1] = static_cast<std::uint8_t>(word >> 8);
+            to[x * 4 + 2] = static_cast<std::uint8_t>(word);
+            to[x * 4 + 3] = static_cast<std::uint8_t>(word >> 24);
+        }
+    }
+    picture.MarkAllDirty();
+    return picture;
 }
 
 void RenderDevice::Present() {
     ClearIfPending();
+    Flush();
     if (window != nullptr) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        DrawLetterboxed(sceneTarget, sceneSize);
         SDL_RenderPresent(renderer);
-        SelectSceneTarget();
     } else {
         SDL_RenderFlush(renderer);
     }
     textures->EvictExpired();
 }
 
-void RenderDevice::DrawLetterboxed(SDL_Texture* scene, PixelSize size) {
-    PixelSize output;
-    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+void RenderDevice::DrawBackdrop(PixelSize output, const Rect& shown) {
     const SDL_Color color = ToSdlColor(backdrop.color);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer);
-    // Areas count from the bottom; the renderer's from the top.
-    const auto place = [&](const Rect& area) {
-        return SDL_FRect{area.x, static_cast<float>(output.height) - area.y - area.height, area.width, area.height};
-    };
-    const Rect shown = Letterbox::Fit(size, output).Area();
     const bool isCovered = shown.width >= static_cast<float>(output.width) && shown.height >= static_cast<float>(output.height);
-    if (backdrop.picture && !isCovered) {
-        if (SDL_Texture* picture = textures->Prepare(backdrop.picture)) {
-            const SDL_FRect area = place(CoverArea({backdrop.picture->Width(), backdrop.picture->Height()}, output));
-            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-            SDL_SetTextureColorMod(picture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(picture, 255);
-            SDL_RenderCopyF(renderer, picture, nullptr, &area);
-        }
-    }
-    const SDL_FRect area = place(shown);
-    SDL_RenderCopyF(renderer, scene, nullptr, &area);
+    if (!backdrop.picture || isCovered) return;
+    const TexturePlacement* placed = textures->Prepare(backdrop.picture);
+    if (placed == nullptr) return;
+    // Areas count from the bottom; the renderer's from the top.
+    const Rect cover = CoverArea({backdrop.picture->Width(), backdrop.picture->Height()}, output);
+    const SDL_FRect area{cover.x, static_cast<float>(output.height) - cover.y - cover.height, cover.width, cover.height};
+    const SDL_Rect source{placed->x, placed->y, backdrop.picture->Width(), backdrop.picture->Height()};
+    JoinNone();
+    SDL_SetTextureColorMod(placed->page, 255, 255, 255);
+    SDL_SetTextureAlphaMod(placed->page, 255);
+    SDL_RenderCopyF(renderer, placed->page, &source, &area);
 }
 
 std::shared_ptr<Texture> RenderDevice::Letterboxed(const std::shared_ptr<Texture>& scene, PixelSize output,
@@ -474,12 +680,29 @@ std::shared_ptr<Texture> RenderDevice::Letterboxed(const std::shared_ptr<Texture
     std::unique_ptr<RenderDevice> screen = CreateHeadless(output.width, output.height);
     if (!screen) return nullptr;
     screen->SetBackdrop(backdrop);
-    SDL_Texture* picture = screen->textures->Prepare(scene);
-    if (picture == nullptr) return nullptr;
+    screen->DrawBackdrop(output, Letterbox::Fit({scene->Width(), scene->Height()}, output).Area());
+    // The scene is opaque: copied, not blended, on a texture of its own.
+    SDL_Texture* picture = SDL_CreateTexture(screen->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             scene->Width(), scene->Height());
+    if (picture == nullptr) {
+        Log::Error(std::string("cannot compose the letterboxed screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(scene->Width()) * 4;
+    std::vector<std::uint8_t> topDown(rowBytes * static_cast<std::size_t>(scene->Height()));
+    for (int row = 0; row < scene->Height(); ++row) {
+        std::memcpy(topDown.data() + static_cast<std::size_t>(row) * rowBytes,
+                    scene->Pixels().data() + static_cast<std::size_t>(scene->Height() - 1 - row) * rowBytes, rowBytes);
+    }
+    SDL_UpdateTexture(picture, nullptr, topDown.data(), static_cast<int>(rowBytes));
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-    screen->DrawLetterboxed(picture, {scene->Width(), scene->Height()});
-    return std::make_shared<Texture>(screen->CaptureScreen());
+    const Rect shown = Letterbox::Fit({scene->Width(), scene->Height()}, output).Area();
+    const SDL_FRect area{shown.x, static_cast<float>(output.height) - shown.y - shown.height, shown.width, shown.height};
+    SDL_RenderCopyF(screen->renderer, picture, nullptr, &area);
+    std::shared_ptr<Texture> composed = std::make_shared<Texture>(screen->CaptureScreen());
+    SDL_DestroyTexture(picture);
+    return composed;
 }
 
 }  // namespace pelmora

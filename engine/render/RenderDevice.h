@@ -1,7 +1,14 @@
 #pragma once
-// The drawing device under the scene graph and the UI: draw commands in output pixels (origin
+// The drawing device under the scene graph and the UI: draw commands in scene pixels (origin
 // top-left, y down), on a window or on a headless software surface that renders byte-identical
 // frames. Both back ends run the same drawing code; only creation, capture and present differ.
+//
+// Draws come from texture pages (TextureCache). On a GPU, quads that follow one another from one
+// page go out as one geometry call, in the order they were drawn; a clip change or another page
+// ends the run. A window draws the scene straight onto its drawable through the letterbox, so a
+// frame binds no other target; the scene-sized target is drawn only for a picture. The software
+// renderer copies each quad as it comes (its cost is pixels, not calls) and counts the runs a
+// GPU would draw, so the figures are the same on both.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +28,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace pelmora {
 
@@ -67,11 +75,26 @@ struct SpriteQuad {
     float fillAmount = 1.0f;
 };
 
+// What a frame cost the GPU: geometry calls and copies, and bytes sent up.
+struct FrameDraws {
+    int draws = 0;
+    // The texture pages those drew from.
+    int pages = 0;
+    std::uint64_t bytesUploaded = 0;
+};
+
+struct WindowPosition {
+    int x = 0;
+    int y = 0;
+};
+
 struct WindowSettings {
     const char* title = "Pelmora";
     // The window, in window points.
     int width = 540;
     int height = 960;
+    // Where the window manager's frame goes; unset: centred on the screen.
+    std::optional<WindowPosition> position{};
     // Smaller, and the buttons a child taps shrink below a fingertip.
     int minimumWidth = 270;
     int minimumHeight = 480;
@@ -89,8 +112,7 @@ struct Backdrop {
 class RenderDevice {
 public:
     // A resizable, high-DPI aware window with the default accelerated renderer and vsync, drawing
-    // each frame into a scene-sized target that Present shows letterboxed over the backdrop;
-    // nullptr (logged) when no window can be made.
+    // each frame letterboxed over the backdrop; nullptr (logged) when no window can be made.
     static std::unique_ptr<RenderDevice> CreateWindowed(const WindowSettings& settings = {});
     // Why no window can be shown here (no display, or only SDL's invisible offscreen and dummy
     // drivers, which SDL picks by itself when there is none), or nullopt when one can.
@@ -102,7 +124,7 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    // The size frames are drawn at, in pixels: the surface, or the window's scene target.
+    // The size frames are drawn at, in pixels: the surface, or the window's scene.
     int OutputWidth() const;
     int OutputHeight() const;
     // The window's drawable in pixels (larger than its points on high-DPI); headless, the surface.
@@ -115,12 +137,19 @@ public:
     static std::shared_ptr<Texture> Letterboxed(const std::shared_ptr<Texture>& scene, PixelSize output,
                                                 const Backdrop& backdrop);
 
-    // Frees GPU copies of dead textures, clears to the colour and forgets any clip left over
-    // from the last frame. The clear waits for the first draw: an opaque fill over the whole
-    // output takes its place.
+    // Frees GPU copies of dead textures, uploads some of what is queued ahead, clears to the
+    // colour and forgets any clip left over from the last frame. The clear waits for the first
+    // draw: an opaque fill over the whole output takes its place.
     void BeginFrame(const Color& clearColor);
-    // Carries out what is still waiting (the clear of a frame that drew nothing).
+    // Carries out what is still waiting (the clear of a frame that drew nothing, the last run).
     void EndFrame();
+    // A window draws the frames that follow into the scene-sized picture target instead of onto
+    // the screen, until EndPicture; headless, both do nothing (the surface is the scene).
+    // False (logged) when the target cannot be made.
+    bool BeginPicture();
+    void EndPicture();
+    // The figures of the frame that EndFrame last ended.
+    FrameDraws LastFrameDraws() const { return lastFrame; }
     void DrawSprite(const Sprite& sprite, const SpritePlacement& placement);
     void DrawSpriteQuad(const Sprite& sprite, const SpriteQuad& quad);
     // A sprite with borders keeps its corners unscaled and stretches edges and centre (pop-up
@@ -136,11 +165,15 @@ public:
     void PopClip();
 
     // The drawn frame as an RGBA8 texture, bottom row first like every Texture. Call it after
-    // the frame's draws and before Present.
+    // the frame's draws and before Present; a window reads its picture target.
     Texture CaptureScreen();
     // The same into a picture of the output's size, reusing its pixels (and marking them all
     // dirty); false (logged) when the sizes differ.
     bool CaptureScreenInto(Texture& picture);
+    // A window's picture target as the GPU holds it (rows top-down, ARGB8888 words), for a
+    // thread to turn into a picture (PictureFromTarget); empty (logged) on failure.
+    std::vector<std::uint32_t> ReadPictureTarget();
+    static Texture PictureFromTarget(const std::vector<std::uint32_t>& words, PixelSize size);
     // Shows the frame letterboxed over the backdrop (window) or finishes it (headless), then frees
     // GPU copies of dead textures.
     void Present();
@@ -153,10 +186,24 @@ public:
 
 private:
     RenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
-    void SelectSceneTarget();
 
-    // Fills the renderer's current target with the backdrop and the scene in its letterbox.
-    void DrawLetterboxed(SDL_Texture* scene, PixelSize sceneSize);
+    // Fills the renderer's whole current target with the backdrop colour and picture, as they show
+    // around a scene letterboxed into it.
+    void DrawBackdrop(PixelSize output, const Rect& shown);
+    // A window: the screen with its backdrop and letterbox, or the picture target.
+    void SelectTarget();
+    // The target, viewport, scale and clip of what is being drawn, after a page's growth.
+    void RestoreTarget();
+    // Scene pixels onto the letterbox's whole pixels of an output this size.
+    void ApplyLetterbox(PixelSize output);
+    // Starts a run of the page's quads unless the last run is of the same page.
+    void Join(const TexturePlacement& placed);
+    // A draw of no page's (a fill before any page exists, the backdrop).
+    void JoinNone();
+    // Hands the run over to the renderer.
+    void Flush();
+    void AddQuad(const TexturePlacement& page, const SDL_Vertex (&vertices)[4]);
+    bool IsBatching() const { return surface == nullptr; }
     void ApplyClip();
     void ClearIfPending();
     // Headless, a turned sprite is drawn onto the surface directly: SDL's software rotation
@@ -170,8 +217,9 @@ private:
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // Windows only: where frames are drawn before Present shows them.
-    SDL_Texture* sceneTarget = nullptr;
+    // Windows only: the scene's picture, drawn only when one is asked for.
+    SDL_Texture* pictureTarget = nullptr;
+    bool isDrawingPicture = false;
     PixelSize sceneSize{};
     Backdrop backdrop;
     // Owned apart so it can be emptied before the renderer that made its textures goes.
@@ -185,6 +233,16 @@ private:
     std::vector<ClipRect> clips;
     std::optional<Color> pendingClear;
     std::vector<std::uint8_t> captureBuffer;
+    // The run being gathered: its page (also on the software renderer, which only counts) and,
+    // on a GPU, its quads.
+    SDL_Texture* runPage = nullptr;
+    const void* runKey = nullptr;
+    std::vector<SDL_Vertex> runVertices;
+    std::vector<int> runIndices;
+    FrameDraws frame;
+    FrameDraws lastFrame;
+    std::vector<const void*> framePages;
+    std::uint64_t uploadedBeforeFrame = 0;
 };
 
 }  // namespace pelmora

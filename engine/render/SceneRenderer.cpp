@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,8 +59,10 @@ TextRasterizer* SceneRenderer::EnsureText() {
     return text.get();
 }
 
-void SceneRenderer::BeginFrame(Engine&) {
+void SceneRenderer::BeginFrame(Engine& engine) {
     isFrameDrawn = false;
+    ++framesBegun;
+    AdvanceWindowCaptures(engine);
     // A window may have been resized; headless screens keep their size.
     if (device && !device->IsHeadless()) Screen::SetOutputSize(device->DisplaySize().width, device->DisplaySize().height);
 }
@@ -75,18 +78,71 @@ void SceneRenderer::OnSceneLoaded(Engine&, Scene&) {
 }
 
 void SceneRenderer::EndOfFrame(Engine& engine) {
-    if (!pendingCaptures.empty()) {
+    if (!pendingCaptures.empty() && device && !device->IsHeadless()) {
+        StartWindowCapture(engine);
+    } else if (!pendingCaptures.empty()) {
         const std::shared_ptr<Texture> picture = CaptureNow(engine);
         std::vector<CaptureCallback> callbacks;
         callbacks.swap(pendingCaptures);
-        for (const CaptureCallback& callback : callbacks) {
-            engine.RunGuarded(nullptr, "screen capture callback", [&] { callback(picture); });
-        }
+        Deliver(engine, callbacks, picture);
     }
     if (isFrameDrawn && device) device->Present();
 }
 
 void SceneRenderer::RequestCapture(CaptureCallback callback) { pendingCaptures.push_back(std::move(callback)); }
+
+void SceneRenderer::UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures) {
+    RenderDevice* target = EnsureDevice();
+    if (!target) return;
+    for (const std::shared_ptr<Texture>& texture : textures) target->Textures().UploadAhead(texture);
+}
+
+void SceneRenderer::StartWindowCapture(Engine& engine) {
+    Readback readback;
+    readback.callbacks.swap(pendingCaptures);
+    readback.drawnInFrame = framesBegun;
+    if (!device->BeginPicture()) {
+        Deliver(engine, readback.callbacks, nullptr);
+        return;
+    }
+    Draw(engine);
+    device->EndPicture();
+    readbacks.push_back(std::move(readback));
+}
+
+void SceneRenderer::AdvanceWindowCaptures(Engine& engine) {
+    for (auto readback = readbacks.begin(); readback != readbacks.end();) {
+        if (!readback->isRead) {
+            // One frame later the GPU has shown the frame it was drawn in: reading it waits for nothing.
+            if (readback->drawnInFrame >= framesBegun || !device) {
+                ++readback;
+                continue;
+            }
+            readback->isRead = true;
+            std::vector<std::uint32_t> words = device->ReadPictureTarget();
+            const PixelSize size{device->OutputWidth(), device->OutputHeight()};
+            readback->picture = std::async(std::launch::async, [words = std::move(words), size]() -> std::shared_ptr<Texture> {
+                if (words.empty()) return nullptr;
+                return std::make_shared<Texture>(RenderDevice::PictureFromTarget(words, size));
+            });
+        }
+        if (readback->picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++readback;
+            continue;
+        }
+        const std::shared_ptr<Texture> picture = readback->picture.get();
+        if (picture && device) device->Textures().UploadAhead(picture);
+        std::vector<CaptureCallback> callbacks = std::move(readback->callbacks);
+        readback = readbacks.erase(readback);
+        Deliver(engine, callbacks, picture);
+    }
+}
+
+void SceneRenderer::Deliver(Engine& engine, std::vector<CaptureCallback>& callbacks, const std::shared_ptr<Texture>& picture) {
+    for (const CaptureCallback& callback : callbacks) {
+        engine.RunGuarded(nullptr, "screen capture callback", [&] { callback(picture); });
+    }
+}
 
 bool SceneRenderer::DrawNow(Engine& engine) {
     Draw(engine);
@@ -94,14 +150,19 @@ bool SceneRenderer::DrawNow(Engine& engine) {
 }
 
 std::shared_ptr<Texture> SceneRenderer::CaptureNow(Engine& engine) {
-    if (!isFrameDrawn) Draw(engine);
+    // A window's screen holds the scene scaled: the picture is drawn again at its own size.
+    const bool isWindow = device && !device->IsHeadless();
+    if (isWindow && !device->BeginPicture()) return nullptr;
+    if (!isFrameDrawn || isWindow) Draw(engine);
+    if (isWindow) device->EndPicture();
     if (!isFrameDrawn || !device) return nullptr;
     return std::make_shared<Texture>(device->CaptureScreen());
 }
 
 std::shared_ptr<Texture> SceneRenderer::OutputNow(Engine& engine) {
     if (!DrawNow(engine)) return nullptr;
-    auto scene = std::make_shared<Texture>(device->CaptureScreen());
+    auto scene = CaptureNow(engine);
+    if (!scene) return nullptr;
     const PixelSize output{Screen::OutputWidth(), Screen::OutputHeight()};
     if (output.width == scene->Width() && output.height == scene->Height()) return scene;
     return RenderDevice::Letterboxed(scene, output, backdrop);

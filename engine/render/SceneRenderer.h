@@ -3,10 +3,17 @@
 // (and particles) of the active and the persistent scene sorted by depth, then every canvas in
 // order. In a window every frame is drawn; headless, only frames someone looks at (a capture
 // request, a screenshot), on a software surface created when first needed. Logic never depends
-// on whether a frame was drawn. Capture requests are answered at the end of the frame.
+// on whether a frame was drawn.
+//
+// Capture requests are answered at the end of the frame headless. A window draws the frame
+// again into its picture target at the end of the frame, reads it back at the start of the next
+// (when the GPU has long finished it) and turns it into a picture on a thread of its own, so no
+// frame waits for the GPU or converts eight megabytes: the answer comes a few frames later.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -45,9 +52,14 @@ public:
 
     // Draws this frame even headless.
     void RequestFrame() { isFrameRequested = true; }
-    // The frame's pixels, handed over at the end of this frame (a request made between frames is
-    // answered at the end of the next one). The callback gets nullptr when nothing could be drawn.
+    // The frame's pixels, handed over at the end of this frame headless, a few frames later in
+    // a window (a request made between frames is for the next one). The callback gets nullptr
+    // when nothing could be drawn. The picture is also queued for upload: it is usually shown.
     void RequestCapture(CaptureCallback callback);
+    // Whether a window's capture is still on its way.
+    bool IsCapturing() const { return !readbacks.empty(); }
+    // Queues textures the next frames will draw, uploaded a slice a frame ahead of their use.
+    void UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures);
     // Draws the scene as it stands now (between frames, or late in a frame) and keeps it.
     bool DrawNow(Engine& engine);
     // The last drawn frame's pixels; draws one first when none was drawn since the last Step.
@@ -79,6 +91,10 @@ private:
     void Draw(Engine& engine);
     void DrawWorld(Engine& engine, ScenePainter& painter);
     void DrawCanvases(Engine& engine, ScenePainter& painter, const Camera* camera);
+    // A window's captures: the picture drawn, read back, then made on a thread.
+    void StartWindowCapture(Engine& engine);
+    void AdvanceWindowCaptures(Engine& engine);
+    void Deliver(Engine& engine, std::vector<CaptureCallback>& callbacks, const std::shared_ptr<Texture>& picture);
 
     std::unique_ptr<RenderDevice> device;
     Backdrop backdrop;
@@ -88,6 +104,14 @@ private:
     bool isFrameRequested = false;
     bool isFrameDrawn = false;
     std::vector<CaptureCallback> pendingCaptures;
+    struct Readback {
+        std::vector<CaptureCallback> callbacks;
+        std::uint64_t drawnInFrame = 0;
+        bool isRead = false;
+        std::future<std::shared_ptr<Texture>> picture;
+    };
+    std::vector<Readback> readbacks;
+    std::uint64_t framesBegun = 0;
     std::vector<WorldPass> worldPasses;
     int framesDrawn = 0;
 };

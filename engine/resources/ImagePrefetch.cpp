@@ -27,19 +27,38 @@ struct ImagePrefetch::State {
     std::condition_variable changed;
 };
 
-ImagePrefetch::ImagePrefetch(std::vector<std::string> imagePaths) : state(std::make_shared<State>()) {
-    state->paths = std::move(imagePaths);
-    StartDetachedThread([shared = state] { DecodeAll(*shared); });
+ImagePrefetch::ImagePrefetch(std::vector<std::string> imagePaths, Start start) : state(std::make_shared<State>()) {
+    for (std::string& path : imagePaths) {
+        if (std::shared_ptr<Texture> cached = Resources::CachedTexture(path)) {
+            state->decoded.push_back(std::move(cached));
+        } else {
+            state->paths.push_back(std::move(path));
+        }
+    }
+    if (state->paths.empty()) {
+        state->finished.store(true);
+    } else if (start == Start::Now) {
+        Begin();
+    }
 }
 
 ImagePrefetch::~ImagePrefetch() {
     state->stopRequested.store(true);
-    if constexpr (portable::mainLoopMayBlock) WaitUntilFinished();
+    if constexpr (portable::mainLoopMayBlock) {
+        if (isBegun) WaitUntilFinished();
+    }
+}
+
+void ImagePrefetch::Begin() {
+    if (state->finished.load() || isBegun) return;
+    isBegun = true;
+    StartDetachedThread([shared = state] { DecodeAll(*shared); });
 }
 
 bool ImagePrefetch::IsFinished() const { return state->finished.load(); }
 
 void ImagePrefetch::WaitUntilFinished() {
+    Begin();
     if (IsFinished()) return;
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(state->mutex);

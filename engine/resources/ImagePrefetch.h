@@ -5,6 +5,11 @@
 // next release. Paths that name no image are skipped without a word: the load that needs one
 // says why.
 //
+// Images of the list the cache holds already are taken at once, on the thread that makes the
+// prefetch: a release that follows (the one after a scene load) keeps them, and which files are
+// decoded again never hangs on how far the thread has got. The thread itself may be told to wait
+// for Begin, so what the last scene left goes before the next scene's images arrive.
+//
 //   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp").atStart);
 
 #include <memory>
@@ -17,16 +22,21 @@ namespace pelmora {
 
 class ImagePrefetch {
 public:
-    explicit ImagePrefetch(std::vector<std::string> imagePaths);
+    enum class Start { Now, OnBegin };
+
+    explicit ImagePrefetch(std::vector<std::string> imagePaths, Start start = Start::Now);
     // Skips the images not begun. A desktop waits for the one being decoded; a browser, whose
     // main loop never waits, leaves it to finish on its own.
     ~ImagePrefetch();
     ImagePrefetch(const ImagePrefetch&) = delete;
     ImagePrefetch& operator=(const ImagePrefetch&) = delete;
 
+    // Starts the thread, once; nothing when it runs already or had nothing to decode.
+    void Begin();
+    // Polls: never blocks, so a page's main loop may ask every frame.
     bool IsFinished() const;
-    // Blocks until every image is decoded. At real time a loading screen's wait has long covered
-    // the decoding; a run faster than real time waits here.
+    // Blocks until every image is decoded (Begin first when it was not called). At real time a
+    // loading screen's wait has long covered the decoding; a run faster than real time waits here.
     void WaitUntilFinished();
     // Wall time spent in WaitUntilFinished by every prefetch of the process, for timing runs
     // that count it apart from the frame's own work.
@@ -39,6 +49,7 @@ private:
     static void DecodeAll(State& state);
 
     std::shared_ptr<State> state;
+    bool isBegun = false;
 };
 
 }  // namespace pelmora

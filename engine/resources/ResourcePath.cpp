@@ -50,7 +50,8 @@ ResourcePath::Lookup ResourcePath::Find(const std::filesystem::path& canonicalRo
     if (error == std::errc::permission_denied) return {.outcome = Lookup::Outcome::Forbidden, .file = {}};
     if (error) return {};
     if (!IsUnder(canonicalRoot, resolved)) return {.outcome = Lookup::Outcome::Escapes, .file = {}};
-    if (!std::filesystem::is_regular_file(resolved, error)) return {};
+    // Anything else that is there (a folder, a pipe, a device) is found, so that the read
+    // refuses it with its reason rather than calling it missing.
     return {.outcome = Lookup::Outcome::Found, .file = resolved};
 }
 

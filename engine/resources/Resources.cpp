@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <future>
@@ -43,9 +44,11 @@ struct Cache {
     std::condition_variable decoded;
     // Bumped when the cache is emptied, so a decode begun before does not refill it.
     std::uint64_t generation = 0;
+    std::atomic<std::uint64_t> rootRevision{0};
 };
 
 thread_local std::uint64_t decodesOnThisThread = 0;
+std::atomic<std::uint64_t> decodesInProcess{0};
 
 Cache& State() {
     static Cache cache;
@@ -98,10 +101,12 @@ std::string Printable(std::string_view path) {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t limit,
                                          std::string_view path) {
     FileRead read = FileReader::ReadAll(file, limit);
+    // Named as the file is, extension and all: "Catalogue/dressUpItems.txt".
+    const std::string name = Printable(path) + file.extension().string();
     if (read.isTooLarge) {
-        Log::Error("resource " + Printable(path) + " is " + read.failure);
+        Log::Error("resource " + name + " is " + read.failure);
     } else if (!read.bytes) {
-        Log::Error("cannot read resource " + Printable(path) + ": " + read.failure);
+        Log::Error("cannot read resource " + name + ": " + read.failure);
     }
     return std::move(read.bytes);
 }
@@ -250,6 +255,8 @@ std::shared_ptr<Texture> LoadTextureLocked(Cache& cache, std::unique_lock<std::m
         texture = Decode(*file, path);
     }
     ++decodesOnThisThread;
+    ++decodesInProcess;
+    if (texture) Log::Debug("decoded image " + Printable(path) + ", " + std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()));
     if (texture && generation == cache.generation) cache.textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -272,6 +279,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
         canonical = std::filesystem::weakly_canonical(root, error);
     }
     cache.root = canonical;
+    ++cache.rootRevision;
     // Paths are relative to the root, so entries from another root would be wrong.
     cache.textures.clear();
     cache.sheets.clear();
@@ -284,10 +292,23 @@ std::filesystem::path Resources::Root() {
     return cache.root;
 }
 
+std::uint64_t Resources::RootRevision() { return State().rootRevision.load(); }
+
 std::optional<std::filesystem::path> Resources::ResolveFile(std::string_view path, ResourceKind kind) {
     Cache& cache = State();
     const std::lock_guard lock(cache.mutex);
     return ResolveLocked(cache, path, kind);
+}
+
+std::string Resources::FileName(std::string_view path, ResourceKind kind) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    if (cache.root.empty() || ResourcePath::Problem(path)) return Printable(path);
+    for (const std::string_view extension : Extensions(kind)) {
+        const std::string name = std::string(path) + std::string(extension);
+        if (ResourcePath::Find(cache.root, name).outcome == ResourcePath::Lookup::Outcome::Found) return name;
+    }
+    return Printable(path);
 }
 
 bool Resources::HasImage(std::string_view path) {
@@ -300,6 +321,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     Cache& cache = State();
     std::unique_lock lock(cache.mutex);
     return LoadTextureLocked(cache, lock, path);
+}
+
+std::shared_ptr<Texture> Resources::CachedTexture(std::string_view path) {
+    Cache& cache = State();
+    const std::lock_guard lock(cache.mutex);
+    const auto cached = cache.textures.find(path);
+    return cached == cache.textures.end() ? nullptr : cached->second;
 }
 
 std::optional<Sprite> Resources::LoadSprite(std::string_view path) {
@@ -376,6 +404,8 @@ void Resources::ClearCache() {
 }
 
 std::uint64_t Resources::DecodesOnThisThread() { return decodesOnThisThread; }
+
+std::uint64_t Resources::DecodesInProcess() { return decodesInProcess.load(); }
 
 std::vector<std::string> Resources::CachedImagePaths() {
     Cache& cache = State();

@@ -34,14 +34,22 @@ public:
     // The folder that holds Items/, Backgrounds/ and the rest; stored canonical. Clears the cache.
     static void SetRoot(const std::filesystem::path& root);
     static std::filesystem::path Root();
+    // Moves on with every SetRoot, so what was read from the root can tell it went stale without
+    // copying the path.
+    static std::uint64_t RootRevision();
 
     // The file a path names, for layers that open files themselves (audio clips).
     static std::optional<std::filesystem::path> ResolveFile(std::string_view path, ResourceKind kind);
 
+    // The name log lines give the file a path names: the path with the extension of the file
+    // found ("Catalogue/dressUpItems.txt"), or the path as given when there is none; logs nothing.
+    static std::string FileName(std::string_view path, ResourceKind kind);
     // Whether the path names an image file under the root; logs nothing.
     static bool HasImage(std::string_view path);
     // RGBA8, rows bottom-up. nullptr when missing or undecodable.
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);
+    // The image when the cache holds it decoded already; nullptr otherwise. Never decodes.
+    static std::shared_ptr<Texture> CachedTexture(std::string_view path);
     // The image as one sprite, or the first sprite of its sheet.
     static std::optional<Sprite> LoadSprite(std::string_view path);
     // The sheet's sprites in its own order; an image without metadata is one sprite. Empty on
@@ -73,6 +81,8 @@ public:
     // Image files the calling thread has decoded, so a test can tell its loads met the cache
     // (a prefetch decodes on a thread of its own).
     static std::uint64_t DecodesOnThisThread();
+    // Image files decoded by every thread since the process began, for benchmarks.
+    static std::uint64_t DecodesInProcess();
     // Drops the cached images and sheets that nothing outside the cache holds; a later load
     // decodes them again. Run after each scene load, so a run keeps only what its scenes show.
     // Their memory goes back to the system on the background queue: a scene's worth of images is

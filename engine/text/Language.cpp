@@ -23,20 +23,17 @@ std::string LanguagePart(std::string_view locale) {
 
 }  // namespace
 
-std::string_view Code(Language language) { return language == Language::Chinese ? "zh" : "en"; }
-
-std::optional<Language> OfLocale(std::string_view locale) {
-    const std::string language = LanguagePart(locale);
-    if (language == "en") return Language::English;
-    if (language == "zh") return Language::Chinese;
-    return std::nullopt;
+std::optional<std::string> OfLocale(std::string_view locale, const std::vector<std::string>& spoken) {
+    std::string language = LanguagePart(locale);
+    if (std::find(spoken.begin(), spoken.end(), language) == spoken.end()) return std::nullopt;
+    return language;
 }
 
-Language ForLocales(const std::vector<std::string>& preferredLocales) {
+std::string ForLocales(const std::vector<std::string>& preferredLocales, const std::vector<std::string>& spoken) {
     for (const std::string& locale : preferredLocales) {
-        if (const std::optional<Language> language = OfLocale(locale)) return *language;
+        if (std::optional<std::string> language = OfLocale(locale, spoken)) return *language;
     }
-    return Language::English;
+    return spoken.empty() ? std::string() : spoken.front();
 }
 
 std::vector<std::string> SystemPreferredLocales() {

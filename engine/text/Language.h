@@ -1,6 +1,8 @@
 #pragma once
-// The languages the game speaks and how one is picked: the player's own choice when there is
-// one, else the first of the system's preferred locales that the game speaks, else English.
+// How the game picks the language it speaks. A language is a column of the string table, named
+// by its code ("en", "zh"): the game speaks whatever columns the table holds. The player's own
+// choice wins when there is one, else the first of the system's preferred locales that the
+// game speaks, else the table's first column.
 
 #include <functional>
 #include <optional>
@@ -8,19 +10,14 @@
 #include <string_view>
 #include <vector>
 
-namespace pelmora {
+namespace pelmora::Languages {
 
-enum class Language { English, Chinese };
-
-namespace Languages {
-
-// "en", "zh": the column names of the string table.
-std::string_view Code(Language language);
-// The language of a locale such as "zh_CN", "zh-Hant-TW" or "en_GB.UTF-8"; none when the game
-// does not speak it.
-std::optional<Language> OfLocale(std::string_view locale);
-// The first locale in the list that the game speaks decides; English when none does.
-Language ForLocales(const std::vector<std::string>& preferredLocales);
+// The spoken language of a locale such as "zh_CN", "zh-Hant-TW" or "en_GB.UTF-8": its
+// language part, when `spoken` holds it.
+std::optional<std::string> OfLocale(std::string_view locale, const std::vector<std::string>& spoken);
+// The first locale in the list that the game speaks decides; the first spoken language when
+// none does.
+std::string ForLocales(const std::vector<std::string>& preferredLocales, const std::vector<std::string>& spoken);
 
 // The system's preferred locales, most preferred first (SDL_GetPreferredLocales), "zh_CN" form.
 std::vector<std::string> SystemPreferredLocales();
@@ -28,5 +25,4 @@ std::vector<std::string> SystemPreferredLocales();
 void SetPreferredLocalesSource(std::function<std::vector<std::string>()> source);
 std::vector<std::string> PreferredLocales();
 
-}  // namespace Languages
-}  // namespace pelmora
+}  // namespace pelmora::Languages

@@ -9,7 +9,7 @@ Camera* Camera::Main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     Camera* firstEnabled = nullptr;
-    for (Camera* camera : engine->FindComponentsOfType<Camera>()) {
+    for (Camera* camera : engine->ComponentsOfType<Camera>()) {
         if (!camera->IsEnabled()) continue;
         if (camera->GetSceneObject().Tag() == "MainCamera") return camera;
         if (!firstEnabled) firstEnabled = camera;

@@ -38,29 +38,50 @@ void Walk(const SceneObject& object, const Camera* camera, GraphicContext contex
         context.clip = Intersect(context.clip, CanvasWalker::ScreenBounds(*maskRectangle, camera));
         if (clipChange) clipChange(true, *context.clip);
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled()) visit(*graphic, context);
+    for (Component* component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component);
+        if (graphic && graphic->IsEnabled()) visit(*graphic, context);
     }
     for (const SceneObject* child : object.Children()) Walk(*child, camera, context, visit, clipChange);
     if (isClipping && clipChange) clipChange(false, *context.clip);
+}
+
+// A canvas inside another draws as part of it.
+bool IsDrawnOnItsOwn(const Canvas& canvas) {
+    const SceneObject* parent = canvas.GetSceneObject().Parent();
+    return canvas.IsEnabled() && !(parent && parent->GetComponentInParent<Canvas>());
+}
+
+// Each canvas in drawing order, ties in hierarchy order, without a list of its own: a frame has
+// a handful of canvases, so a pass per sorting order costs less than building and sorting one.
+template <class Function>
+void ForEachCanvasInOrder(Engine& engine, Function&& function) {
+    const ComponentList<Canvas> canvases = engine.ComponentsOfType<Canvas>();
+    std::optional<int> previous;
+    for (;;) {
+        std::optional<int> next;
+        for (const Canvas* canvas : canvases) {
+            const int order = canvas->sortingOrder;
+            if ((!previous || order > *previous) && (!next || order < *next) && IsDrawnOnItsOwn(*canvas)) next = order;
+        }
+        if (!next) return;
+        for (Canvas* canvas : canvases) {
+            if (canvas->sortingOrder == *next && IsDrawnOnItsOwn(*canvas)) function(*canvas);
+        }
+        previous = next;
+    }
 }
 
 }  // namespace
 
 std::vector<Canvas*> CanvasWalker::CanvasesInOrder(Engine& engine) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.FindComponentsOfType<Canvas>()) {
-        // A canvas inside another draws as part of it.
-        const SceneObject* parent = canvas->GetSceneObject().Parent();
-        if (canvas->IsEnabled() && !(parent && parent->GetComponentInParent<Canvas>())) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    ForEachCanvasInOrder(engine, [&canvases](Canvas& canvas) { canvases.push_back(&canvas); });
     return canvases;
 }
 
 void CanvasWalker::ForEachGraphic(Engine& engine, const Camera* camera, const Visit& visit, const ClipChange& clipChange) {
-    for (const Canvas* canvas : CanvasesInOrder(engine)) Walk(canvas->GetSceneObject(), camera, {}, visit, clipChange);
+    ForEachCanvasInOrder(engine, [&](const Canvas& canvas) { Walk(canvas.GetSceneObject(), camera, {}, visit, clipChange); });
 }
 
 Vector3 CanvasWalker::WorldToScreen(const Camera* camera, Vector3 worldPoint) {

@@ -37,8 +37,8 @@ bool QuadContains(const std::array<Vector2, 4>& quad, Vector2 point) {
 template <class T>
 T* NearestEnabled(const SceneObject& object) {
     for (const SceneObject* current = &object; current; current = current->Parent()) {
-        for (T* found : current->GetComponents<T>()) {
-            if (found->IsEnabled()) return found;
+        for (Component* component : current->Components()) {
+            if (auto* found = dynamic_cast<T*>(component); found && found->IsEnabled()) return found;
         }
     }
     return nullptr;
@@ -47,12 +47,12 @@ T* NearestEnabled(const SceneObject& object) {
 }  // namespace
 
 void UiSystem::ApplyLayout(Engine& engine) {
-    for (Canvas* canvas : engine.FindComponentsOfType<Canvas>()) canvas->FitToScreen();
+    for (Canvas* canvas : engine.ComponentsOfType<Canvas>()) canvas->FitToScreen();
     // Fitters size a list's content before its grid places the cells inside it.
-    for (ContentSizeFitter* fitter : engine.FindComponentsOfType<ContentSizeFitter>()) {
+    for (ContentSizeFitter* fitter : engine.ComponentsOfType<ContentSizeFitter>()) {
         if (fitter->IsEnabled()) fitter->ApplyLayout();
     }
-    for (GridLayoutGroup* grid : engine.FindComponentsOfType<GridLayoutGroup>()) {
+    for (GridLayoutGroup* grid : engine.ComponentsOfType<GridLayoutGroup>()) {
         if (grid->IsEnabled()) grid->ApplyLayout();
     }
 }

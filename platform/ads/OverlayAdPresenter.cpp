@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/LocalizedImage.h"
 #include "engine/ui/UiKit.h"
 
 #include <algorithm>
@@ -132,15 +133,22 @@ void OverlayAdPresenter::Refresh(ShownCard& card) {
     card.totalSeconds = std::max(card.totalSeconds, card.card.secondsLeft);
     if (card.progress && card.totalSeconds > 0.0f)
         card.progress->SetFillAmount(1.0f - card.card.secondsLeft / card.totalSeconds);
+    const bool isLanguageNew = card.languageShown != StringTable::Revision();
+    card.languageShown = StringTable::Revision();
     if (card.countdown) {
-        const int seconds = static_cast<int>(std::ceil(card.card.secondsLeft));
-        // Where the countdown stood, once the little show is over.
-        card.countdown->text = seconds > 0 ? std::to_string(seconds) : StringTable::Get("preview.allDone");
+        const int seconds = std::max(static_cast<int>(std::ceil(card.card.secondsLeft)), 0);
+        if (seconds != card.countdownShown || isLanguageNew) {
+            // Where the countdown stood, once the little show is over.
+            card.countdown->text = seconds > 0 ? std::to_string(seconds) : StringTable::Get("preview.allDone");
+            card.countdownShown = seconds;
+        }
     }
     if (card.skip) card.skip->SetActive(card.card.canSkip);
     if (card.close) card.close->SetActive(card.card.canClose);
-    if (card.message)
+    if (card.message && (card.card.cardNumber != card.messageCardShown || isLanguageNew)) {
         card.message->text = StringTable::Get("preview.tip." + std::to_string(Pick(card.card.cardNumber, tipCount)));
+        card.messageCardShown = card.card.cardNumber;
+    }
     if (card.badge) card.badge->color = cardColors[Pick(card.card.cardNumber, cardColors.size())];
 }
 
@@ -220,8 +228,8 @@ void OverlayAdPresenter::BuildSplashCard(ShownCard& card) {
             .GetSceneObject();
     AddTitleRibbon(body, 760, StringTable::Get("preview.splash.title"));
     Image& logo = AddPanel(body, "Logo", {.anchoredPosition = {0, 280}, .sizeDelta = {760, 320}}, {1, 1, 1, 1});
-    logo.sprite = UiSprite(UiSheets::logo);
     logo.preserveAspect = true;
+    Localize(logo, "logo.image");
     AddText(body, "Welcome", {.anchoredPosition = {0, 40}, .sizeDelta = {760, 140}},
             StringTable::Get("preview.splash.welcome"), 64);
     Image& salons = AddPanel(body, "Salons", {.anchoredPosition = {0, -200}, .sizeDelta = {300, 300}}, {1, 1, 1, 1});

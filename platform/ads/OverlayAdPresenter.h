@@ -7,6 +7,7 @@
 #include "engine/render/Color.h"
 #include "platform/ads/AdPresenter.h"
 
+#include <cstdint>
 #include <array>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ private:
         // Tinted with the card's own colour.
         Image* badge = nullptr;
         float totalSeconds = 0.0f;
+        // What the texts show now (the countdown's second, the tip's card and the language), so
+        // a frame that changes neither sets no text.
+        int countdownShown = -1;
+        int messageCardShown = -1;
+        std::uint64_t languageShown = 0;
     };
 
     SceneObject& OverlayCanvas();

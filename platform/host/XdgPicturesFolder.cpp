@@ -1,13 +1,15 @@
 #include "platform/host/XdgPicturesFolder.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/Log.h"
+#include "engine/resources/FileReader.h"
 
 namespace pelmora {
 namespace {
 
 constexpr std::string_view picturesKey = "XDG_PICTURES_DIR=";
 constexpr std::string_view homeVariable = "$HOME";
+// The real list is a few hundred bytes; anything near this is not one.
+constexpr std::uintmax_t maximumUserDirsBytes = 64 * 1024;
 
 bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
@@ -35,12 +37,11 @@ std::optional<std::string> ExpandHome(const std::string& path, std::string_view 
     return std::nullopt;
 }
 
+// A missing list is the usual case and says nothing; one that cannot be read is named.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    FileRead read = FileReader::ReadAll(path, maximumUserDirsBytes);
+    if (!read.bytes && !read.isMissing) Log::Warning("cannot read " + path + ": " + read.failure + "; pictures go to the default folder");
+    return std::move(read.bytes);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "kit/ItemSalon.h"
 #include "kit/MenuManager.h"
 #include "kit/PreloadScript.h"
+#include "kit/TouchReward.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
 #include "rules/ItemDefinitionsReader.h"
+#include "rules/SalonLine.h"
 #include "rules/SoundManager.h"
 
 #include <algorithm>
@@ -42,6 +44,9 @@ Image& SlotImage(Image* image) {
     if (!image) throw EngineError("the girl figure lacks an outfit slot image");
     return *image;
 }
+
+// Sparkles where the item went on, and her pleasure.
+void CheerAt(DressUpLogic& girl, Image* slot) { TouchReward::ItemOn(slot ? slot->GetSceneObject() : girl.GetSceneObject()); }
 
 void SetChildSprite(SceneObject& button, int child, const ItemSpriteLoader::LoadedSprite& sprite) {
     SceneObject* holder = button.GetChild(child);
@@ -73,12 +78,9 @@ void DressUpSalonConroller::LoadItemsDeffinitions(const std::optional<std::vecto
         Log::Error("DressUpSalonConroller has no item definitions text; the catalogue stays empty");
         return;
     }
-    const ItemDefinitionsReader reader([](const std::string& categoryName) {
-        GlobalVariables& state = State();
-        state.LoadItemsLockConfiguration(categoryName);
-        return state.itemsLockStatuses;
-    });
-    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories);
+    const ItemDefinitionsReader reader(ItemSalon::LoadLockStatuses);
+    categories = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, itemsDeffinitionsName);
+    ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
 
 void DressUpSalonConroller::SetGroup(int index) {
@@ -89,22 +91,17 @@ void DressUpSalonConroller::SetGroup(int index) {
 
 void DressUpSalonConroller::SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered) {
     const int firstGroup = GroupNumber(groups.firstGroup);
-    for (int group = firstGroup; groups.Holds(group); ++group) {
-        const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
-                                          [group](const CategoryIndex& mapping) { return mapping.index == group; });
-        if (!isMapped || static_cast<std::size_t>(group) >= categoriesMappings.size()) continue;
-        const std::string& name = categoriesMappings[static_cast<std::size_t>(group)].categoryName;
-        const std::optional<std::size_t> found = FindCategory(categories, name);
-        SceneObject* button = container.GetChild(group - firstGroup);
-        if (!found || !button) continue;
-        const int position = static_cast<int>(*found);
-        SetChildSprite(*button, 1, LoadSpriteAt(position, 0));
-        if (isHairLayered && name == hairCategoryName) {
-            // The back layer under the front one shows the whole hair style.
-            SetChildSprite(*button, 1, LoadSpiltSpriteAt(position, 0)[1]);
-            SetChildSprite(*button, 2, LoadSpriteAt(position, 0));
-        }
-    }
+    ItemSalon::WalkPreviews(categoriesMappings, categories, firstGroup, GroupNumber(groups.lastGroup),
+                            [&](int group, int position, const std::string& name) {
+                                SceneObject* button = container.GetChild(group - firstGroup);
+                                if (!button) return;
+                                SetChildSprite(*button, 1, LoadSpriteAt(position, 0));
+                                if (isHairLayered && name == hairCategoryName) {
+                                    // The back layer under the front one shows the whole hair style.
+                                    SetChildSprite(*button, 1, LoadSpiltSpriteAt(position, 0)[1]);
+                                    SetChildSprite(*button, 2, LoadSpriteAt(position, 0));
+                                }
+                            });
 }
 
 void DressUpSalonConroller::OpenGroup(int index) {
@@ -113,33 +110,26 @@ void DressUpSalonConroller::OpenGroup(int index) {
     if (index == currentGroup && content.ChildCount() >= 1) ItemSalon::ShowAndScrollList(itemsListHolder);
 
     currentGroup = index;
-    // Removal is deferred, so the old buttons still count as children until the frame ends.
-    for (SceneObject* button : content.Children()) GetEngine().Destroy(*button);
-
     const std::string categoryName = ItemSalon::CategoryNameOfGroup(categoriesMappings, index);
     const bool isHair = categoryName == hairCategoryName;
-    // The hair list offers no way to wear no hair: its first button puts on the first style.
-    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, isHair ? 0 : -1);
-    ItemSalon::ShowIcon(noItem, noItemSprite);
-    ItemSalon::ShowLock(noItem, false);
-
-    if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
-        const Category& category = categories[*found];
-        const int categoryPosition = static_cast<int>(*found);
-        for (std::size_t position = 0; position < category.items.size(); ++position) {
-            const Item& item = category.items[position];
-            const int itemPosition = static_cast<int>(position);
-            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
-            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemPosition));
-            if (Image* back = button.secondaryContentIcon) {
-                back->SetEnabled(isHair);
-                back->GetSceneObject().SetActive(isHair);
-                if (isHair) back->sprite = LoadSpiltSpriteAt(categoryPosition, itemPosition)[1];
-            }
-            ItemSalon::ShowLock(button, item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemPosition));
-        }
-    }
-    ItemSalon::ShowAndScrollList(itemsListHolder);
+    const std::optional<std::size_t> found = FindCategory(categories, categoryName);
+    const int categoryPosition = found ? static_cast<int>(*found) : -1;
+    ItemSalon::FillList(GetEngine(),
+                        {.salon = GetSceneObject(),
+                         .itemTemplate = itemTemplate,
+                         .itemsListHolder = itemsListHolder,
+                         .noItemSprite = noItemSprite,
+                         .categoryName = categoryName,
+                         .category = found ? &categories[*found] : nullptr,
+                         .iconOf = [&](int position) { return LoadSpriteAt(categoryName, position); },
+                         .decorate =
+                             [&](ItemController& button, int position) {
+                                 Image* back = button.secondaryContentIcon;
+                                 if (!back) return;
+                                 back->SetEnabled(isHair);
+                                 back->GetSceneObject().SetActive(isHair);
+                                 if (isHair) back->sprite = LoadSpiltSpriteAt(categoryPosition, position)[1];
+                             }});
 }
 
 void DressUpSalonConroller::CloseItemHolder() {
@@ -147,28 +137,24 @@ void DressUpSalonConroller::CloseItemHolder() {
     if (itemsListHolder) itemsListHolder->SetActive(false);
 }
 
+ItemSalon::GroupPages DressUpSalonConroller::Pages() {
+    return {.current = currentGroupHolder,
+            .last = static_cast<int>(dressUpContainers.size()) - 1,
+            .pageObject = [this](int page) { return page == 0 ? group1 : group2; },
+            .showPreviews = [this](int page) { SetGroup(page); }};
+}
+
 void DressUpSalonConroller::OpenNextGroupContainer() {
     SoundManager::Play("button");
-    if (currentGroupHolder == 1) {
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "FinalScreen");
-    } else if (currentGroupHolder == 0) {
-        if (group1) group1->SetActive(false);
-        currentGroupHolder = 1;
-        if (group2) group2->SetActive(true);
-        SetGroup(1);
-    }
+    ItemSalon::NextPage(
+        Pages(), [this] { PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::dressUp.next)); });
 }
 
 void DressUpSalonConroller::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
-    if (currentGroupHolder == 1) {
-        if (group2) group2->SetActive(false);
-        currentGroupHolder = 0;
-        if (group1) group1->SetActive(true);
-        SetGroup(0);
-    } else {
+    ItemSalon::PreviousPage(Pages(), [this] {
         ItemSalon::AskQuestion(GetEngine(), goToPreviousSceneDialog, StringTable::Get(previousStepQuestion));
-    }
+    });
 }
 
 void DressUpSalonConroller::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(goHomeQuestion)); }
@@ -227,6 +213,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.frontHair = ItemSalon::ReferenceOf(category.name, item.textureName, item);
         state.backHair = ItemSalon::ReferenceOf(category.name, item.splitTextureName, item);
         SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         if (categoriesMappings.size() <= static_cast<std::size_t>(dressGroup)) {
             throw EngineError("the dress group has no category mapping");
@@ -241,6 +228,7 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         state.skirt.clear();
         state.corrset.clear();
         girl.ChangeDress(dress);
+        CheerAt(girl, girl.Character.dress);
     } else if (const OutfitSlot* slot = PlainWornSlotOf(currentGroup)) {
         const LoadedSprite left = LoadSpriteAt(categoryPosition, index);
         const LoadedSprite right = slot->changeRight ? LoadSymetricSpriteAt(categoryPosition, index) : std::nullopt;
@@ -253,15 +241,25 @@ void DressUpSalonConroller::PutOn(int categoryPosition, int index) {
         }
         (girl.*slot->change)(left);
         if (slot->changeRight) (girl.*slot->changeRight)(right);
+        CheerAt(girl, girl.Character.*slot->first);
     }
 }
 
 void DressUpSalonConroller::TakeOff() {
     if (currentGroup == hairGroup) {
-        // The hair images stay: the hair list has no button that takes hair off.
+        // No hair style chosen is her own hair, which the later scenes show for empty references.
+        DressUpLogic& girl = Girl(dressUpHolder);
+        const auto* skin = girl.GetComponent<GirlSkinController>();
+        if (!skin) throw EngineError("the girl figure has no GirlSkinController with her own hair");
+        frontHair = skin->defaultHairFront;
+        backHair = skin->defaultHairBack;
+        girl.ChangeBackHair(backHair);
+        girl.ChangeFrontHair(frontHair);
         GlobalVariables& state = State();
         state.frontHair.clear();
         state.backHair.clear();
+        SoundManager::Play("shout");
+        CheerAt(girl, girl.Character.frontHair);
     } else if (currentGroup == dressGroup) {
         DressUpLogic& girl = Girl(dressUpHolder);
         dress = defaultEmptySprite;

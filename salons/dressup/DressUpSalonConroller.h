@@ -13,6 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Sprite.h"
+#include "kit/ItemSalon.h"
+#include "kit/Salon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 #include "rules/ItemSpriteLoader.h"
@@ -28,7 +30,7 @@ struct DressUpContainer;
 class ItemController;
 class SceneObject;
 
-class DressUpSalonConroller : public Component {
+class DressUpSalonConroller : public Salon {
 public:
     using LoadedSprite = ItemSpriteLoader::LoadedSprite;
 
@@ -38,6 +40,9 @@ public:
     DressUpLogic* dressUpHolder = nullptr;
     // The item definitions text; none means an empty catalogue.
     std::optional<std::string> itemsDeffinitions;
+    // The files the texts came from, for log lines.
+    std::string itemsDeffinitionsName = "item definitions";
+    std::string categoriesMappingsName = "category mappings";
     std::vector<Category> categories;
     // Group number to category; the entry at position g has index g.
     std::vector<CategoryIndex> categoriesMappings;
@@ -76,6 +81,7 @@ public:
     void SetGroup(int index);
     void OpenGroup(int index);
     void CloseItemHolder();
+    bool PutAwayShownPanel() override { return ItemSalon::PutAwayListOrPanel(*this); }
     void OpenNextGroupContainer();
     void OpenPreviousGroupContainer();
     void HomeButtonClick();
@@ -95,7 +101,7 @@ public:
     LoadedSprite LoadSymetricSpriteAt(int categoryIndex, int itemIndex) const;
     std::array<LoadedSprite, 2> LoadSpiltSpriteAt(int categoryIndex, int itemIndex) const;
 
-    PELMORA_MESSAGES(DressUpSalonConroller, Component,
+    PELMORA_MESSAGES(DressUpSalonConroller, Salon,
                      {"SetGroup", &DressUpSalonConroller::SetGroup},
                      {"OpenGroup", &DressUpSalonConroller::OpenGroup},
                      {"CloseItemHolder", &DressUpSalonConroller::CloseItemHolder},
@@ -111,6 +117,7 @@ public:
 private:
     // The category of the open group: by the mapping at position currentGroup, else the first.
     int OpenCategoryPosition() const;
+    ItemSalon::GroupPages Pages();
     void SetPreviewPictures(SceneObject& container, const DressUpContainer& groups, bool isHairLayered);
     void PutOn(int categoryPosition, int index);
     void TakeOff();

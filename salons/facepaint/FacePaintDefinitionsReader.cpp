@@ -9,11 +9,11 @@ FacePaintDefinitionsReader::FacePaintDefinitionsReader(LockStatusesLoader loadLo
 
 std::vector<Category> FacePaintDefinitionsReader::LoadItemsDeffinitions(
     std::string_view text, const std::vector<std::string>& wantedCategories,
-    const std::vector<ExcludeItems>& texturesToExclude) const {
+    const std::vector<ExcludeItems>& texturesToExclude, std::string textName) const {
     return reader.Read(text, ItemDefinitionsRules{.wantedCategories = wantedCategories,
                                                   .isIndexFromLine = false,
                                                   .texturesToExclude = texturesToExclude,
-                                                  .textName = "face-paint definitions"});
+                                                  .textName = std::move(textName)});
 }
 
 }  // namespace pelmora

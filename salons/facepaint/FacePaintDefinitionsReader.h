@@ -12,7 +12,8 @@ public:
     explicit FacePaintDefinitionsReader(LockStatusesLoader loadLockStatuses);
 
     std::vector<Category> LoadItemsDeffinitions(std::string_view text, const std::vector<std::string>& wantedCategories,
-                                                const std::vector<ExcludeItems>& texturesToExclude) const;
+                                                const std::vector<ExcludeItems>& texturesToExclude,
+                                                std::string textName = "face-paint definitions") const;
 
 private:
     ItemDefinitionsReader reader;

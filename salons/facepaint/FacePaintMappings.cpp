@@ -7,7 +7,9 @@
 namespace pelmora {
 
 ParseOutcome<FacePaintMappings> FacePaintMappings::Parse(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    ParseOutcome<nlohmann::json> document = CategoryMappings::ParseDocument(text);
+    if (document.IsError()) return ParseOutcome<FacePaintMappings>::Failure(std::move(document.error));
+    const nlohmann::json& json = *document.value;
     ParseOutcome<std::vector<CategoryIndex>> groups = CategoryMappings::Read(json);
     if (groups.IsError()) return ParseOutcome<FacePaintMappings>::Failure(std::move(groups.error));
     FacePaintMappings mappings{.categoriesMappings = std::move(*groups.value), .texturesToExclude = {}};

@@ -16,9 +16,11 @@
 #include "kit/ItemSalon.h"
 #include "kit/MenuManager.h"
 #include "kit/PreloadScript.h"
+#include "kit/TouchReward.h"
 #include "platform/paint/PaintSurface.h"
 #include "rules/AdManager.h"
 #include "rules/GlobalVariables.h"
+#include "rules/SalonLine.h"
 #include "rules/ItemSpriteLoader.h"
 #include "rules/SoundManager.h"
 #include "salons/facepaint/FacePaintDefinitionsReader.h"
@@ -82,56 +84,40 @@ void FacePaintSalonController::LoadItemsDeffinitions(const std::vector<std::stri
         Log::Error("FacePaintSalon: no item definitions assigned; the catalogue stays empty");
         return;
     }
-    const FacePaintDefinitionsReader reader([](const std::string& category) {
-        GlobalVariables& state = ItemSalon::GameState();
-        state.LoadItemsLockConfiguration(category);
-        return state.itemsLockStatuses;
-    });
-    std::vector<Category> read = reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude);
+    const FacePaintDefinitionsReader reader(ItemSalon::LoadLockStatuses);
+    std::vector<Category> read =
+        reader.LoadItemsDeffinitions(*itemsDeffinitions, wantedCategories, texturesToExclude, itemsDeffinitionsName);
     categories.insert(categories.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    ItemSalon::ReportEmptyGroups(categoriesMappings, categories, categoriesMappingsName, itemsDeffinitionsName);
 }
 
 void FacePaintSalonController::SetGroup(int page) {
     SceneObject* pageObject = PageObject(*this, page);
     const std::optional<FacePaintPage> groups = FacePaintPageOf(page);
     if (!pageObject || !groups) return;
-    const FacePaintCatalogue catalogue = Catalogue();
-    for (int group = groups->firstGroup; groups->Holds(group); ++group) {
-        const bool isMapped = std::any_of(categoriesMappings.begin(), categoriesMappings.end(),
-                                          [group](const CategoryIndex& entry) { return entry.index == group; });
-        if (!isMapped) continue;
-        const std::optional<std::string> name = catalogue.CategoryNameAtPosition(group);
-        const std::optional<std::size_t> categoryIndex = name ? FindCategory(categories, *name) : std::nullopt;
-        if (!categoryIndex) continue;
-        SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
-        if (!icon) throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
-        ShowSprite(icon, LoadSpriteAt(static_cast<int>(*categoryIndex), 0));
-    }
+    ItemSalon::WalkPreviews(
+        categoriesMappings, categories, groups->firstGroup, groups->lastGroup,
+        [&](int group, int categoryPosition, const std::string&) {
+            SceneObject* icon = ChildAtPath(*pageObject, {groups->ButtonOf(group), 1});
+            if (!icon) {
+                throw EngineError("face-paint group button " + std::to_string(group) + " has no icon at child 1");
+            }
+            ShowSprite(icon, LoadSpriteAt(categoryPosition, 0));
+        });
 }
 
 void FacePaintSalonController::OpenGroup(int group) {
     SoundManager::Play("button");
     currentGroup = group;
-    SceneObject& content = ItemSalon::ListContent(itemsListHolder);
-    // Removal is deferred, so the old entries still count as children this frame.
-    for (SceneObject* entry : content.Children()) GetEngine().Destroy(*entry);
-
     const std::string categoryName = Catalogue().CategoryNameOfGroup(group);
-    ItemController& noItem = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, -1);
-    ItemSalon::ShowIcon(noItem, noItemSprite);
-    ItemSalon::ShowLock(noItem, false);
-    if (const std::optional<std::size_t> found = FindCategory(categories, categoryName)) {
-        const std::vector<Item>& items = categories[*found].items;
-        for (std::size_t position = 0; position < items.size(); ++position) {
-            const Item& item = items[position];
-            const int itemIndex = static_cast<int>(position);
-            const bool isLocked = item.lockType == 1 && !ItemSalon::IsUnlockedByVideo(categoryName, itemIndex);
-            ItemController& button = ItemSalon::AddListButton(GetSceneObject(), itemTemplate, itemsListHolder, item.index);
-            ItemSalon::ShowIcon(button, LoadSpriteAt(categoryName, itemIndex));
-            ItemSalon::ShowLock(button, isLocked);
-        }
-    }
-    ItemSalon::ShowAndScrollList(itemsListHolder);
+    const std::optional<std::size_t> found = FindCategory(categories, categoryName);
+    ItemSalon::FillList(GetEngine(), {.salon = GetSceneObject(),
+                                      .itemTemplate = itemTemplate,
+                                      .itemsListHolder = itemsListHolder,
+                                      .noItemSprite = noItemSprite,
+                                      .categoryName = categoryName,
+                                      .category = found ? &categories[*found] : nullptr,
+                                      .iconOf = [&](int position) { return LoadSpriteAt(categoryName, position); }});
 }
 
 void FacePaintSalonController::CloseItemHolder() {
@@ -142,28 +128,25 @@ void FacePaintSalonController::CloseItemHolder() {
 void FacePaintSalonController::OpenNextGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
-    if (currentGroupHolder >= lastPage) {
+    ItemSalon::NextPage(Pages(), [this] {
         SaveCurrentFaceMask();
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "DressUp");
-        return;
-    }
-    SetShown(PageObject(*this, currentGroupHolder), false);
-    ++currentGroupHolder;
-    SetShown(PageObject(*this, currentGroupHolder), true);
-    SetGroup(currentGroupHolder);
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::facePaint.next));
+    });
 }
 
 void FacePaintSalonController::OpenPreviousGroupContainer() {
     SoundManager::Play("button");
     SetShown(brushHolder, false);
-    if (currentGroupHolder <= 0) {
+    ItemSalon::PreviousPage(Pages(), [this] {
         ItemSalon::AskQuestion(GetEngine(), goToPreviosSalonDialog, StringTable::Get(previousSalonQuestion));
-        return;
-    }
-    SetShown(PageObject(*this, currentGroupHolder), false);
-    --currentGroupHolder;
-    SetShown(PageObject(*this, currentGroupHolder), true);
-    SetGroup(currentGroupHolder);
+    });
+}
+
+ItemSalon::GroupPages FacePaintSalonController::Pages() {
+    return {.current = currentGroupHolder,
+            .last = lastPage,
+            .pageObject = [this](int page) { return PageObject(*this, page); },
+            .showPreviews = [this](int page) { SetGroup(page); }};
 }
 
 void FacePaintSalonController::HomeButtonClick() { ItemSalon::AskQuestion(GetEngine(), leaveSceneDialog, StringTable::Get(homeQuestion)); }
@@ -187,13 +170,8 @@ void FacePaintSalonController::Restart() {
 void FacePaintSalonController::ChangeAnchor() { ItemSalon::FitListToCanvas(GetEngine(), itemsListHolder); }
 
 void FacePaintSalonController::Blink() {
-    if (canBlink) {
-        const bool opening = eyesShut;
-        ShowEyes(opening);
-        eyesShut = !opening;
-    }
-    const float delay = eyesShut ? 0.5f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
-    Invoke(&FacePaintSalonController::Blink, delay);
+    Invoke(&FacePaintSalonController::Blink,
+           BlinkStep(GetEngine().Random(), 0.5f, [this](bool shut) { ShowEyes(!shut); }));
 }
 
 void FacePaintSalonController::OnItemClick(int index) {
@@ -277,6 +255,8 @@ void FacePaintSalonController::ApplyAccessory(int group, int index) {
     } else {
         ShowSprite(necklaceHolder, current);
     }
+    SceneObject* shown = isEarring ? leftEarring : necklaceHolder;
+    if (index != -1 && shown) TouchReward::ItemOn(*shown);
     HideToolHints();
 }
 
@@ -322,6 +302,7 @@ void FacePaintSalonController::OnBrushHeld() {
 void FacePaintSalonController::OnBrushReleased() {
     ShowEyes(true);
     canBlink = true;
+    if (currentFaceMask && faceMaskHolder) TouchReward::ItemOn(*faceMaskHolder);
 }
 
 void FacePaintSalonController::ShowEyes(bool isOpen) {

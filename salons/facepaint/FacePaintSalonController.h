@@ -10,6 +10,9 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/Blinking.h"
+#include "kit/ItemSalon.h"
+#include "kit/ToolSalon.h"
 #include "rules/Category.h"
 #include "rules/CategoryIndex.h"
 #include "rules/ExcludeItems.h"
@@ -24,7 +27,7 @@ namespace pelmora {
 
 class PaintSurface;
 
-class FacePaintSalonController : public Component {
+class FacePaintSalonController : public ToolSalon, public Blinking {
 public:
     static constexpr const char* objectName = "FacePaintSalon";
     // String-table keys of the two leave questions: each says where its Yes leads.
@@ -36,6 +39,9 @@ public:
 
     // The catalogue text; the scene assigns it.
     std::optional<std::string> itemsDeffinitions;
+    // The files the texts came from, for log lines.
+    std::string itemsDeffinitionsName = "face-paint definitions";
+    std::string categoriesMappingsName = "face-paint mappings";
     std::vector<Category> categories;
     int currentGroup = 0;
     // The design handed to the brush; the scene's value is the face shown at scene start.
@@ -73,9 +79,6 @@ public:
     int itemIndexToUnlock = -1;
     // The category the tap looked that item up in; empty before the first locked tap.
     std::string categoryToUnlock;
-    // The brush clears it while it is held.
-    bool canBlink = true;
-    bool eyesShut = false;
     SceneObject* eyeOpenLeft = nullptr;
     SceneObject* eyeOpenRight = nullptr;
     SceneObject* eyeClosedLeft = nullptr;
@@ -90,6 +93,7 @@ public:
     void SetGroup(int page);
     void OpenGroup(int group);
     void CloseItemHolder();
+    bool PutAwayShownPanel() override { return ItemSalon::PutAwayListOrPanel(*this); }
     void OpenNextGroupContainer();
     void OpenPreviousGroupContainer();
     void HomeButtonClick();
@@ -103,8 +107,11 @@ public:
     void OnToolDeselection();
     // The brush shuts the eyes while it paints and opens them when it is let go; blinking
     // waits meanwhile, and the blink state itself is left as it was.
-    void OnBrushHeld();
-    void OnBrushReleased();
+    void OnBrushHeld() override;
+    void OnBrushReleased() override;
+    void OnToolPickedUp(int) override { OnToolDeselection(); }
+    void OnToolPutDown(int) override {}
+    std::string_view BrushReleaseSound() const override { return "shout"; }
     void SaveCurrentFaceMask();
     void OnUnlockItemVideo();
 
@@ -115,7 +122,7 @@ public:
     // The painting surface on faceMaskHolder; nullptr when the scene gave none.
     PaintSurface* FaceSurface() const;
 
-    PELMORA_MESSAGES(FacePaintSalonController, Component,
+    PELMORA_MESSAGES(FacePaintSalonController, ToolSalon,
                      {"OnItemClick", &FacePaintSalonController::OnItemClick},
                      {"OnUnlockItemVideo", &FacePaintSalonController::OnUnlockItemVideo},
                      {"OnToolDeselection", &FacePaintSalonController::OnToolDeselection},
@@ -133,6 +140,7 @@ public:
 
 private:
     FacePaintCatalogue Catalogue() const { return FacePaintCatalogue(categories, categoriesMappings); }
+    ItemSalon::GroupPages Pages();
     void ApplyDesign(int index);
     void ApplyAccessory(int group, int index);
     // Walking back from the dress-up salon she still wears the earrings and necklace of the game state.

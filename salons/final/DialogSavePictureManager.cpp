@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "kit/Menu.h"
 #include "kit/MenuManager.h"
+#include "kit/TouchReward.h"
 #include "rules/GlobalVariables.h"
 #include "rules/Share.h"
 
@@ -132,17 +133,20 @@ void DialogSavePictureManager::SavePicture(const std::shared_ptr<Texture>& textu
 }
 
 void DialogSavePictureManager::ReportOutcome(const PictureSaveOutcome& outcome, DialogSavePictureManager* dialog) {
-    if (!outcome.failure.empty()) {
+    const bool isInGallery = !outcome.galleryPath.empty();
+    if (!outcome.failure.empty() && !isInGallery) {
         Log::Error("Picture not saved: " + outcome.failure);
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.notSaved"));
-    } else if (outcome.galleryPath.empty()) {
+    } else if (!isInGallery) {
         if (dialog) dialog->Invoke(&DialogSavePictureManager::WaitAndShowFailure, failureMessageDelaySeconds);
     } else {
+        // The gallery's copy is the one she can find: it is saved, whatever became of the private one.
+        if (!outcome.failure.empty()) Log::Error("Picture in the gallery, but " + outcome.failure);
         if (dialog) dialog->ShowOutcome(StringTable::Get("final.picture.saved"));
         Log::Info("Picture saved to " + outcome.galleryPath);
+        if (dialog) TouchReward::PictureSaved(dialog->GetSceneObject());
     }
-    // A gallery copy written beside a failed private one is still a new picture to index.
-    if (outcome.failure.empty() || !outcome.galleryPath.empty()) Share::RefreshGalleryFolder(outcome.galleryPath);
+    if (outcome.failure.empty() || isInGallery) Share::RefreshGalleryFolder(outcome.galleryPath);
 }
 
 void DialogSavePictureManager::WaitAndShowFailure() {

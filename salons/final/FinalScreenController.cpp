@@ -1,6 +1,7 @@
 #include "salons/final/FinalScreenController.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -99,10 +100,13 @@ Sequence FinalScreenController::TakeScreenshot() {
         SceneObject* banner = GetEngine().Find(bannerName);
         SetActiveIfFound(banner, false);
         SetActiveIfFound(controls, false);
-        // The frame drawn now has neither, so the picture never holds them.
-        co_await EndOfFrame();
-        picture = ScreenCapture::CaptureScreenshotAsTexture();
+        // The frame drawn now has neither, so the picture never holds them. A window hands the
+        // picture over some frames later, read back and made off the frame.
+        auto captured = std::make_shared<std::optional<std::shared_ptr<Texture>>>();
+        ScreenCapture::RequestCapture([captured](std::shared_ptr<Texture> taken) { *captured = std::move(taken); });
         co_await WaitSeconds(pollSeconds);
+        while (!captured->has_value()) co_await NextFrame();
+        picture = **captured;
         SetActiveIfFound(controls, true);
         SetActiveIfFound(banner, true);
         SoundManager::Play("camera");

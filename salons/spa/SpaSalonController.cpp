@@ -51,12 +51,7 @@ void SpaSalonController::Start() {
 }
 
 void SpaSalonController::Blink() {
-    if (canBlink) {
-        SetEyes(!eyesShut);
-        eyesShut = !eyesShut;
-    }
-    const float pause = eyesShut ? 0.2f : std::uniform_real_distribution<float>(2.0f, 5.0f)(GetEngine().Random());
-    Invoke(&SpaSalonController::Blink, pause);
+    Invoke(&SpaSalonController::Blink, BlinkStep(GetEngine().Random(), 0.2f, [this](bool shut) { SetEyes(shut); }));
 }
 
 void SpaSalonController::OnSetActiveToolController(int index) {

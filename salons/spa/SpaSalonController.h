@@ -12,11 +12,13 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "kit/Blinking.h"
+#include "kit/ToolSalon.h"
 #include "salons/spa/SpaTutorial.h"
 
 namespace pelmora {
 
-class SpaSalonController : public Component {
+class SpaSalonController : public ToolSalon, public Blinking {
 public:
     static constexpr int pimpleCount = 10;
     static constexpr const char* tutorialDoneKey = "TutorialDone";
@@ -45,8 +47,6 @@ public:
     SceneObject* tutorialPointer = nullptr;
     // isTutorial and tutorialStep.
     SpaTutorial tutorial;
-    bool eyesShut = false;
-    bool canBlink = true;
     // Tools holding the eyes now.
     int blinkCounter = 0;
     // The tanning cream while armed; empty once its object is gone.
@@ -75,10 +75,17 @@ public:
     // A tool taken up holds the blinking; the last one put down lets it go again.
     void BlinkHold();
     void BlinkRelease();
+
+    bool PutAwayShownPanel() override { return HideIfShown(menuButtons); }
+    void OnToolPickedUp(int index) override { OnToolSelection(index); }
+    void OnToolPutDown(int index) override { OnToolDeselection(index); }
+    void OnBrushHeld() override { BlinkHold(); }
+    void OnBrushReleased() override { BlinkRelease(); }
+    std::string_view BrushReleaseSound() const override { return "natural"; }
     void ShowClosedEyes();
     void ShowOpenEyes();
 
-    PELMORA_MESSAGES(SpaSalonController, Component,
+    PELMORA_MESSAGES(SpaSalonController, ToolSalon,
                      {"Blink", &SpaSalonController::Blink},
                      {"OnSetActiveToolController", &SpaSalonController::OnSetActiveToolController},
                      {"OnPreSwapContainers", &SpaSalonController::OnPreSwapContainers},
@@ -97,7 +104,6 @@ private:
     void ApplyTutorialCue(const SpaTutorial::Cue& cue);
     void PlayPointer(std::string_view state);
     void SetEyes(bool showClosed);
-
 };
 
 }  // namespace pelmora

@@ -23,6 +23,9 @@ void TanningCreameControler::OnSelected() {
     PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject);
     if (surface) {
         WipeLayer();
+        // The lock reads the mask with the threshold: switched on before the lock is made, it is
+        // made once, and the calls below find it made.
+        surface->SetUseThreshold(true);
         surface->CreateAreaLock(lockSeed, lockSeed);
     }
     isSelected = true;

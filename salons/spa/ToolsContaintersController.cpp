@@ -13,6 +13,7 @@
 #include "kit/PreloadScript.h"
 #include "salons/spa/SpaSalonController.h"
 #include "kit/ToolController.h"
+#include "rules/SalonLine.h"
 #include "salons/spa/ToolRowLayout.h"
 #include "rules/SoundManager.h"
 
@@ -49,7 +50,7 @@ void ToolsContaintersController::SwapNextHolder() {
     if (isSwaping) return;
     SoundManager::Play("button");
     if (curentContainer >= static_cast<int>(containers.size()) - 1) {
-        PreloadScript::LoadThroughLoadingScene(GetEngine(), "FacePaintSalon");
+        PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::spa.next));
         return;
     }
     SwapTo(curentContainer + 1);

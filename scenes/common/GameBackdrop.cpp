@@ -5,8 +5,8 @@
 
 namespace pelmora {
 
-Backdrop GameBackdrop() {
-    return {.color = {0.74f, 0.62f, 1.0f, 1.0f}, .picture = Resources::LoadTexture(UiSheets::backdrop)};
+Backdrop GameBackdrop(bool withPicture) {
+    return {.color = {0.74f, 0.62f, 1.0f, 1.0f}, .picture = withPicture ? Resources::LoadTexture(UiSheets::backdrop) : nullptr};
 }
 
 }  // namespace pelmora

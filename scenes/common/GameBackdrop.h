@@ -6,7 +6,7 @@
 namespace pelmora {
 
 // The pale candy pattern over a lilac that matches its edges; the colour alone (logged) when the
-// picture cannot be loaded.
-Backdrop GameBackdrop();
+// picture cannot be loaded, or without withPicture for an output that never shows it.
+Backdrop GameBackdrop(bool withPicture = true);
 
 }  // namespace pelmora

@@ -11,9 +11,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/common/BodyRig.h"
+#include "kit/GirlReaction.h"
 #include "rules/GlobalVariables.h"
 #include "scenes/common/SharedImages.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -80,6 +82,14 @@ GirlFigure BuildGirlFigure(SceneObject& parent) {
     SceneObject& figure = figureRect.GetSceneObject();
     GirlSkinController& skin = figure.AddComponent<GirlSkinController>();
     DressUpLogic& logic = figure.AddComponent<DressUpLogic>();
+    // She breathes and hops about her feet, the shoes' lowest edge.
+    GirlReaction& life = figure.AddComponent<GirlReaction>();
+    life.breathes = true;
+    for (const char* shoe : {"shoeLeft", "shoeRight"}) {
+        if (const auto found = rig.slots.find(shoe); found != rig.slots.end()) {
+            life.feetBelowPivot = std::max(life.feetBelowPivot, found->second.y + found->second.height - figureSize.y * 0.5f);
+        }
+    }
 
     skin.legs = FigureSprites("legs");
     skin.bodies = FigureSprites("bodies");

@@ -9,7 +9,8 @@
 // DressUpLogic. Its children follow assets/rig/body.json: one image per body part and per outfit
 // slot, and the raw image of the painted face mask, in the rig's draw order. Slot images whose
 // change plays "ChangeItem" carry an animator with that state. When her scene starts the
-// controller draws her skin and, in "DressUp" and "FinalScreen", her outfit from the game state.
+// controller draws her skin and, where the salon line says she wears it, her outfit from the
+// game state.
 //
 // The dress layer and the skirt-and-shirt layers take turns: the figure starts with the skirt
 // layers shown when the game state holds a skirt, and with the dress shown otherwise.

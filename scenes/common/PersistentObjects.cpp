@@ -36,7 +36,7 @@ struct SoundSource {
     std::string_view clipPath;
 };
 
-constexpr std::array<SoundSource, 22> soundSources{{
+constexpr std::array<SoundSource, 26> soundSources{{
     {&SoundManager::defaultSound, "DefaultSound", "Sounds/default_pop"},
     {&SoundManager::buttonClick, "ButtonClick", "Sounds/button_click"},
     {&SoundManager::idleSound, "IdleSound", "Sounds/idle_loop"},
@@ -58,6 +58,10 @@ constexpr std::array<SoundSource, 22> soundSources{{
     {&SoundManager::scissorsSound, "ScissorsSound", "Sounds/scissors_snip"},
     {&SoundManager::actionCompleteSound, "ActionCompleteSound", "Sounds/action_complete"},
     {&SoundManager::cameraSound, "CameraSound", "Sounds/camera_shutter"},
+    {&SoundManager::areaDoneSound, "AreaDoneSound", "Sounds/sparkle_done"},
+    {&SoundManager::itemOnSound, "ItemOnSound", "Sounds/item_on"},
+    {&SoundManager::celebrationSound, "CelebrationSound", "Sounds/celebration"},
+    {&SoundManager::pictureSavedVoice, "PictureSavedVoice", "Sounds/voice_picture_saved"},
     {&SoundManager::shoutVoice, "ShoutVoice", ""},
 }};
 
@@ -79,6 +83,7 @@ void AddGlobalVariables(Scene& scene) {
     SceneObject& holder = scene.CreateObject(std::string(AppConfiguration::hostMessageTarget));
     auto& globals = holder.AddComponent<GlobalVariables>();
     globals.itemLockConfiguration = Resources::LoadText(AppConfiguration::itemLockConfigurationPath);
+    globals.itemLockConfigurationName = Resources::FileName(AppConfiguration::itemLockConfigurationPath, ResourceKind::Text);
     scene.CreateObject("GameController").AddComponent<GameController>().itemConfigurationFile = globals.itemLockConfiguration;
 }
 

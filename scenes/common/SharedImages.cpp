@@ -1,7 +1,10 @@
 #include "scenes/common/SharedImages.h"
 
+#include "engine/ui/LocalizedImage.h"
 #include "kit/GirlSkinController.h"
+#include "kit/TouchReward.h"
 #include "rules/GlobalVariables.h"
+#include <algorithm>
 #include "engine/ui/UiKit.h"
 
 namespace pelmora {
@@ -22,15 +25,25 @@ std::vector<std::string> SharedImages::WithCanvas(std::vector<std::string> image
     return images;
 }
 
+std::vector<std::string> SharedImages::WithRewards(std::vector<std::string> images) {
+    for (std::string& reward : TouchReward::Images()) {
+        if (std::find(images.begin(), images.end(), reward) == images.end()) images.push_back(std::move(reward));
+    }
+    return images;
+}
+
 std::string SharedImages::FaceBust(int skin) { return Numbered("bust_", skin); }
 std::string SharedImages::Face(int skin) { return Numbered("face_", skin); }
 std::string SharedImages::FaceEyes(int skin) { return Numbered("eyes_", skin); }
 std::string SharedImages::FaceMouth(int skin) { return Numbered("mouth_", skin); }
+std::string SharedImages::FaceSmile(int skin) { return Numbered("smile_", skin); }
 std::string SharedImages::FaceHairFront(int skin) { return Numbered("hairFront_", skin); }
 
 std::vector<std::string> SharedImages::FaceImages(int skin) {
-    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceHairFront(skin)};
+    return {FaceBust(skin), Face(skin), FaceEyes(skin), FaceMouth(skin), FaceSmile(skin), FaceHairFront(skin)};
 }
+
+std::string SharedImages::Logo() { return LocalizedImage::ResourceOf("logo.image"); }
 
 std::string SharedImages::FacePortrait(int skin) { return Numbered("face_", skin) + "_open"; }
 

@@ -14,13 +14,20 @@ int Skin();
 // The canvas sheets (pop-up frames, dimmer, buttons, icons, loading overlay) ahead of `images`.
 std::vector<std::string> WithCanvas(std::vector<std::string> images);
 
+// `images` and the pictures of the rewards a salon gives (TouchReward), each once.
+std::vector<std::string> WithRewards(std::vector<std::string> images);
+
 // The close-up's layers for a skin, as the spa and the face-paint salon show her.
 std::string FaceBust(int skin);
 std::string Face(int skin);
 std::string FaceEyes(int skin);
 std::string FaceMouth(int skin);
+// Her mouth smiling, the same size as FaceMouth, shown for a moment when she is pleased.
+std::string FaceSmile(int skin);
 std::string FaceHairFront(int skin);
 std::vector<std::string> FaceImages(int skin);
+// The logo in the current language.
+std::string Logo();
 // Her smiling portrait on the home and selection screens.
 std::string FacePortrait(int skin);
 

@@ -37,7 +37,7 @@ std::vector<std::string> SheetsOf(const DressUpContainer& container, const std::
 }  // namespace
 
 SceneImageSet DressUpImages() {
-    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages())};
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(SharedImages::FigureImages()))};
     const std::optional<std::string> mappingText = Resources::LoadText(DressUpTexts::mappings);
     const std::optional<std::string> itemsText = Resources::LoadText(DressUpTexts::items);
     if (!mappingText || !itemsText) return images;
@@ -47,7 +47,8 @@ SceneImageSet DressUpImages() {
     const ItemDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
     std::vector<std::string> wanted;
     for (const CategoryIndex& mapping : *mappings.value) wanted.push_back(mapping.categoryName);
-    const std::vector<Category> categories = reader.LoadItemsDeffinitions(*itemsText, wanted);
+    const std::vector<Category> categories =
+        reader.LoadItemsDeffinitions(*itemsText, wanted, Resources::FileName(DressUpTexts::items, ResourceKind::Text));
     for (std::string& sheet : SheetsOf(dressUpContainers[0], *mappings.value, categories)) {
         AddOnce(images.atStart, std::move(sheet));
     }

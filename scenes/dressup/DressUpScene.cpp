@@ -1,34 +1,31 @@
 #include "scenes/dressup/DressUpScene.h"
 
-#include "rules/CategoryMappings.h"
-#include "salons/dressup/DressUpSalonConroller.h"
-#include "kit/DressUpStructure.h"
-#include "kit/GirlSkinController.h"
-#include "kit/ItemSelectScrollCustomLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/StandardButton.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "kit/DressUpStructure.h"
+#include "kit/GirlSkinController.h"
+#include "kit/MenuManager.h"
+#include "kit/PreloadScript.h"
+#include "rules/CategoryMappings.h"
+#include "rules/SalonLine.h"
+#include "rules/SceneController.h"
+#include "rules/SoundManager.h"
+#include "salons/dressup/DressUpSalonConroller.h"
 #include "scenes/common/GirlFigure.h"
-#include "scenes/dressup/DressUpImages.h"
 #include "scenes/common/ItemButton.h"
+#include "scenes/common/ItemList.h"
 #include "scenes/common/MenuPanel.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/QuestionPopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "engine/ui/StandardButton.h"
-#include "engine/ui/UiKit.h"
-#include "kit/MenuManager.h"
-#include "kit/PreloadScript.h"
-#include "rules/SceneController.h"
-#include "rules/SoundManager.h"
+#include "scenes/dressup/DressUpImages.h"
 
 #include <string>
 #include <utility>
@@ -48,7 +45,8 @@ std::vector<CategoryIndex> LoadMappings() {
     if (!text) return {};
     ParseOutcome<std::vector<CategoryIndex>> mappings = CategoryMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error(std::string(DressUpTexts::mappings) + " cannot be read; the salon offers no groups: " + mappings.error);
+        Log::Error(Resources::FileName(DressUpTexts::mappings, ResourceKind::Text) +
+                   " cannot be read; the salon offers no groups: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -82,45 +80,31 @@ SceneObject& AddGroupContainer(SceneObject& bar, const DressUpContainer& groups,
     return container;
 }
 
-// The scrolling item list: child 0 the viewport, whose child 0 holds the item buttons.
+// The scrolling item list, along the bottom of the screen.
 SceneObject& AddItemList(SceneObject& parent, DressUpSalonConroller& controller) {
     const float listHeight = 0.88f * referenceHeight;
-    Image& frame = AddImage(parent, "ItemsList",
-                            {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f},
-                             .sizeDelta = {0.0f, listHeight}},
-                            UiSprite(UiSheets::frames, "popup_frame"));
-    SceneObject& list = frame.GetSceneObject();
-    auto& scroll = list.AddComponent<ScrollRect>();
-
-    RectTransform& viewport = RectTransform::Create(list, "Viewport",
-                                                    {.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f},
-                                                     .pivot = {0.5f, 1.0f}, .anchoredPosition = {0.0f, -40.0f},
-                                                     .sizeDelta = {980.0f, 0.89f * listHeight}});
-    viewport.GetSceneObject().AddComponent<RectMask>();
-    RectTransform& content = RectTransform::Create(viewport.GetSceneObject(), "Content",
-                                                   {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
-                                                    .pivot = {0.5f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
-    SceneObject& contentObject = content.GetSceneObject();
-    auto& grid = contentObject.AddComponent<GridLayoutGroup>();
-    grid.cellSize = {200.0f, 200.0f};
-    grid.spacing = {36.0f, 36.0f};
-    grid.padding = {.left = 20.0f, .right = 20.0f, .top = 30.0f, .bottom = 30.0f};
-    grid.constraint = GridConstraint::FixedColumnCount;
-    grid.constraintCount = 4;
-    grid.childAlignment = GridAlignment::UpperCenter;
-    contentObject.AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-    contentObject.AddComponent<ItemSelectScrollCustomLayout>();
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-
-    AddButton(list, {.name = "CloseItemsButton",
-                     .sprite = "close",
-                     .anchor = {1.0f, 1.0f},
-                     .position = {-70.0f, 10.0f},
-                     .size = {130.0f, 130.0f},
-                     .onClick = [&controller] { controller.CloseItemHolder(); }});
-    list.SetActive(false);
-    return list;
+    return pelmora::AddItemList(parent, {.panelName = "ItemsList",
+                                         .panel = {.anchorMin = {0.0f, 0.0f},
+                                                   .anchorMax = {1.0f, 0.0f},
+                                                   .pivot = {0.5f, 0.0f},
+                                                   .sizeDelta = {0.0f, listHeight}},
+                                         .viewName = "Viewport",
+                                         .view = {.anchorMin = {0.5f, 1.0f},
+                                                  .anchorMax = {0.5f, 1.0f},
+                                                  .pivot = {0.5f, 1.0f},
+                                                  .anchoredPosition = {0.0f, -40.0f},
+                                                  .sizeDelta = {980.0f, 0.89f * listHeight}},
+                                         .scrollsWholePanel = true,
+                                         .cellSpacing = 36.0f,
+                                         .padding = {.left = 20.0f, .right = 20.0f, .top = 30.0f, .bottom = 30.0f},
+                                         .freezesLayout = true,
+                                         .close = {.name = "CloseItemsButton",
+                                                   .sprite = "close",
+                                                   .anchor = {1.0f, 1.0f},
+                                                   .position = {-70.0f, 10.0f},
+                                                   .size = {130.0f, 130.0f},
+                                                   .onClick = [&controller] { controller.CloseItemHolder(); }}})
+        .panel;
 }
 
 }  // namespace
@@ -178,15 +162,17 @@ void BuildDressUpScene(Scene& scene) {
     controller.itemsDeffinitions = Resources::LoadText(DressUpTexts::items);
     controller.GetSceneObject().AddComponent<SceneController>().itemConfiguration = controller.itemsDeffinitions;
     controller.categoriesMappings = LoadMappings();
+    controller.itemsDeffinitionsName = Resources::FileName(DressUpTexts::items, ResourceKind::Text);
+    controller.categoriesMappingsName = Resources::FileName(DressUpTexts::mappings, ResourceKind::Text);
     controller.defaultEmptySprite = girl.skin.defaultEmptySprite;
     controller.menuButtons = &menuButtons;
     controller.itemsListHolder = &list;
     controller.itemTemplate = BuildItemButton;
     controller.noItemSprite = UiSprite(UiSheets::icons, "no_item");
     controller.leaveSceneDialog =
-        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = "HomeScreen"});
+        &AddQuestionPopUp(canvas, {.name = "PopUpLeaveSalon", .titleKey = "dressUp.home.title", .yesScene = std::string(sceneNames::home)});
     controller.goToPreviousSceneDialog = &AddQuestionPopUp(
-        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = "FacePaintSalon"});
+        canvas, {.name = "PopUpPreviousStep", .titleKey = "dressUp.previous.title", .yesScene = std::string(salonLine::dressUp.previous)});
 }
 
 }  // namespace pelmora

@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "platform/paint/PaintSurface.h"
 #include "scenes/common/SharedImages.h"
+#include "kit/GirlReaction.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 
 #include <algorithm>
@@ -99,7 +100,9 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
     eyeClosedLeft.SetActive(false);
     eyeClosedRight.SetActive(false);
     // Lips over the paint, so a design round the mouth leaves them showing.
-    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite(SharedImages::FaceMouth(shown)));
+    AddLayer(root, "Mouth", rig.Landmark("mouth"), eyeLayer, Resources::LoadSprite(SharedImages::FaceMouth(shown)))
+        .AddComponent<GirlReaction>()
+        .smile = Resources::LoadSprite(SharedImages::FaceSmile(shown));
 
     AddLayer(root, "HairFront", face, fringeLayer, Resources::LoadSprite(SharedImages::FaceHairFront(shown)));
     const std::optional<Sprite> earringSize = Resources::LoadSprite(FacePaintImages::earrings);

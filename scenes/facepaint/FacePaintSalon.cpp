@@ -34,6 +34,7 @@
 #include "scenes/common/SharedImages.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
 #include "scenes/spa/SpaSalonImages.h"
+#include "rules/SalonLine.h"
 
 
 #include <algorithm>
@@ -230,14 +231,16 @@ void BuildFacePaintSalon(Scene& scene) {
     salon.itemsListHolder = &list.panel;
     salon.itemTemplate = BuildDesignButton;
     salon.tutorialHolder = &AddTutorialHint(interface);
-    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = "HomeScreen"});
-    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = "SpaSalon"});
+    salon.leaveSceneDialog = &AddQuestionPopUp(canvas, {.name = "LeaveSceneDialog", .yesScene = std::string(sceneNames::home)});
+    salon.goToPreviosSalonDialog = &AddQuestionPopUp(canvas, {.name = "GoToPreviousSalonDialog", .yesScene = std::string(salonLine::facePaint.previous)});
 
     salon.itemsDeffinitions = Resources::LoadText(FacePaintTexts::items);
     salon.GetSceneObject().AddComponent<SceneController>().itemConfiguration = salon.itemsDeffinitions;
     FacePaintMappings mappings = LoadFacePaintMappings();
     salon.categoriesMappings = std::move(mappings.categoriesMappings);
     salon.texturesToExclude = std::move(mappings.texturesToExclude);
+    salon.itemsDeffinitionsName = Resources::FileName(FacePaintTexts::items, ResourceKind::Text);
+    salon.categoriesMappingsName = Resources::FileName(FacePaintTexts::mappings, ResourceKind::Text);
     salon.defaultEmptyTexture = Resources::LoadTexture(SpaImages::clear);
     salon.currentFaceMask = salon.defaultEmptyTexture;
     salon.defaultEmptySprite = Resources::LoadSprite(SharedImages::Figure("empty"));

@@ -19,7 +19,7 @@ FacePaintMappings LoadFacePaintMappings() {
     if (!text) return {};
     ParseOutcome<FacePaintMappings> mappings = FacePaintMappings::Parse(*text);
     if (mappings.IsError()) {
-        Log::Error(std::string(FacePaintTexts::mappings) + " cannot be read: " + mappings.error);
+        Log::Error(Resources::FileName(FacePaintTexts::mappings, ResourceKind::Text) + " cannot be read: " + mappings.error);
         return {};
     }
     return std::move(*mappings.value);
@@ -40,7 +40,8 @@ SceneImageSet FacePaintSalonImages() {
         // Lock statuses do not change which pictures there are.
         const FacePaintDefinitionsReader reader([](const std::string&) { return std::vector<int>{}; });
         const std::vector<Category> categories = reader.LoadItemsDeffinitions(
-            *itemsText, ItemSalon::WantedCategories(mappings.categoriesMappings), mappings.texturesToExclude);
+            *itemsText, ItemSalon::WantedCategories(mappings.categoriesMappings), mappings.texturesToExclude,
+            Resources::FileName(FacePaintTexts::items, ResourceKind::Text));
         // The first page's icons show at once.
         const FacePaintPage& firstPage = facePaintPages.front();
         for (const CategoryIndex& mapping : mappings.categoriesMappings) {
@@ -59,7 +60,7 @@ SceneImageSet FacePaintSalonImages() {
         std::sort(designs.begin(), designs.end());
         designs.erase(std::unique(designs.begin(), designs.end()), designs.end());
     }
-    return {.atStart = SharedImages::WithCanvas(std::move(images)), .later = std::move(designs)};
+    return {.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(std::move(images))), .later = std::move(designs)};
 }
 
 }  // namespace pelmora

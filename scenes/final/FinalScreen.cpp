@@ -5,7 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/StandardButton.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "kit/MenuController.h"
+#include "kit/MenuManager.h"
+#include "rules/SalonLine.h"
 #include "salons/final/DialogBackPressResult.h"
 #include "salons/final/DialogSavePictureManager.h"
 #include "salons/final/FinalScreenController.h"
@@ -13,17 +18,13 @@
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/PopUp.h"
 #include "scenes/common/SceneCanvas.h"
-#include "engine/ui/StandardButton.h"
-#include "engine/ui/UiKit.h"
-#include "kit/MenuController.h"
-#include "kit/MenuManager.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 namespace {
 
-// The dress-up salon is the step before the final screen in the salon line.
-constexpr int previousSalon = 2;
+// The salon the final screen's back control returns to: its step before, in the salon line.
+int PreviousSalon() { return salonLine::OfferedIndexOf(salonLine::finalScreen.previous).value_or(-1); }
 constexpr float bannerHeight = 160.0f;
 
 // Small enough that the controls in the corners leave her whole.
@@ -56,7 +57,7 @@ void AddControls(const SceneCanvas& canvas, FinalScreenController& controller, M
                        .sprite = "previous",
                        .anchor = {0.0f, 0.0f},
                        .position = {120.0f, bannerHeight + 140.0f},
-                       .onClick = [&menus] { menus.LoaddSalonFromFinal(previousSalon); }});
+                       .onClick = [&menus] { menus.LoaddSalonFromFinal(PreviousSalon()); }});
     AddButton(holder, {.name = "CameraButton",
                        .sprite = "camera",
                        .anchor = {1.0f, 0.0f},
@@ -156,7 +157,7 @@ void BuildFinalScreen(Scene& scene) {
 
 SceneImageSet FinalScreenImages() {
     const std::vector<std::string>& backgrounds = FinalScreenBackgrounds();
-    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages())};
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(SharedImages::FigureImages()))};
     for (std::size_t index = 0; index < backgrounds.size(); ++index) {
         // The first shows at once; the others when the background button is tapped.
         (index == 0 ? images.atStart : images.later).push_back(FinalScreenController::backgroundsFolder + backgrounds[index]);

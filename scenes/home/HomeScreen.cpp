@@ -7,6 +7,7 @@
 #include "scenes/common/SceneCanvas.h"
 #include "scenes/common/MenuPanel.h"
 #include "engine/ui/StandardButton.h"
+#include "engine/ui/LocalizedImage.h"
 #include "engine/ui/UiKit.h"
 #include "kit/MenuController.h"
 #include "scenes/common/SharedImages.h"
@@ -21,7 +22,9 @@ void BuildHomeScreen(Scene& scene) {
 
     SceneObject& holder = canvas.AddContent("HomeHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {1.0f, 0.86f, 0.91f, 1.0f});
-    AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite(UiSheets::logo)).preserveAspect = true;
+    Image& title = AddImage(holder, "Title", CentredRect({1000.0f, 420.0f}, {0.0f, 480.0f}), UiSprite(UiSheets::logo));
+    title.preserveAspect = true;
+    Localize(title, "logo.image");
     AddImage(holder, "GirlPortrait", CentredRect({620.0f, 620.0f}, {0.0f, -80.0f}), UiSprite(SharedImages::FacePortrait(0)))
         .preserveAspect = true;
     AddButton(holder, {.name = "PlayButton",
@@ -45,7 +48,7 @@ void BuildHomeScreen(Scene& scene) {
 }
 
 SceneImageSet HomeScreenImages() {
-    return {.atStart = SharedImages::WithCanvas({UiSheets::logo, SharedImages::FacePortrait(0)})};
+    return {.atStart = SharedImages::WithCanvas({SharedImages::Logo(), SharedImages::FacePortrait(0)})};
 }
 
 }  // namespace pelmora

@@ -7,6 +7,7 @@
 #include "scenes/common/SceneCanvas.h"
 #include "engine/ui/UiKit.h"
 #include "kit/IntroLoading.h"
+#include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 
@@ -30,5 +31,7 @@ void BuildIntroLoadingScene(Scene& scene) {
     clip.Event(introSeconds, "LoadSpashScreen");
     intro.AddComponent<Animator>().AddState("Intro", std::move(clip));
 }
+
+SceneImageSet LoadingSceneImages() { return {.atStart = SharedImages::WithCanvas({})}; }
 
 }  // namespace pelmora

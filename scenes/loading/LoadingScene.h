@@ -3,6 +3,8 @@
 // canvas whose intro clip leads on to the splash screen. "PreloadScene" is built on the picture
 // alone.
 
+#include "engine/core/SceneRegistry.h"
+
 namespace pelmora {
 
 class Scene;
@@ -13,5 +15,7 @@ inline constexpr float introSeconds = 2.0f;
 void BuildLoadingScene(Scene& scene);
 // BuildLoadingScene with the intro that ends in the splash screen.
 void BuildIntroLoadingScene(Scene& scene);
+// What both loading scenes load: their canvas's sheets and nothing of their own beside them.
+SceneImageSet LoadingSceneImages();
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "scenes/selectmenu/SelectMenu.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,15 +14,13 @@
 #include "engine/ui/StandardButton.h"
 #include "engine/ui/UiKit.h"
 #include "kit/MenuController.h"
+#include "rules/SalonLine.h"
 #include "scenes/common/SharedImages.h"
 
 namespace pelmora {
 namespace {
 
 constexpr int girlCount = 3;
-constexpr std::array<const char*, 3> salonBadges{"salon_spa", "salon_face_paint", "salon_dress_up"};
-constexpr std::array<const char*, 3> salonTitles{"select.salon.spa", "select.salon.facePaint", "select.salon.dressUp"};
-
 SceneObject& AddPickSparkles(SceneObject& parent) {
     SceneObject& sparkles = RectTransform::Create(parent, "PickParticles", CentredRect({10.0f, 10.0f})).GetSceneObject();
     auto& particles = sparkles.AddComponent<ParticleSystem>();
@@ -45,19 +44,27 @@ void AddSalonButtons(SceneObject& holder, MenuController& controller) {
                                        .sizeDelta = {1000.0f, 160.0f}},
                      "", 96),
              "select.salon.title");
-    for (int index = 0; index < 3; ++index) {
-        const float y = 360.0f - static_cast<float>(index) * 500.0f;
+    // The offered salons stand in one column over the same span however many there are: three
+    // sit 500 apart, more move closer and shrink alike.
+    const float count = static_cast<float>(salonLine::Offered().size());
+    const float step = count > 1.0f ? std::min(500.0f, 1000.0f / (count - 1.0f)) : 0.0f;
+    const float scale = count > 1.0f ? step / 500.0f : 1.0f;
+    const float top = -140.0f + step * (count - 1.0f) * 0.5f;
+    int index = 0;
+    for (const SalonScene* salon : salonLine::Offered()) {
+        const float y = top - static_cast<float>(index) * step;
         SceneObject& button = AddButton(holder, {.name = std::string("SalonButton") + std::to_string(index),
-                                                 .sprite = salonBadges[static_cast<std::size_t>(index)],
-                                                 .sheet = UiSheets::salons,
+                                                 .sprite = std::string(salon->offer->badge),
+                                                 .sheet = std::string(salon->offer->sheet),
                                                  .position = {0.0f, y},
-                                                 .size = {400.0f, 400.0f},
+                                                 .size = {400.0f * scale, 400.0f * scale},
                                                  .onClick = [&controller, index] {
                                                      controller.SelectSalon(index);
                                                      controller.OpenSkinSleection();
                                                  }});
-        Localize(AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f}), "", 64),
-                 salonTitles[static_cast<std::size_t>(index)]);
+        Localize(AddText(button, "Label", CentredRect({700.0f, 90.0f}, {0.0f, -230.0f * scale}), "", 64),
+                 std::string(salon->offer->titleKey));
+        ++index;
     }
 }
 
@@ -118,7 +125,12 @@ void BuildSelectMenu(Scene& scene) {
 }
 
 SceneImageSet SelectMenuImages() {
-    std::vector<std::string> images{UiSheets::salons, SelectMenuArt::sparkle};
+    std::vector<std::string> images;
+    for (const SalonScene* salon : salonLine::Offered()) {
+        const std::string sheet(salon->offer->sheet);
+        if (std::find(images.begin(), images.end(), sheet) == images.end()) images.push_back(sheet);
+    }
+    images.push_back(SelectMenuArt::sparkle);
     for (int girl = 0; girl < girlCount; ++girl) images.push_back(SharedImages::FacePortrait(girl));
     return {.atStart = SharedImages::WithCanvas(std::move(images))};
 }

@@ -1,4 +1,5 @@
 #include "scenes/common/SharedImages.h"
+#include "kit/GirlReaction.h"
 #include "scenes/spa/SpaSalonImages.h"
 #include "scenes/spa/SpaFace.h"
 
@@ -133,7 +134,9 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     face.eyeClosedLeft->SetActive(false);
     face.eyeClosedRight->SetActive(false);
     // The face rig's mouth landmark.
-    Picture(holder, "Mouth", FaceCanvasLayout::Rectangle(206.0f, 372.0f, 100.0f, 44.0f), UiSprite(SharedImages::FaceMouth(skin)));
+    SceneObject& mouth = Picture(holder, "Mouth", FaceCanvasLayout::Rectangle(206.0f, 372.0f, 100.0f, 44.0f),
+                                 UiSprite(SharedImages::FaceMouth(skin)));
+    mouth.AddComponent<GirlReaction>().smile = UiSprite(SharedImages::FaceSmile(skin));
 
     face.dirtTarget = &RectTransform::Create(holder, "DirtTarget", {.sizeDelta = {512.0f, 512.0f}}).GetSceneObject();
     AddPimples(*face.dirtTarget, layout);

@@ -25,6 +25,7 @@
 #include "kit/PreloadScript.h"
 #include "salons/spa/SpaSalonController.h"
 #include "salons/spa/ToolsContaintersController.h"
+#include "rules/SalonLine.h"
 
 namespace pelmora {
 namespace {
@@ -73,7 +74,7 @@ void BuildSpaSalon(Scene& scene) {
     SceneObject& leaveDialog = AddQuestionPopUp(canvas, {.name = "PopUpLeaveSpa",
                                                           .titleKey = "spa.leave.title",
                                                           .questionKey = "spa.leave.question",
-                                                          .yesScene = "SelectMenu",
+                                                          .yesScene = std::string(salonLine::spa.previous),
                                                           .size = {840.0f, 640.0f}});
     const SpaToolStrip strip = BuildSpaToolStrip(interface, face, layout, leaveDialog);
     SceneObject& menuButtons = BuildMenu(interface, spa, menus);

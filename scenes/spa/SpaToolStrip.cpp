@@ -16,9 +16,11 @@
 #include "scenes/spa/SpaAnimations.h"
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/SpaFace.h"
-#include "salons/spa/BandageController.h"
-#include "salons/spa/CanvasParticles.h"
 #include "kit/BrushController.h"
+#include "kit/CanvasParticles.h"
+#include "kit/ToolController.h"
+#include "salons/spa/AreaDoneWatch.h"
+#include "salons/spa/BandageController.h"
 #include "salons/spa/CircleRemoverTool.h"
 #include "salons/spa/CucumberController.h"
 #include "salons/spa/PimpleRemovalTool.h"
@@ -27,7 +29,6 @@
 #include "salons/spa/SpongeController.h"
 #include "salons/spa/SteamController.h"
 #include "salons/spa/TanningCreameControler.h"
-#include "kit/ToolController.h"
 #include "salons/spa/ToolRowLayout.h"
 #include "salons/spa/ToolsContaintersController.h"
 #include "salons/spa/TowelController.h"
@@ -111,6 +112,21 @@ ParticleSettings SparkleLook() {
             .endSizeFactor = 0.3f};
 }
 
+// The reward for a tool's finished job, judged while the tool is held.
+AreaDoneWatch& WatchArea(ToolController& tool, AreaGoal goal, std::vector<SceneObject*> targets, const char* region,
+                         const char* pattern = nullptr) {
+    auto& watch = tool.GetSceneObject().AddComponent<AreaDoneWatch>();
+    watch.goal = goal;
+    if (goal == AreaGoal::ChildrenGone) {
+        watch.parents = std::move(targets);
+    } else {
+        watch.surfaces = std::move(targets);
+    }
+    if (region) watch.region = Resources::LoadTexture(region);
+    if (pattern) watch.pattern = Resources::LoadTexture(pattern);
+    return watch;
+}
+
 struct StripContext {
     const SpaFace& face;
     const SpaArtLayout& layout;
@@ -123,15 +139,18 @@ void BuildWashingPage(StripContext& strip) {
     auto& spongeWork = sponge.GetSceneObject().AddComponent<SpongeController>();
     spongeWork.targetObject = strip.face.soapTarget;
     spongeWork.targetDrawTexture = Resources::LoadTexture(SpaImages::foam);
+    WatchArea(sponge, AreaGoal::Pattern, {strip.face.soapTarget}, SpaImages::dirt, SpaImages::foam);
 
     ToolController& shower = AddTool(strip.pages, SpaTool::Shower);
     auto& showerWork = shower.GetSceneObject().AddComponent<ShowerController>();
     showerWork.targetObject = strip.face.soapTarget;
     showerWork.showertexture = Resources::LoadTexture(SpaImages::rinsed);
     showerWork.waterParticle = &AddParticles(AddTip(shower.GetSceneObject(), strip.layout, SpaTool::Shower), SpaImages::waterDrop, WaterLook());
+    WatchArea(shower, AreaGoal::Pattern, {strip.face.soapTarget}, SpaImages::dirt, SpaImages::rinsed);
 
     ToolController& towel = AddTool(strip.pages, SpaTool::Towel);
     towel.GetSceneObject().AddComponent<TowelController>().targetObject = strip.face.soapTarget;
+    WatchArea(towel, AreaGoal::Cleared, {strip.face.soapTarget}, SpaImages::dirt);
 }
 
 void BuildPimplePage(StripContext& strip) {
@@ -145,6 +164,7 @@ void BuildPimplePage(StripContext& strip) {
     auto& removerWork = remover.GetSceneObject().AddComponent<PimpleRemovalTool>();
     removerWork.targetObject = strip.face.dirtTarget;
     removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, SpaTool::PimpleRemover);
+    WatchArea(remover, AreaGoal::ChildrenGone, {strip.face.dirtTarget}, nullptr);
 }
 
 SceneObject& AddSlice(SceneObject& holder, std::string name, float size, CucumberController& spawner) {
@@ -175,6 +195,7 @@ SceneObject& BuildMaskPage(StripContext& strip) {
     auto& brushWork = brush.GetSceneObject().AddComponent<BrushController>();
     brushWork.targetObject = strip.face.soapTarget;
     brushWork.targetDrawTexture = Resources::LoadTexture(SpaImages::clayMask);
+    WatchArea(brush, AreaGoal::Pattern, {strip.face.soapTarget}, SpaImages::clayMask, SpaImages::clayMask);
     SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, SpaTool::MaskBrush);
     AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite(SpaImages::pieces, "brush_tip")).raycastTarget = false;
     tip.SetActive(false);
@@ -201,6 +222,7 @@ void BuildBrowPage(StripContext& strip) {
     tweezersWork.particles = &AddParticles(*tweezersWork.toolTip, SpaImages::pluckSparkle, SparkleLook());
     AddTweezersAnimation(tweezersObject);
     tweezersWork.toolAnimator = tweezersObject.GetComponent<Animator>();
+    WatchArea(tweezers, AreaGoal::ChildrenGone, {strip.face.fuzzyBrow1, strip.face.fuzzyBrow2}, nullptr);
 
     // The strip itself is the child that sticks to the patch; the tool around it only takes presses.
     ToolController& bandage = AddTool(strip.pages, SpaTool::Bandage);
@@ -225,6 +247,7 @@ void BuildColourPage(StripContext& strip) {
     auto& removerWork = remover.GetSceneObject().AddComponent<CircleRemoverTool>();
     removerWork.targets = {strip.face.eyeCircle1, strip.face.eyeCircle2};
     removerWork.toolTip = &AddTip(remover.GetSceneObject(), strip.layout, SpaTool::DarkCircleRemover);
+    WatchArea(remover, AreaGoal::Cleared, {strip.face.eyeCircle1, strip.face.eyeCircle2}, SpaImages::darkCircle);
 
     ToolController& cream = AddTool(strip.pages, SpaTool::TanningCream);
     SceneObject& creamTool = cream.GetSceneObject();
@@ -236,6 +259,8 @@ void BuildColourPage(StripContext& strip) {
     creamWork.mask = Resources::LoadTexture(SpaImages::tanMask);
     creamWork.clearTexture = Resources::LoadTexture(SpaImages::clear);
     creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
+    // The tan's area runs out to the face's rim, which a child's strokes seldom reach whole.
+    WatchArea(cream, AreaGoal::Painted, {strip.face.tanningSurface}, SpaImages::tanMask).share = 0.7f;
     cream.nottifyObjectsOnInteraction = {&creamPicture};
 
     // The hint on the face: pressing it starts the tan.

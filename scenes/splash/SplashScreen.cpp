@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/common/PersistentObjects.h"
 #include "scenes/common/SceneCanvas.h"
+#include "engine/ui/LocalizedImage.h"
 #include "engine/ui/UiKit.h"
 #include "kit/SplashScene.h"
 #include "scenes/common/SharedImages.h"
@@ -16,7 +17,9 @@ void BuildSplashScreen(Scene& scene) {
     SceneCanvas canvas = BuildSceneCanvas(scene);
     SceneObject& holder = canvas.AddContent("SplashHolder");
     AddImage(holder, "Backdrop", FullRect(), std::nullopt, {0.99f, 0.93f, 0.86f, 1.0f});
-    AddImage(holder, "Logo", CentredRect({1000.0f, 420.0f}, {0.0f, 260.0f}), UiSprite(UiSheets::logo)).preserveAspect = true;
+    Image& logo = AddImage(holder, "Logo", CentredRect({1000.0f, 420.0f}, {0.0f, 260.0f}), UiSprite(UiSheets::logo));
+    logo.preserveAspect = true;
+    Localize(logo, "logo.image");
     SceneObject& frame =
         AddImage(holder, "ProgressFrame", CentredRect({640.0f, 88.0f}, {0.0f, -420.0f}), UiSprite(UiSheets::frames, "progress_frame"))
             .GetSceneObject();
@@ -25,6 +28,7 @@ void BuildSplashScreen(Scene& scene) {
     scene.CreateObject("SplashScene").AddComponent<SplashScene>();
 }
 
-SceneImageSet SplashImages() { return {.atStart = SharedImages::WithCanvas({UiSheets::logo})}; }
+// Both logos: the language is chosen when the splash starts, after its list is read.
+SceneImageSet SplashImages() { return {.atStart = SharedImages::WithCanvas({UiSheets::logo, SharedImages::Logo()})}; }
 
 }  // namespace pelmora

@@ -50,5 +50,38 @@ TEST(SoundLengthTest, ReadsOggVorbisAndPcmWaveAndRefusesTheRest) {
     for (const Refused& entry : refused) EXPECT_FALSE(SoundLengthSeconds(entry.bytes)) << entry.story;
 }
 
+TEST(SoundLengthTest, AFileCutShortOrWithASpoiledPageIsDamagedAndAWholeOneIsNot) {
+    std::ifstream file(PELMORA_SOURCE_DIR "/tests/audio/data/tone.ogg", std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    const std::string tone = contents.str();
+    std::string flipped = tone;
+    flipped[flipped.size() / 2] = static_cast<char>(~flipped[flipped.size() / 2]);
+    const std::string wave = Wave(16000);
+    struct Case {
+        const char* story;
+        std::string bytes;
+        const char* damage;  // nullptr: whole
+    };
+    const Case cases[] = {
+        {"a whole Ogg file", tone, nullptr},
+        {"a whole WAV file", wave, nullptr},
+        {"an Ogg file cut inside a page", tone.substr(0, tone.size() / 2), "cut short inside the page at byte "},
+        // Only the last page ends the stream: without it the file was cut at a page boundary.
+        {"an Ogg file without its last page", tone.substr(0, tone.rfind("OggS")), "cut short: its last page does not end the stream"},
+        {"an Ogg file with a spoiled byte", flipped, "fails its checksum"},
+        {"a WAV file cut inside its samples", wave.substr(0, wave.size() - 100), "cut short: its samples end 100 bytes before"},
+    };
+    for (const Case& sound : cases) {
+        const std::optional<std::string> damage = SoundFileDamage(sound.bytes);
+        if (sound.damage == nullptr) {
+            EXPECT_FALSE(damage) << sound.story << ": " << *damage;
+        } else {
+            ASSERT_TRUE(damage) << sound.story;
+            EXPECT_NE(damage->find(sound.damage), std::string::npos) << sound.story << ": " << *damage;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pelmora

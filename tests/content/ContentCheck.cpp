@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "rules/ItemLockConfiguration.h"
 #include "rules/ItemReference.h"
+#include "rules/SoundManager.h"
 #include "salons/facepaint/FacePaintDefinitionsReader.h"
 
 #include <nlohmann/json.hpp>
@@ -17,9 +18,7 @@ namespace pelmora {
 namespace {
 
 // The names the sound manager plays from its own sources; "shout" draws from the shout list.
-constexpr std::array<std::string_view, 20> SoundNames = {
-    "button", "idle",    "close",  "chose",   "beauty", "paint",  "dress",    "pick",   "make",   "swipe",
-    "interact", "shower", "natural", "steam", "pimples", "ouch!", "brows!", "scissors", "action", "camera"};
+const std::vector<std::string_view> SoundNames = SoundManager::SoundNames();
 
 std::string Describe(const SalonCatalogue& catalogue, const Category& category, std::size_t position) {
     return std::string(SalonCatalogue::Name(catalogue.salon)) + " " + category.name + " item " +

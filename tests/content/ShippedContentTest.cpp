@@ -140,3 +140,79 @@ TEST_F(ShippedContentTest, ThePopUpGlowIsFullInTheMiddleAndFadesToNothingAtItsRi
 
 }  // namespace
 }  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// A drawing that runs past its slot is cut at the sprite's edge: its outermost ring of pixels
+// then holds paint. The girl's body, what she wears on her feet, her smile and the switches'
+// pictures each stay clear of it.
+TEST(ShippedSpritesTest, TheGirlsPartsHerSmileAndTheSwitchIconsStayInsideTheirSlots) {
+    Resources::SetRoot(AssetsRoot);
+    std::vector<std::string> problems;
+    const auto check = [&](const Sprite& sprite, const std::string& label) {
+        const PixelRect cell = sprite.rect;
+        const auto pixels = sprite.texture->Pixels();
+        const auto width = static_cast<std::size_t>(sprite.texture->Width());
+        for (int along = 0; along < std::max(cell.width, cell.height); ++along) {
+            for (const auto& [x, y] : {std::pair{along, 0}, std::pair{along, cell.height - 1}, std::pair{0, along},
+                                       std::pair{cell.width - 1, along}}) {
+                if (x >= cell.width || y >= cell.height) continue;
+                const std::size_t at = (static_cast<std::size_t>(cell.y + y) * width + static_cast<std::size_t>(cell.x + x)) * 4 + 3;
+                if (pixels[at] > 8) {
+                    problems.push_back(label + " is cut at its edge (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+                    return;
+                }
+            }
+        }
+    };
+    for (const char* sheet : {"Characters/Figure/legs", "Characters/Figure/bodies", "Items/Shoes/shoes", "Items/Socks/socks"}) {
+        const std::vector<Sprite> sprites = Resources::LoadAllSprites(sheet);
+        EXPECT_FALSE(sprites.empty()) << sheet;
+        for (const Sprite& sprite : sprites) check(sprite, std::string(sheet) + ":" + sprite.name);
+    }
+    for (const char* single : {"Characters/Face/smile_0", "Characters/Face/smile_1", "Characters/Face/smile_2"}) {
+        const std::optional<Sprite> sprite = Resources::LoadSprite(single);
+        ASSERT_TRUE(sprite) << single;
+        check(*sprite, single);
+    }
+    for (const char* icon : {"globe", "captions_on", "captions_off"}) {
+        const std::optional<Sprite> sprite = Resources::LoadSprite("UI/icons", icon);
+        ASSERT_TRUE(sprite) << icon;
+        check(*sprite, std::string("UI/icons:") + icon);
+    }
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    Resources::SetRoot({});
+}
+
+// Her list's first button puts her own hair back; for the first girl that is the first style.
+TEST(ShippedSpritesTest, TheFirstGirlsOwnHairIsTheCataloguesFirstStyle) {
+    Resources::SetRoot(AssetsRoot);
+    for (const auto& [own, style] : {std::pair{"Characters/Figure/hairFront", "Items/Hair/hairFront"},
+                                     std::pair{"Characters/Figure/hairBack", "Items/Hair/hairBack"}}) {
+        const std::vector<Sprite> girls = Resources::LoadAllSprites(own);
+        const std::vector<Sprite> styles = Resources::LoadAllSprites(style);
+        ASSERT_FALSE(girls.empty() || styles.empty()) << own;
+        const PixelRect a = girls[0].rect;
+        const PixelRect b = styles[0].rect;
+        ASSERT_EQ(a.width, b.width) << own;
+        ASSERT_EQ(a.height, b.height) << own;
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto at = [&](const Sprite& sprite, const PixelRect& cell) {
+                        return sprite.texture->Pixels()[((static_cast<std::size_t>(cell.y + y) * static_cast<std::size_t>(sprite.texture->Width())) +
+                                                         static_cast<std::size_t>(cell.x + x)) * 4 + static_cast<std::size_t>(channel)];
+                    };
+                    differing += at(girls[0], a) != at(styles[0], b);
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << own << " and " << style;
+    }
+    Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -12,7 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "kit/GirlReaction.h"
 #include "rules/GlobalVariables.h"
+#include "rules/SoundManager.h"
 #include "platform/clock/SteppingDeviceClock.h"
 #include "kit/PreloadScript.h"
 #include "tests/support/Harness.h"
@@ -122,8 +126,8 @@ TEST_F(DressUpSceneTest, EveryGroupListsItsItemsAfterTheNoItemButton) {
         std::size_t buttons;
         int firstIndex;
     };
-    // Ten items in each mapped group; group 9 names no category; hair offers no way to wear no hair.
-    for (const Case& expected : {Case{0, 11, 0}, Case{1, 11, -1}, Case{4, 11, -1}, Case{6, 11, -1}, Case{8, 11, -1},
+    // Ten items in each mapped group; group 9 names no category.
+    for (const Case& expected : {Case{0, 11, -1}, Case{1, 11, -1}, Case{4, 11, -1}, Case{6, 11, -1}, Case{8, 11, -1},
                                  Case{9, 1, -1}}) {
         OpenGroup(expected.group);
         const std::vector<ItemController*> buttons = ListButtons();
@@ -289,6 +293,34 @@ TEST_F(DressUpSceneTest, PairsHairAndTheUnmappedGroup) {
     EXPECT_EQ(State().frontHair, "Hair#hairFront#4");
 }
 
+// The hair list's first button is her own hair, not the first girl's: each girl keeps her own
+// style into the final screen, which the saved picture shows.
+TEST_F(DressUpSceneTest, TheFirstHairButtonGivesEachGirlHerOwnHairIntoTheFinalScreen) {
+    for (const int skin : {0, 1, 2}) {
+        State().skin = skin;
+        Load();
+        Choose(0, 5);
+        ASSERT_EQ(State().frontHair, "Hair#hairFront#4");
+        Choose(0, 0);
+        const std::string own = "_" + std::to_string(skin);
+        EXPECT_EQ(State().frontHair, "") << "girl " << skin;
+        EXPECT_EQ(State().backHair, "") << "girl " << skin;
+        EXPECT_EQ(girl->frontHair->sprite->texture->name, "Characters/Figure/hairFront") << "girl " << skin;
+        EXPECT_EQ(Shows(girl->frontHair), "hairFront" + own);
+        EXPECT_EQ(Shows(girl->backHair), "hairBack" + own);
+
+        ASSERT_TRUE(harness.LoadScene("FinalScreen"));
+        harness.StepFrames(2);
+        for (const char* layer : {"frontHair", "backHair"}) {
+            const SceneObject* shown = harness.Find(std::string("Canvas/GirlModel/PrincessFinalDressUp/") + layer);
+            const Image* image = shown ? shown->GetComponent<Image>() : nullptr;
+            ASSERT_TRUE(image && image->sprite) << layer;
+            EXPECT_EQ(image->sprite->texture->name, std::string("Characters/Figure/") + (layer[0] == 'f' ? "hairFront" : "hairBack"));
+            EXPECT_EQ(image->sprite->name, std::string(layer[0] == 'f' ? "hairFront" : "hairBack") + own) << "girl " << skin;
+        }
+    }
+}
+
 TEST_F(DressUpSceneTest, ResetKeepsWhatTheSalonStartedWith) {
     // Back from the face-paint salon: a necklace, earrings and a painted mask, with a hat and
     // hair from an earlier visit.
@@ -386,6 +418,48 @@ TEST_F(DressUpSceneTest, HairOfferedFromTheSecondContainerShowsOneLayerLikeItsNe
     ASSERT_TRUE(harness.Tap("NextButton"));
     EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {0, 1})), "hairFront_0");
     EXPECT_EQ(Shows(ChildAtPath(*controller->group2, {1, 1})), "socks_0_left");
+}
+
+}  // namespace
+}  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// Every item put on answers: a ding, sparkles where it went on and a hop of joy; she breathes
+// all the while, her feet staying where they stand.
+TEST_F(DressUpSceneTest, AnItemPutOnDingsSparklesAndMakesHerHopWhileSheBreathesOnTheSpot) {
+    SceneObject& figure = controller->dressUpHolder->GetSceneObject();
+    GirlReaction* reaction = figure.GetComponent<GirlReaction>();
+    ASSERT_NE(reaction, nullptr);
+    const GirlReaction& life = *reaction;
+    ASSERT_TRUE(life.breathes);
+    // Where her feet stand, in the units of the holder she stands in.
+    const auto feet = [&] {
+        const Vector3 world = figure.GetTransform().TransformPoint({0.0f, -life.feetBelowPivot, 0.0f});
+        return figure.Parent()->GetTransform().InverseTransformPoint(world);
+    };
+    const Vector3 standing = feet();
+    harness.StepSeconds(GirlReaction::breathSeconds / 2.0);
+    const Vector3 scale = figure.GetTransform().LocalScale();
+    EXPECT_GT(scale.y / scale.x, 1.0f + GirlReaction::breathDepth) << "half way through a breath";
+    EXPECT_NEAR(feet().y, standing.y, 0.5f);
+    EXPECT_NEAR(feet().x, standing.x, 0.5f);
+
+    Choose(1, 2);
+    ASSERT_EQ(State().hat, "Hats#hats#1");
+    AudioSource* ding = SoundManager::Instance()->SourceOf("puton");
+    ASSERT_NE(ding, nullptr);
+    EXPECT_TRUE(ding->IsPlaying());
+    int sparkles = 0;
+    for (const ParticleSystem* burst : harness.GetEngine().FindComponentsOfType<ParticleSystem>()) {
+        if (burst->GetSceneObject().Name() == "RewardSparkles") sparkles += burst->ParticleCount();
+    }
+    EXPECT_GT(sparkles, 0);
+    harness.StepSeconds(GirlReaction::hopSeconds / 3.0);
+    EXPECT_GT(feet().y, standing.y + GirlReaction::hopHeight / 2.0f) << "off the ground in her hop";
+    harness.StepSeconds(GirlReaction::hopSeconds);
+    EXPECT_NEAR(feet().y, standing.y, 0.5f) << "back on her feet";
 }
 
 }  // namespace

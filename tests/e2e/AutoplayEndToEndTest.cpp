@@ -14,6 +14,7 @@
 #include "engine/png/Png.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Screen.h"
+#include "kit/GirlReaction.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ProcessRun.h"
 #include "tests/support/TestFiles.h"
@@ -54,6 +55,9 @@ FinalScreenShots DrawFinalScreen() {
     Harness harness;
     harness.LoadScene("FinalScreen");
     harness.StepFrames(2);
+    // The shots are told apart pixel by pixel a frame apart: her breath would move her edges.
+    SceneObject* girl = harness.Find("Canvas/GirlModel/PrincessFinalDressUp");
+    if (GirlReaction* life = girl ? girl->GetComponent<GirlReaction>() : nullptr) life->breathes = false;
     harness.Tap("Canvas/MenuHolder/BackgroundButton");
     harness.StepSeconds(1.0);
     Texture withControls = Shot(harness);
@@ -65,11 +69,12 @@ FinalScreenShots DrawFinalScreen() {
 }
 
 // The autoplay run as a process with the given seed (and options), its data and HOME inside `folder`.
-ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed, const std::string& options = "") {
+ProcessResult RunAutoplay(const std::filesystem::path& folder, int seed, const std::string& options = "",
+                          const std::string& environment = "") {
     const std::filesystem::path home = folder / "home";
     std::filesystem::create_directories(home);
     // The gallery copy goes to the pictures folder under HOME: keep it inside the test's folder.
-    return RunCommand("HOME=" + Quoted(home.string()) + " " + Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
+    return RunCommand(environment + "HOME=" + Quoted(home.string()) + " " + Quoted(std::string(PELMORA_BINARY_DIR) + "/pelmora") +
                       " --headless --autoplay --seed " + std::to_string(seed) + options + " --data-dir " +
                       Quoted((folder / "data").string()));
 }
@@ -165,10 +170,22 @@ TEST(AutoplayEndToEnd, ItsOwnDataFolderIsRemovedAtExitUnlessKept) {
     std::filesystem::remove_all(folder, ignored);
 }
 
+// A child whose system speaks Chinese plays the same game to the same saved picture: the
+// script reads the outcome in the language shown.
+TEST(AutoplayEndToEnd, PlaysTheWholeGameInChineseToASavedPicture) {
+    const std::filesystem::path folder = Harness::MakeDataFolder();
+    const ProcessResult run = RunAutoplay(folder, 1, "", "LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 LANGUAGE=zh_CN ");
+    ASSERT_EQ(run.exitCode, 0) << run.output << "\n" << run.errors;
+    EXPECT_NE((run.output + run.errors).find("language: zh"), std::string::npos) << run.errors;
+    EXPECT_FALSE(SavedPicture(run).empty()) << run.output;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 TEST(AutoplayEndToEnd, TwoPlaysWithTheSameSeedSaveTheSamePicture) {
     const std::filesystem::path folder = Harness::MakeDataFolder();
     // Side by side, so that the two also share the machine's load and its timing.
-    std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42, std::string());
+    std::future<ProcessResult> first = std::async(std::launch::async, RunAutoplay, folder / "first", 42, std::string(), std::string());
     const ProcessResult second = RunAutoplay(folder / "second", 42);
     const ProcessResult firstRun = first.get();
     ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output << "\n" << firstRun.errors;

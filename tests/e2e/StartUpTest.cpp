@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/support/Harness.h"
 #include "tests/support/ProcessRun.h"
+#include "tests/support/TestFiles.h"
 
 namespace pelmora {
 namespace {
@@ -73,6 +75,38 @@ TEST(StartUp, AWindowWithNoDisplayIsRefusedInOneLine) {
         RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Game + " --frames 2");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "pelmora: no display: DISPLAY and WAYLAND_DISPLAY are not set; use --headless\n");
+}
+
+TEST(StartUp, ADisplayThatDoesNotAnswerIsNamed) {
+    // No server listens on display 99 here; SDL would fall back to its invisible driver.
+    const ProcessResult run =
+        RunCommand("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:99 " + Game + " --frames 2");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("pelmora: cannot open display :99; use --headless\n"), std::string::npos) << run.errors;
+}
+
+TEST(StartUp, TheManualPageNamesEveryOptionOfTheHelp) {
+    const ProcessResult help = RunCommand(Game + " --help");
+    ASSERT_EQ(help.exitCode, 0);
+    const std::string manual = ReadText(std::string(PELMORA_SOURCE_DIR) + "/docs/pelmora.6");
+    ASSERT_FALSE(manual.empty());
+    const std::regex option("--([a-z-]+)");
+    int options = 0;
+    for (auto found = std::sregex_iterator(help.output.begin(), help.output.end(), option); found != std::sregex_iterator();
+         ++found) {
+        // roff writes a dash as \-.
+        std::string written = "\\-\\-";
+        for (const char letter : (*found)[1].str()) written += letter == '-' ? std::string("\\-") : std::string(1, letter);
+        EXPECT_NE(manual.find(written), std::string::npos) << "--" << (*found)[1] << " is not in docs/pelmora.6";
+        ++options;
+    }
+    EXPECT_GT(options, 10) << help.output;
+}
+
+TEST(StartUp, VersionIsTheProjectsOne) {
+    const ProcessResult run = RunCommand(Game + " --version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, std::string("pelmora ") + PELMORA_VERSION + "\n");
 }
 
 TEST(StartUp, AWindowShowsOnlyWarningsAndErrorsByDefault) {

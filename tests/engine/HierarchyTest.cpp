@@ -161,5 +161,45 @@ TEST_F(HierarchyTest, TypeLookupsFollowEveryChangeOfTheTree) {
     EXPECT_EQ(buttons(), (std::vector<Button*>{&third, &second})) << "the active scene's before the persistent ones";
 }
 
+// Walks see the lists without copying them: what a walk adds is left to the next walk, as a
+// copy would leave it, and a list that shrinks under a walk ends it instead of being read past.
+TEST_F(HierarchyTest, WalksOverChildrenAndLookupsSurviveChangesMadeDuringThem) {
+    SceneObject& shelf = scene.CreateObject("Shelf");
+    SceneObject& first = shelf.CreateChild("First");
+    shelf.CreateChild("Second");
+    std::vector<std::string> walked;
+    for (SceneObject* child : shelf.Children()) {
+        walked.push_back(child->Name());
+        if (walked.size() == 1) shelf.CreateChild("AddedDuringTheWalk");
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(shelf.Children().size(), 3u);
+
+    walked.clear();
+    SceneObject& elsewhere = scene.CreateObject("Elsewhere");
+    for (SceneObject* child : shelf.Children()) {
+        walked.push_back(child->Name());
+        if (child == &first) {
+            shelf.GetChild(1)->SetParent(&elsewhere);
+            shelf.GetChild(1)->SetParent(&elsewhere);
+        }
+    }
+    EXPECT_EQ(walked, std::vector<std::string>{"First"});
+
+    first.AddComponent<Button>();
+    elsewhere.AddComponent<Button>();
+    const auto buttons = harness.GetEngine().ComponentsOfType<Button>();
+    ASSERT_EQ(buttons.size(), 2u);
+    int seen = 0;
+    for (Button* button : buttons) {
+        if (++seen > 1) continue;
+        // The lookup is refilled shorter while the walk goes on.
+        harness.GetEngine().Destroy(button->GetSceneObject());
+        harness.StepFrames(1);
+        EXPECT_EQ(harness.GetEngine().FindComponentsOfType<Button>().size(), 1u);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
 }  // namespace
 }  // namespace pelmora

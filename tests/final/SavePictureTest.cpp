@@ -14,6 +14,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "tests/final/FileFaults.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "rules/SoundManager.h"
 #include "tests/final/FinalScreenWorld.h"
 #include "tests/support/TestFiles.h"
 
@@ -103,7 +106,8 @@ struct StorageFault {
     bool reachesTheGallery = false;
 };
 
-TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndTheGameGoesOn) {
+// The message says whether the picture she can find, the gallery's, was saved.
+TEST(SaveDialogTest, AFaultyStorageSaysWhatBecameOfTheGalleryCopyLeavesNoPartialFileAndTheGameGoesOn) {
     const std::vector<StorageFault> faults{
         {"full disk for the private copy",
          [](FinalScreenWorld& world) {
@@ -134,12 +138,11 @@ TEST(SaveDialogTest, AFaultyStorageShowsPictureNotSavedLeavesNoPartialFileAndThe
             ASSERT_TRUE(world.TakePicture());
             world.TapSave();
             ASSERT_TRUE(world.WaitUntilIdle());
-            EXPECT_TRUE(world.IsMessageShown("PICTURE NOT SAVED"));
+            EXPECT_TRUE(world.IsMessageShown(fault.reachesTheGallery ? "PICTURE SAVED" : "PICTURE NOT SAVED"));
             EXPECT_EQ(world.MessageTitle(), " ");
-            EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, "Picture not saved: "));
             EXPECT_TRUE(world.harness.Log().Contains(LogLevel::Error, fault.reachesTheGallery
-                                                                          ? "the private copy failed: "
-                                                                          : "the gallery copy failed: "))
+                                                                          ? "Picture in the gallery, but the private copy failed: "
+                                                                          : "Picture not saved: the gallery copy failed: "))
                 << "the line says which copy failed";
             const fs::path privateFolder = world.harness.GetEngine().DataFolder() / "Pelmora";
             for (const std::string& file : FinalScreenWorld::FilesIn(privateFolder)) {
@@ -217,6 +220,48 @@ TEST(SaveDialogTest, ASaveOutlivingItsDialogFinishesItsFilesAndStillReachesTheGa
         world.host->RunUiThreadWork();
         EXPECT_EQ(world.host->CallsNamed("RefreshGallery"),
                   (std::vector<HostCall>{{"RefreshGallery", {(world.GalleryFolder() / "late.png").string()}}}));
+    }
+}
+
+}  // namespace
+}  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+int ConfettiPieces(Harness& harness) {
+    int pieces = 0;
+    for (const ParticleSystem* burst : harness.GetEngine().FindComponentsOfType<ParticleSystem>()) {
+        if (burst->GetSceneObject().Name().starts_with("Confetti")) pieces += burst->ParticleCount();
+    }
+    return pieces;
+}
+
+bool IsPlaying(const char* sound) {
+    const AudioSource* source = SoundManager::Instance()->SourceOf(sound);
+    return source && source->IsPlaying();
+}
+
+// Only a picture that reached the gallery is celebrated: a fanfare, the captioned cheer and
+// confetti over the screen, after the picture was taken, so none of it is in the picture.
+TEST(SaveDialogTest, APictureInTheGalleryIsCelebratedAndOneThatFailedIsNot) {
+    {
+        FinalScreenWorld world;
+        ASSERT_TRUE(world.TakePicture());
+        world.TapSave();
+        ASSERT_TRUE(world.RunUntilWithSaves([&world] { return world.IsMessageShown("PICTURE SAVED"); }, 2.0));
+        EXPECT_TRUE(IsPlaying("celebrate"));
+        EXPECT_TRUE(IsPlaying("saved"));
+        world.harness.StepFrames(2);
+        EXPECT_GT(ConfettiPieces(world.harness), 0);
+    }
+    {
+        FinalScreenWorld world({}, false);
+        ASSERT_TRUE(world.TakePicture());
+        world.TapSave();
+        ASSERT_TRUE(world.RunUntilWithSaves([&world] { return world.IsMessageShown("PICTURE NOT SAVED"); }, 4.0));
+        EXPECT_FALSE(IsPlaying("celebrate"));
+        EXPECT_EQ(ConfettiPieces(world.harness), 0);
     }
 }
 

@@ -137,11 +137,39 @@ TEST_F(DressUpErrorPathsTest, AGroupNumberThatIsNoWholeNumberRefusesTheMappingsA
         SCOPED_TRACE(number);
         overlay.Replace(mappingsFile, ShippedWith(mappingsFile, {{"\"index\": 1\n", std::string("\"index\": ") + std::string(number) + "\n"}}));
         Start();
-        EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "Catalogue/dressUpMappings cannot be read"));
+        EXPECT_TRUE(harness->Log().Contains(LogLevel::Error, "Catalogue/dressUpMappings.json cannot be read"));
         EXPECT_TRUE(player->Controller().categoriesMappings.empty());
         ASSERT_TRUE(player->OpenList(3));
         EXPECT_EQ(player->ListButtons().size(), 1u);
         ASSERT_TRUE(harness->Tap("CloseItemsButton"));
+        EXPECT_TRUE(player->LeaveForHome());
+        EXPECT_EQ(Failures(), 0);
+    }
+}
+
+TEST_F(DressUpErrorPathsTest, MappingsThatCannotBeUsedSayWhichFileAndTheSalonStaysUsable) {
+    const std::string shipped = AssetsOverlay::ShippedText(mappingsFile);
+    struct Case {
+        const char* story;
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"an unknown category", ShippedWith(mappingsFile, {{"\"Hats\"", "\"Hatz\""}}),
+         "Catalogue/dressUpMappings.json: group 1 names category \"Hatz\", of which Catalogue/dressUpItems.txt has no section"},
+        {"a 10 MB value", ShippedWith(mappingsFile, {{"\"Hats\"", "\"" + std::string(10 << 20, 'H') + "\""}}),
+         "Catalogue/dressUpMappings.json: group 1 names category \"HHHH"},
+        {"a path that would leave the items", ShippedWith(mappingsFile, {{"\"Hats\"", "\"../../Hats\""}}),
+         "Catalogue/dressUpMappings.json: group 1 names category \"../../Hats\""},
+        {"a truncated file", shipped.substr(0, shipped.size() / 2),
+         "Catalogue/dressUpMappings.json cannot be read; the salon offers no groups: the text is not JSON: "},
+    };
+    for (const Case& mappings : cases) {
+        SCOPED_TRACE(mappings.story);
+        overlay.Replace(mappingsFile, mappings.text);
+        Start();
+        EXPECT_TRUE(harness->Log().Contains(mappings.line));
+        EXPECT_FALSE(harness->Log().Contains("discarded"));
         EXPECT_TRUE(player->LeaveForHome());
         EXPECT_EQ(Failures(), 0);
     }

@@ -112,7 +112,7 @@ TEST(FacePaintErrorPathsTest, AFractionalGroupNumberRefusesTheMappingsAndTheSalo
     Harness harness(HarnessOptions{.assetsFolder = overlay.Root()});
     ASSERT_TRUE(harness.LoadScene("FacePaintSalon"));
     harness.StepFrames(1);
-    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "Catalogue/facePaintMappings cannot be read"));
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Error, "Catalogue/facePaintMappings.json cannot be read"));
     SceneObject* object = harness.Find(FacePaintSalonController::objectName);
     const auto* salon = object ? object->GetComponent<FacePaintSalonController>() : nullptr;
     ASSERT_NE(salon, nullptr);

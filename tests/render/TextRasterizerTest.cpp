@@ -12,6 +12,7 @@
 #include "engine/resources/FileReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {
@@ -228,6 +229,39 @@ TEST_F(TextRasterizerTest, TextStaysBoundedWhateverSizeItIsAskedFor) {
     EXPECT_LE(font->OpenSizeCount(), Font::maximumOpenSizes);
     EXPECT_GT(rasterizer.Rasterize("Hi", {.pixelSize = 12}).glyphs->Width(), 0) << "a closed size opens again";
     Log::SetStandardErrorEnabled(true);
+}
+
+// A face file spoiled on the way says so, naming the file, before it draws boxes or nothing;
+// one that cannot draw a word is refused.
+TEST(FontFileTest, AFaceCutShortSpoiledOrZeroedSaysSoNamingItsFile) {
+    const std::string shipped = *FileReader::ReadAll(PELMORA_SOURCE_DIR "/assets/Fonts/wqy-microhei-subset.ttf", 1 << 24).bytes;
+    std::string flipped = shipped;
+    flipped[flipped.size() / 2] = static_cast<char>(~flipped[flipped.size() / 2]);
+    struct Case {
+        const char* story;
+        std::string bytes;
+        const char* line;
+        LogLevel level;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        {"cut", shipped.substr(0, shipped.size() / 2), "Fonts/wqy-microhei-subset.ttf is cut short: its table ",
+         LogLevel::Warning, false},
+        {"flipped", flipped, "Fonts/wqy-microhei-subset.ttf is damaged: its table ", LogLevel::Warning, false},
+        {"zeroed", std::string(shipped.size(), '\0'), "cannot open font Fonts/wqy-microhei-subset.ttf", LogLevel::Error,
+         true},
+    };
+    for (const Case& face : cases) {
+        TemporaryFolder assets;
+        assets.Write("Fonts/wqy-microhei-subset.ttf", face.bytes);
+        Resources::SetRoot(assets.Path());
+        LogCapture log;
+        Log::SetStandardErrorEnabled(false);
+        EXPECT_EQ(Font::OpenDefault() == nullptr, face.isRefused) << face.story;
+        Log::SetStandardErrorEnabled(true);
+        EXPECT_TRUE(log.Contains(face.level, face.line)) << face.story;
+        Resources::SetRoot({});
+    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(CaptionsTest, EveryVoiceLineAndShoutHasItsWordsInBothLanguages) {
         if (source->Clip() && source->Clip()->Name().find("voice_") != std::string::npos) clips.push_back(source->Clip()->Name());
     }
     for (const auto& shout : sound.shouts) clips.push_back(shout->Name());
-    ASSERT_EQ(clips.size(), 17u) << "ten voice lines and seven shouts";
+    ASSERT_EQ(clips.size(), 18u) << "eleven voice lines and seven shouts";
     for (const std::string& clip : clips) {
         EXPECT_FALSE(CaptionManager::Instance()->CaptionOf(clip).empty()) << clip;
     }

@@ -95,6 +95,27 @@ TEST_F(GlobalVariablesTest, TheSceneGivesTheShippedLockConfiguration) {
     EXPECT_EQ(Globals().itemsLockStatuses.size(), 10u);
 }
 
+// Items without a section are free, as the grammar says; a text that frees them says so in a
+// line naming its file, once for a text with no section at all (a zeroed file).
+TEST_F(GlobalVariablesTest, ALockTextThatFreesACategoryOrEverythingSaysSoNamingItsFile) {
+    GlobalVariables& globals = Globals();
+    EXPECT_EQ(globals.itemLockConfigurationName, "Catalogue/itemLockConfiguration.txt");
+    globals.itemLockConfiguration = "%Masks\nmask01_1";
+    globals.LoadItemsLockConfiguration("Masks");
+    globals.LoadItemsLockConfiguration("Hats");
+    EXPECT_EQ(harness.Log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(harness.Log().Contains(
+        LogLevel::Warning, "Catalogue/itemLockConfiguration.txt has no section for category \"Hats\"; all its items are free"));
+
+    globals.itemLockConfiguration = std::string(64, '\0');
+    globals.LoadItemsLockConfiguration("Masks");
+    globals.LoadItemsLockConfiguration("Hats");
+    EXPECT_TRUE(globals.itemsLockStatuses.empty());
+    EXPECT_EQ(harness.Log().Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(harness.Log().Contains(LogLevel::Warning, "Catalogue/itemLockConfiguration.txt holds no category section, so no "
+                                                          "locks are configured: every item is free"));
+}
+
 TEST_F(GlobalVariablesTest, DisableLogMessageSilencesTheLog) {
     EXPECT_EQ(SendMessage(Globals().GetSceneObject(), "DisableLog", "any"), 1);
     EXPECT_FALSE(Log::IsEnabled());

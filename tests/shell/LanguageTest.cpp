@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "rules/LanguageManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace pelmora {
 namespace {
@@ -38,19 +39,19 @@ void StartHome(Harness& harness, const Locales& locales) {
 
 struct LocaleCase {
     Locales preferred;
-    Language spoken;
+    std::string spoken;
     const char* label;
 };
 
 TEST(LanguageChoiceTest, TheFirstSpokenLocaleOfTheSystemDecidesAndEnglishIsTheFallback) {
     const std::vector<LocaleCase> cases{
-        {{}, Language::English, "English"},
-        {{"fr_FR", "de"}, Language::English, "English"},
-        {{"zh_CN"}, Language::Chinese, "中文"},
-        {{"zh-Hant-TW"}, Language::Chinese, "中文"},
-        {{"fr_FR", "zh_TW", "en_US"}, Language::Chinese, "中文"},
-        {{"en_GB", "zh_CN"}, Language::English, "English"},
-        {{"ZH"}, Language::Chinese, "中文"},
+        {{}, "en", "English"},
+        {{"fr_FR", "de"}, "en", "English"},
+        {{"zh_CN"}, "zh", "中文"},
+        {{"zh-Hant-TW"}, "zh", "中文"},
+        {{"fr_FR", "zh_TW", "en_US"}, "zh", "中文"},
+        {{"en_GB", "zh_CN"}, "en", "English"},
+        {{"ZH"}, "zh", "中文"},
     };
     for (const LocaleCase& locale : cases) {
         Harness harness;
@@ -64,6 +65,7 @@ TEST(LanguageChoiceTest, TheFirstSpokenLocaleOfTheSystemDecidesAndEnglishIsTheFa
 }
 
 TEST(LanguageChoiceTest, TheSystemLocaleReachesTheGameThroughSdl) {
+    Harness harness;  // the string table says which languages the game speaks
     const char* oldLang = getenv("LANG");
     const char* oldLanguage = getenv("LANGUAGE");
     const std::optional<std::string> savedLang = oldLang ? std::optional<std::string>(oldLang) : std::nullopt;
@@ -75,7 +77,7 @@ TEST(LanguageChoiceTest, TheSystemLocaleReachesTheGameThroughSdl) {
     if (savedLanguage) setenv("LANGUAGE", savedLanguage->c_str(), 1);
     ASSERT_FALSE(system.empty());
     EXPECT_EQ(system.front(), "zh_CN");
-    EXPECT_EQ(Languages::ForLocales(system), Language::Chinese);
+    EXPECT_EQ(Languages::ForLocales(system, StringTable::SpokenLanguages()), "zh");
 }
 
 TEST(LanguageSwitchTest, TheMenuSwitchOverridesTheLocaleAndIsRememberedOnTheNextLaunch) {
@@ -87,15 +89,15 @@ TEST(LanguageSwitchTest, TheMenuSwitchOverridesTheLocaleAndIsRememberedOnTheNext
         harness.StepFrames(1);
         ASSERT_TRUE(harness.Tap("LanguageButton"));
         harness.StepFrames(1);
-        EXPECT_EQ(StringTable::Current(), Language::Chinese);
+        EXPECT_EQ(StringTable::Current(), "zh");
         EXPECT_EQ(LanguageLabel(harness), "中文") << "the shown texts follow at once";
-        EXPECT_EQ(harness.Settings().GetInt(LanguageManager::languageKey, -1), static_cast<int>(Language::Chinese));
+        EXPECT_EQ(harness.Settings().GetInt(LanguageManager::languageKey, -1), 1);
     }
     {
         // The system still prefers English; the saved choice wins.
         Harness harness({.dataFolder = folder});
         StartHome(harness, {"en_US"});
-        EXPECT_EQ(StringTable::Current(), Language::Chinese);
+        EXPECT_EQ(StringTable::Current(), "zh");
         ASSERT_TRUE(harness.Tap("MenuButton"));
         harness.StepFrames(1);
         ASSERT_TRUE(harness.Tap("LanguageButton"));
@@ -105,7 +107,7 @@ TEST(LanguageSwitchTest, TheMenuSwitchOverridesTheLocaleAndIsRememberedOnTheNext
     {
         Harness harness({.dataFolder = folder});
         StartHome(harness, {"zh_CN"});
-        EXPECT_EQ(StringTable::Current(), Language::English);
+        EXPECT_EQ(StringTable::Current(), "en");
     }
     std::filesystem::remove_all(folder);
 }
@@ -129,13 +131,40 @@ TEST(StringTableTest, EveryTextHasBothLanguagesAndTheGameOwnTextsStandWordForWor
         {"dressUp.previous.question", "您要回到上一步吗？."},
     };
     for (const auto& [key, text] : english) EXPECT_EQ(StringTable::Get(key), text) << key;
-    StringTable::SetCurrent(Language::Chinese);
+    StringTable::SetCurrent("zh");
     for (const auto& [key, text] : chinese) EXPECT_EQ(StringTable::Get(key), text) << key;
-    StringTable::SetCurrent(Language::English);
+    StringTable::SetCurrent("en");
 
     // A missing text is logged, never shown as an empty label.
     EXPECT_EQ(StringTable::Get("no.such.text"), "no.such.text");
     EXPECT_TRUE(harness.Log().Contains("no text for \"no.such.text\""));
+}
+
+// A language is a column of the table: a third one is spoken, offered by the switch, saved by
+// its place and picked from the locales, with no line of code naming it.
+TEST(LanguageSwitchTest, AThirdColumnOfTheTableIsALanguageTheSwitchStepsThrough) {
+    TemporaryFolder assets;
+    assets.Write("Text/strings.json", R"({
+        "language.name": {"en": "English", "zh": "中文", "de": "Deutsch"},
+        "loading": {"en": "Loading...", "zh": "加载中...", "de": "Laden..."},
+        "only.two": {"en": "Two", "zh": "中文"}
+    })");
+    Harness harness(HarnessOptions{.assetsFolder = assets.Path()});
+    StringTable::Reload();
+    EXPECT_EQ(StringTable::SpokenLanguages(), (std::vector<std::string>{"en", "zh", "de"}));
+    EXPECT_TRUE(harness.Log().Contains("\"only.two\" has no de text"));
+    EXPECT_EQ(Languages::ForLocales({"fr_FR", "de_AT", "zh_CN"}, StringTable::SpokenLanguages()), "de");
+
+    const std::vector<std::pair<std::string, int>> steps{{"zh", 1}, {"de", 2}, {"en", 0}};
+    for (const auto& [language, saved] : steps) {
+        LanguageManager::ToggleLanguage();
+        EXPECT_EQ(StringTable::Current(), language);
+        EXPECT_EQ(harness.Settings().GetInt(LanguageManager::languageKey, -1), saved);
+    }
+    StringTable::SetCurrent("de");
+    EXPECT_EQ(StringTable::Get("loading"), "Laden...");
+    EXPECT_EQ(StringTable::Get("only.two"), "Two") << "a missing text falls back to the first column";
+    StringTable::SetCurrent("en");
 }
 
 }  // namespace

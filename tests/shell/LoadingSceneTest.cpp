@@ -85,6 +85,32 @@ TEST(LoadingSceneTest, TheNextScenesImagesAreDecodedBeforeItIsBuiltAndKeptWhileI
     EXPECT_FALSE(std::ranges::binary_search(Resources::CachedImagePaths(), std::string("Items/Bags/bags")));
 }
 
+// The final screen shows the figure and the clothes the dress-up salon showed: passing the
+// loading screen keeps those sheets, so exactly the images it does not share are decoded, however
+// far the decoding thread has got when the loading screen's release runs.
+TEST(LoadingSceneTest, SheetsTheNextSceneAlsoShowsAreKeptNotDecodedAgain) {
+    Harness harness;
+    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "DressUp");
+    harness.StepFrames(152);
+    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "DressUp");
+    const std::vector<std::string> shownBefore = Resources::CachedImagePaths();
+    const std::uint64_t decodedBefore = Resources::DecodesInProcess();
+
+    PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), "FinalScreen");
+    harness.StepFrames(152);
+    ASSERT_EQ(harness.GetEngine().ActiveSceneName(), "FinalScreen");
+    const SceneImageSet listed = harness.Registry().ImagesOf("FinalScreen");
+    std::uint64_t notShared = 0;
+    for (const auto* part : {&listed.atStart, &listed.later}) {
+        for (const std::string& image : *part) {
+            if (!std::ranges::binary_search(shownBefore, image) && Resources::HasImage(image)) ++notShared;
+        }
+    }
+    EXPECT_GT(listed.atStart.size(), notShared) << "the two scenes share sheets";
+    EXPECT_EQ(Resources::DecodesInProcess() - decodedBefore, notShared);
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
 // Opening a design group shows every design as a preview: none may be decoded on the tap.
 TEST(LoadingSceneTest, FacePaintDesignGroupsOpenWithoutDecoding) {
     Harness harness;
@@ -114,7 +140,7 @@ TEST(LoadingSceneTest, EverySceneListsTheImagesItsBuildAndStartLoad) {
     GlobalVariables::Instance->dress = "Dresses#dresses#1";
     GlobalVariables::Instance->shoe = "Shoes#shoes#4";
     for (const char* scene :
-         {"Splash", "HomeScreen", "SelectMenu", "SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
+         {"PreloadScene", "Loading", "Splash", "HomeScreen", "SelectMenu", "SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
         Resources::ClearCache();
         std::vector<std::string> listed = harness.Registry().ImagesOf(scene).atStart;
         ImagePrefetch prefetch(listed);

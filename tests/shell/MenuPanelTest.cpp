@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Language.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "kit/PreloadScript.h"
 #include "tests/support/Harness.h"
 
@@ -89,6 +92,50 @@ TEST(HomeMenuLayoutTest, TheOpenMenuCoversNeitherTheLogoNorAnotherControl) {
             openedRects.push_back(*rect);
         }
     }
+}
+
+// The switches are pictures a child reads, with the words under them for parents: the globe
+// carries the flag of the language spoken, the speech strip is struck through while captions
+// are off, and a tap changes the picture, the words and the logo at once.
+TEST(HomeMenuLayoutTest, TheSwitchesShowTheLanguageAndTheCaptionsAsPicturesThatFollowATap) {
+    Harness harness;
+    harness.Settings().SetInt("showUrl", 1);
+    Languages::SetPreferredLocalesSource([] { return std::vector<std::string>{"en_GB"}; });
+    ASSERT_TRUE(harness.LoadScene("HomeScreen"));
+    harness.StepFrames(1);
+    ASSERT_TRUE(harness.Tap("MenuButton"));
+    harness.StepFrames(1);
+    // An object by its name, then a path below it.
+    const auto find = [&harness](std::string_view path) -> const SceneObject* {
+        const std::size_t slash = path.find('/');
+        const SceneObject* top = harness.Find(path.substr(0, slash));
+        return top && slash != std::string_view::npos ? top->Find(path.substr(slash + 1)) : top;
+    };
+    const auto shows = [&find](const char* path) {
+        const SceneObject* object = find(path);
+        const Image* image = object ? object->GetComponent<Image>() : nullptr;
+        return image && image->sprite ? image->sprite->texture->name + ":" + image->sprite->name : std::string("(none)");
+    };
+    const auto says = [&find](const char* path) {
+        const SceneObject* object = find(path);
+        const Text* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->text : std::string("(none)");
+    };
+    EXPECT_EQ(shows("LanguageButton/Globe"), "UI/icons:globe");
+    EXPECT_EQ(shows("LanguageButton/Globe/Flag"), "UI/icons:flag_en");
+    EXPECT_EQ(says("LanguageButton/Label"), "English");
+    EXPECT_EQ(shows("CaptionsButton/SpeechStrip"), "UI/icons:captions_off");
+    EXPECT_EQ(shows("Title"), "UI/logo:logo");
+
+    ASSERT_TRUE(harness.Tap("LanguageButton"));
+    ASSERT_TRUE(harness.Tap("CaptionsButton"));
+    harness.StepFrames(2);
+    EXPECT_EQ(shows("LanguageButton/Globe/Flag"), "UI/icons:flag_zh");
+    EXPECT_EQ(says("LanguageButton/Label"), "中文");
+    EXPECT_EQ(shows("CaptionsButton/SpeechStrip"), "UI/icons:captions_on");
+    EXPECT_EQ(says("CaptionsButton/Label"), "字幕：开");
+    EXPECT_EQ(shows("Title"), "UI/logo_zh:logo_zh");
+    Languages::SetPreferredLocalesSource({});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenu, MenuPanelTest,

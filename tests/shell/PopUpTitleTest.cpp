@@ -63,7 +63,7 @@ TEST(PopUpTitleTest, TheFacePaintLeaveQuestionsShowNoRibbon) {
         const char* button;
         const char* popUp;
     };
-    for (const Language language : {Language::English, Language::Chinese}) {
+    for (const char* language : {"en", "zh"}) {
         for (const Dialog dialog : {Dialog{"HomeButton", "LeaveSceneDialog"}, Dialog{"PreviousButton", "GoToPreviousSalonDialog"}}) {
             SCOPED_TRACE(dialog.popUp);
             Harness harness;
@@ -88,7 +88,7 @@ TEST(PopUpTitleTest, TheFacePaintLeaveQuestionsShowNoRibbon) {
             EXPECT_FALSE(text->text.empty());
         }
     }
-    StringTable::SetCurrent(Language::English);
+    StringTable::SetCurrent("en");
 }
 
 }  // namespace

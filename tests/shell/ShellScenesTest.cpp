@@ -123,7 +123,7 @@ TEST_F(ShellScenesTest, SwitchingSoundOffStopsEveryChildSourceAndIsRemembered) {
 
 TEST_F(ShellScenesTest, MuteAndUnmuteReachEveryChildSource) {
     ASSERT_TRUE(harness.LoadScene("HomeScreen"));
-    const std::vector<SceneObject*> children = Sound().GetSceneObject().Children();
+    const std::vector<SceneObject*> children = Sound().GetSceneObject().Children().ToVector();
     ASSERT_FALSE(children.empty());
     for (const bool muted : {true, false}) {
         if (muted) {

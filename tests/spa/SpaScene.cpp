@@ -93,8 +93,7 @@ bool SpaScene::IsPlaying(std::string_view soundName) const {
 void SpaScene::Silence() const {
     SoundManager* sounds = SoundManager::Instance();
     if (!sounds) return;
-    for (const char* name : {"button", "make", "swipe", "interact", "shower", "natural", "steam", "pimples", "ouch!",
-                             "brows!", "scissors", "action"}) {
+    for (const std::string_view name : SoundManager::SoundNames()) {
         if (AudioSource* source = sounds->SourceOf(name)) source->Stop();
     }
 }

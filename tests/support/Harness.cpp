@@ -14,6 +14,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/Language.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/ScreenArea.h"
 #include "engine/ui/Screen.h"
@@ -35,7 +36,7 @@ Harness::Harness(HarnessOptions options)
     // Every test starts in English whatever this machine's locale; a test of the choice sets
     // its own list of preferred locales.
     Languages::SetPreferredLocalesSource([] { return std::vector<std::string>{}; });
-    StringTable::SetCurrent(Language::English);
+    StringTable::SetCurrent("en");
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     Screen::SetOutputSize(options.outputSize.width, options.outputSize.height);
     engine = std::make_unique<Engine>(std::make_unique<SimulatedClock>(framesPerSecond));

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace pelmora {
 namespace {
@@ -139,8 +141,24 @@ bool WriteFolderSheet(const std::string& folder, const std::filesystem::path& fi
 
 int main(int argc, char** argv) {
     using namespace pelmora;
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: pelmora-contactsheet OUTPUT_DIR [ASSETS_DIR]\n";
+    constexpr const char* usage =
+        "usage: pelmora-contactsheet OUTPUT_DIR [ASSETS_DIR]\n"
+        "  one PNG per catalogue category, one of the spa set and one of the UI kit, written into\n"
+        "  OUTPUT_DIR (made if missing), from ASSETS_DIR (default: the source tree's assets/)\n";
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
+    // A folder name that starts with a dash is almost always a mistyped option; ./-name still works.
+    for (const std::string& argument : arguments) {
+        if (argument.starts_with("-")) {
+            std::cerr << "pelmora-contactsheet: unknown option \"" << argument << "\"\n" << usage;
+            return 2;
+        }
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        std::cerr << usage;
         return 2;
     }
     const std::filesystem::path output = argv[1];

@@ -81,6 +81,9 @@ def close_up():
         cell = rig.CLOSE_UP.rect(lips)
         style.single(style.assets_path(*FACE, f"mouth_{skin}.png"), cell.w, cell.h,
                      lambda svg, look=look: girl.mouth(look["lips"]), lips.view_box)
+        # The same landmark smiling, shown for a moment when she is pleased.
+        style.single(style.assets_path(*FACE, f"smile_{skin}.png"), cell.w, cell.h,
+                     lambda svg, look=look: girl.smile(look["lips"]), lips.view_box)
 
         bust = rig.FACE["bust"]
 

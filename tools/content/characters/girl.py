@@ -55,6 +55,22 @@ def mouth(lips):
             f'Q {number(r.centre[0])} {number(top + 12)} {number(left)} {number(top)} Z" fill="{lips}" {stroke(4)}/>')
 
 
+def smile(lips):
+    """Her mouth open in a happy smile, inside the same landmark as the mouth at rest: the corners
+    lifted, a row of teeth under the upper lip and the tip of her tongue."""
+    r = rig.FACE["mouth"]
+    left, right, corner = r.x + 8, r.right - 8, r.y + 8
+    cx = r.centre[0]
+    opening = (f"M {number(left)} {number(corner)} Q {number(cx)} {number(corner + 10)} {number(right)} {number(corner)} "
+               f"Q {number(cx)} {number(corner + 56)} {number(left)} {number(corner)} Z")
+    teeth = (f"M {number(left + 5)} {number(corner + 2)} Q {number(cx)} {number(corner + 12)} {number(right - 5)} {number(corner + 2)} "
+             f"Q {number(cx)} {number(corner + 22)} {number(left + 5)} {number(corner + 2)} Z")
+    return (f'<path d="{opening}" fill="#8a2846"/>'
+            + f'<path d="{teeth}" fill="#ffffff"/>'
+            + ellipse(cx, corner + 20, 15, 5, "#ff7a9a", outline=False)
+            + f'<path d="{opening}" fill="none" {stroke(4, darker(lips, 0.35))}/>')
+
+
 def cheeks():
     return "".join(ellipse(r.centre[0], r.centre[1], r.w / 2, r.h / 2.6, "#ff8fa8", 'opacity="0.45"', outline=False)
                    for r in (rig.FACE["leftCheek"], rig.FACE["rightCheek"]))
@@ -222,44 +238,84 @@ def tapered_limb(joints, widths, fill):
          + f" A {number(widths[-1] / 2)} {number(widths[-1] / 2)} 0 0 1 {number(back[0][0])} {number(back[0][1])} "
          + side(back[:-1] + [back_mid])
          + f" L {number(back[-1][0])} {number(back[-1][1])}"
-         + f" A {number(widths[0] / 2)} {number(widths[0] / 2)} 0 0 1 {number(left[0][0])} {number(left[0][1])} Z")
+         + f" A {number(widths[0] / 2)} {number(widths[0] / 2)} 0 0 0 {number(left[0][0])} {number(left[0][1])} Z")
     return path(d, fill)
 
 
+HAND_SCALE = 1.2
+
+
 def hand(svg, wrist, tip, skin, side):
-    """A small mitten hand with a thumb on the body's side, hanging from the wrist."""
+    """A relaxed hand hanging from the wrist: a rounded palm, four fingers curling a little, each
+    parted from the next, and the thumb in front, towards her body."""
     dx, dy = tip[0] - wrist[0], tip[1] - wrist[1]
-    length = math.hypot(dx, dy) or 1.0
     angle = math.degrees(math.atan2(dy, dx)) - 90
-    # The palm's top tucks into the wrist, so hand and arm read as one.
-    cx, cy = wrist[0] + dx / length * 20, wrist[1] + dy / length * 20
-    thumb_x = cx - side * 16
     fill = skin_fill(svg, skin)
-    return (ellipse(thumb_x, cy - 6, 9, 16, fill, f'transform="rotate({number(angle - side * 30)} {number(thumb_x)} {number(cy - 6)})"')
-            + ellipse(cx, cy, 19, 27, fill, f'transform="rotate({number(angle)} {number(cx)} {number(cy)})"')
-            + curve(f"M {number(cx - 6)} {number(cy + 8)} L {number(cx - 5)} {number(cy + 20)} "
-                    f"M {number(cx + 5)} {number(cy + 8)} L {number(cx + 6)} {number(cy + 20)}", darker(skin, 0.3), 3))
+    crease = darker(skin, 0.3)
+    # Drawn pointing down from the wrist at the origin, then turned along the forearm; `s`
+    # mirrors it so the thumb is always on the body's side.
+    s = -side
+    palm = (f"M {number(-14 * s)} -6 Q {number(-20 * s)} 14 {number(-17 * s)} 34 "
+            f"Q {number(-14 * s)} 52 {number(-6 * s)} 56 Q {number(2 * s)} 60 {number(9 * s)} 55 "
+            f"Q {number(17 * s)} 48 {number(18 * s)} 30 Q {number(19 * s)} 10 {number(13 * s)} -6 Z")
+    thumb = (f"M {number(12 * s)} 8 Q {number(26 * s)} 18 {number(25 * s)} 32 "
+             f"Q {number(24 * s)} 40 {number(17 * s)} 38 Q {number(13 * s)} 30 {number(8 * s)} 24 Z")
+    fingers = curve(f"M {number(-9 * s)} 40 L {number(-9 * s)} 53 M {number(-2 * s)} 41 L {number(-2 * s)} 57 "
+                    f"M {number(5 * s)} 40 L {number(5 * s)} 55", crease, 2.5)
+    # The wrist's seam hidden, so hand and forearm read as one.
+    seam = ellipse(0, -6, 10, 6, fill, outline=False)
+    return group(path(palm, fill) + path(thumb, fill) + fingers + seam,
+                 f"translate({number(wrist[0])} {number(wrist[1])}) rotate({number(angle)}) scale({HAND_SCALE})")
 
 
-TORSO = ("M 456 652 Q 540 632 624 652 Q 648 664 640 704 L 604 866 Q 628 920 622 978 "
-         "Q 540 1004 458 978 Q 452 920 476 866 L 440 704 Q 432 664 456 652 Z")
+# Bare shoulders over a torso no wider than any dress below the armpits, so nothing of her body
+# shows beside a dress as a strap would.
+TORSO = ("M 452 660 Q 540 640 628 660 Q 642 674 616 704 L 600 866 Q 622 920 616 978 "
+         "Q 540 1002 464 978 Q 458 920 480 866 L 464 704 Q 438 674 452 660 Z")
+# The plain leotard under every outfit: a tube from the chest to the hips, narrower than every
+# dress and top at each height, so nothing of it shows beside them; above it her shoulders are bare.
+LEOTARD = ("M 476 708 Q 540 722 604 708 L 598 866 Q 618 920 614 974 Q 540 996 466 974 "
+           "Q 462 920 482 866 Z")
 
 
 def body(svg, look):
-    """Arms and torso in a plain leotard, so no combination of clothes leaves her bare. The arms
-    bend a little at the elbow and taper to the wrist; the hands hang relaxed at her sides."""
+    """Torso and arms: a plain leotard on the torso, so no combination of clothes leaves her bare;
+    over it round shoulders, an upper arm that narrows to the elbow, a forearm with a soft swell
+    that tapers to the wrist, and relaxed hands at her sides. The arms lie over the torso, so
+    each shoulder reads as one round joint."""
     skin = look["skin"]
     leotard = svg.linear(["#fff6e0", "#ffe7c4"], 0, 0, 0, 100)
-    parts = []
+    parts = [path(TORSO, skin_fill(svg, skin)),
+             # The collarbones, faint, where the shoulders are bare.
+             curve("M 488 668 Q 512 676 530 672 M 550 672 Q 568 676 592 668", darker(skin, 0.15), 2.5),
+             path(LEOTARD, leotard),
+             curve("M 484 716 Q 540 730 596 716", "#f2a7bd", 4)]
     for shoulder, tip, side in ((rig.LEFT_SHOULDER, rig.LEFT_HAND, -1), (rig.RIGHT_SHOULDER, rig.RIGHT_HAND, 1)):
-        elbow = (shoulder[0] + (tip[0] - shoulder[0]) * 0.45 + side * 12, shoulder[1] + (tip[1] - shoulder[1]) * 0.5)
-        wrist = (shoulder[0] + (tip[0] - shoulder[0]) * 0.9, shoulder[1] + (tip[1] - shoulder[1]) * 0.9)
-        upper = (shoulder[0] + (elbow[0] - shoulder[0]) * 0.5, shoulder[1] + (elbow[1] - shoulder[1]) * 0.5)
-        parts.append(tapered_limb([shoulder, upper, elbow, wrist], [50, 42, 34, 26], skin_fill(svg, skin)))
-        parts.append(hand(svg, wrist, (tip[0] + side * 4, tip[1] + 40), skin, side))
-    parts.append(path(TORSO, leotard))
-    parts.append(curve("M 470 655 Q 540 700 610 655", "#f2a7bd", 4))
+        def at(fraction, outward=0.0):
+            return (shoulder[0] + (tip[0] - shoulder[0]) * fraction + side * outward,
+                    shoulder[1] + (tip[1] - shoulder[1]) * fraction)
+        # The elbow sits a little out from the line, so the arm hangs with a natural bend.
+        joints = [at(0.0), at(0.2, 4), at(0.45, 10), at(0.62, 8), at(0.8, 3), at(0.9)]
+        parts.append(tapered_limb(joints, [54, 46, 34, 38, 30, 24], skin_fill(svg, skin)))
+        elbow = at(0.45, 10)
+        parts.append(curve(f"M {number(elbow[0] - 7)} {number(elbow[1])} Q {number(elbow[0])} {number(elbow[1] + 5)} "
+                           f"{number(elbow[0] + 7)} {number(elbow[1])}", darker(skin, 0.2), 2.5))
+        parts.append(hand(svg, at(0.9), (tip[0] + side * 4, tip[1] + 40), skin, side))
     return "".join(parts)
+
+
+# Shoes and bare feet are drawn at this size about the foot's middle: a child's feet in
+# proportion to her legs rather than a doll's.
+FOOT_SCALE = 1.3
+
+
+def foot_centre(ankle, side):
+    return (ankle[0] + side * 8, ankle[1] + 24)
+
+
+def at_foot_size(content, centre):
+    cx, cy = centre
+    return group(content, f"translate({number(cx)} {number(cy)}) scale({FOOT_SCALE}) translate({number(-cx)} {number(-cy)})")
 
 
 def legs(svg, look):
@@ -276,7 +332,7 @@ def legs(svg, look):
                 f"Q {number(ankle[0] + toe * 60)} {number(ankle[1] + 36)} {number(ankle[0] + toe * 56)} {number(ankle[1] + 20)} "
                 f"Q {number(ankle[0] + toe * 44)} {number(ankle[1] + 6)} {number(ankle[0] + toe * 16)} {number(ankle[1] - 6)} Z")
         # The foot first: the leg's rounded end then reads as the ankle on top of it.
-        parts.append(path(foot, skin_fill(svg, skin)))
+        parts.append(at_foot_size(path(foot, skin_fill(svg, skin)), foot_centre(ankle, toe)))
         parts.append(tapered_limb(joints, [80, 68, 50, 56, 38, 32], skin_fill(svg, skin)))
         knee = at(0.5)
         parts.append(curve(f"M {number(knee[0] - 10)} {number(knee[1] + 4)} Q {number(knee[0])} {number(knee[1] + 12)} "

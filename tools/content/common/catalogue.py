@@ -71,19 +71,30 @@ def read_categories(file_name, excluded):
     return categories
 
 
-def write_lock_configuration():
-    """One section per category of both salons, statuses in the order the salons count items.
+def excluded_textures(mappings_name):
+    """The textures a salon's mapping file leaves out, by category; none without the file."""
+    mappings_path = style.assets_path(*CATALOGUE, mappings_name)
+    if not os.path.exists(mappings_path):
+        return {}
+    with open(mappings_path, encoding="utf-8") as handle:
+        return {entry["categoryName"]: entry["textureName"]
+                for entry in json.load(handle).get("texturesToExclude", [])}
 
+
+def write_lock_configuration():
+    """One section per category of every item salon, statuses in the order the salons count items.
+
+    Every salon's definitions are its Catalogue/<salon>Items.txt, taken in name order, with the
+    textures its <salon>Mappings.json leaves out dropped; a new item salon joins by its files.
     The reader matches headers by substring, so every category name must not occur inside
     another category's header; checked here rather than discovered in the salon.
     """
-    excluded = {}
-    mappings_path = style.assets_path(*CATALOGUE, FACE_PAINT_MAPPINGS)
-    if os.path.exists(mappings_path):
-        with open(mappings_path, encoding="utf-8") as handle:
-            excluded = {entry["categoryName"]: entry["textureName"]
-                        for entry in json.load(handle).get("texturesToExclude", [])}
-    categories = read_categories(DRESS_UP_DEFINITIONS, {}) + read_categories(FACE_PAINT_DEFINITIONS, excluded)
+    suffix = "Items.txt"
+    folder = style.assets_path(*CATALOGUE)
+    categories = []
+    for file_name in sorted(name for name in os.listdir(folder) if name.endswith(suffix)):
+        salon = file_name[:-len(suffix)]
+        categories += read_categories(file_name, excluded_textures(salon + "Mappings.json"))
     names = [name for name, _ in categories]
     for name in names:
         clashes = [other for other in names if other != name and name in other]

@@ -113,7 +113,8 @@ LEFT_HIP, RIGHT_HIP = (503, HIP_Y), (577, HIP_Y)
 LEFT_ANKLE, RIGHT_ANKLE = (497, ANKLE_Y), (583, ANKLE_Y)
 
 PARTS = {
-    "legs": Rect(430, 900, 220, 880),
+    # Wide and deep enough for the feet at a child's size.
+    "legs": Rect(410, 900, 260, 890),
     "body": Rect(320, 600, 440, 460),
     "head": FACE_MASK,
     "neck": FACE_MASK_PLACEMENT.rect(FACE["neck"]),
@@ -132,10 +133,10 @@ SLOTS = {
     "PamPamRight": FACE_MASK_PLACEMENT.rect(Rect(362, 40, 110, 110)),
     "frontHair": FACE_MASK_PLACEMENT.rect(FACE["frontHairArea"]),
     "backHair": FACE_MASK_PLACEMENT.rect(FACE["backHairArea"]),
-    "sockLeft": Rect(443, 1430, 100, 324),
-    "sockRight": Rect(537, 1430, 100, 324),
-    "shoeLeft": Rect(437, 1664, 120, 110),
-    "shoeRight": Rect(523, 1664, 120, 110),
+    "sockLeft": Rect(428, 1430, 124, 336),
+    "sockRight": Rect(528, 1430, 124, 336),
+    "shoeLeft": Rect(404, 1630, 156, 146),
+    "shoeRight": Rect(520, 1630, 156, 146),
     # Wide enough for the widest bag and bangle, whose outlines were cut at the slot's edge.
     "bag": Rect(616, 960, 224, 250),
     "bracelet": Rect(328, 943, 98, 76),

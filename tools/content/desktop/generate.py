@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The game's icon for desktops under desktop/icons/hicolor/: a scalable SVG and the PNG
-sizes menus and docks ask for, drawn from the logo's lettering colours and crown.
+sizes menus and docks ask for, drawn from the logo's lettering colours and crown. The game
+also reads one size from its assets (UI/windowIcon.png) for its window's own icon.
 
 The SVG is written self-contained (shapes only, no font), so it looks the same on every
 desktop; the PNGs are that SVG rasterised.
@@ -20,6 +21,9 @@ ICON_NAME = "org.pelmora.Pelmora"
 SIZE = 512
 PNG_SIZES = [16, 32, 48, 64, 128, 256, 512]
 ICONS = os.path.join(repository_root(), "desktop", "icons", "hicolor")
+# Task bars and window switchers scale it down; 64 stays sharp at every size they use.
+WINDOW_ICON = os.path.join(repository_root(), "assets", "UI", "windowIcon.png")
+WINDOW_ICON_SIZE = 64
 
 
 def backdrop(svg):
@@ -56,8 +60,10 @@ def main():
     os.makedirs(os.path.dirname(scalable), exist_ok=True)
     with open(scalable, "w", encoding="utf-8") as file:
         file.write(icon_svg())
-    for size in PNG_SIZES:
-        rasterise(scalable, size, os.path.join(ICONS, f"{size}x{size}", "apps", ICON_NAME + ".png"))
+    outputs = [(os.path.join(ICONS, f"{size}x{size}", "apps", ICON_NAME + ".png"), size) for size in PNG_SIZES]
+    for png, size in outputs + [(WINDOW_ICON, WINDOW_ICON_SIZE)]:
+        rasterise(scalable, size, png)
+
 
 if __name__ == "__main__":
     main()

@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "common"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "characters"))
 
+import girl  # noqa: E402
 import rig  # noqa: E402
 from style import (PATTERNS, VARIANTS, circle, curve, darker, ellipse, fabric, heart_path, lighter,  # noqa: E402
                    number, path, polygon, star_points)
@@ -172,7 +173,7 @@ def sock(svg, i, side):
     toe = ankle[0] + side * 8
     top = 1446 if i % 3 != 2 else 1600           # knee-high, or ankle socks
     cloth = fabric(svg, ["stripes", "dots", "plain", "hearts", "stars", "checks"][i % 6], base, shade, trim, 0.8)
-    foot = ellipse(toe, 1724, 40, 25, cloth)
+    foot = girl.at_foot_size(ellipse(toe, 1724, 40, 25, cloth), girl.foot_centre(ankle, side))
     shaft = path(f"M {number(cx - 28)} {top} L {number(cx + 28)} {top} L {number(ankle[0] + 23)} 1716 "
                  f"L {number(ankle[0] - 23)} 1716 Z", cloth)
     cuff = path(f"M {number(cx - 30)} {top - 4} L {number(cx + 30)} {top - 4} L {number(cx + 29)} {top + 22} L {number(cx - 29)} {top + 22} Z", trim)
@@ -195,6 +196,11 @@ def shoe_path(commands, centre, side):
 
 
 def shoe(svg, i, side):
+    _, ankle = leg_centre(side)
+    return girl.at_foot_size(shoe_at_doll_size(svg, i, side), girl.foot_centre(ankle, side))
+
+
+def shoe_at_doll_size(svg, i, side):
     base, shade, trim = variant(i, 5)
     fill = svg.linear([lighter(base, 0.35), base, shade])
     _, ankle = leg_centre(side)

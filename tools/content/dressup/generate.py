@@ -14,9 +14,11 @@ import girl       # noqa: E402
 import rig        # noqa: E402
 import style      # noqa: E402
 
-HAIR_COLOURS = ["#ffcf5c", "#8a4a2a", "#33223a", "#e2562a", "#ff8fc8", "#b48cff",
+# The first style is the first girl's own hair, so her list's first button (her own hair) and its
+# first style look the same.
+HAIR_COLOURS = [girl.SKINS[0]["hair"], "#8a4a2a", "#33223a", "#e2562a", "#ff8fc8", "#b48cff",
                 "#5aa8ff", "#5fd6a8", "#f2f2f8", "#ff9a3c"]
-HAIR_STYLES = [("long", "heart"), ("bob", "straight"), ("pigtails", "middle"), ("ponytail", "side"),
+HAIR_STYLES = [(girl.SKINS[0]["back"], girl.SKINS[0]["front"]), ("bob", "straight"), ("pigtails", "middle"), ("ponytail", "side"),
                ("curls", "curly"), ("braid", "swept"), ("bun", "short"), ("wavy", "scallop"),
                ("buns", "middle"), ("puffs", "heart")]
 COUNT = 10

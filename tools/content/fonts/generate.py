@@ -68,6 +68,10 @@ def subset_font(codepoints):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codepoints)
     subsetter.subset(font)
+    # The source marks itself "editable embedding" only, which keeps the subset from being
+    # installed as a font; its licences (Apache-2.0, or GPL-3+ with the font exception) allow
+    # any use, so the subset says so: installable embedding.
+    font["OS/2"].fsType = 0
     data = io.BytesIO()
     font.save(data)
     return data.getvalue(), set(font.getBestCmap())

@@ -38,6 +38,10 @@ SOUND_TABLE = {
     "scissors": "Sounds/scissors_snip",
     "action": "Sounds/action_complete",
     "camera": "Sounds/camera_shutter",
+    "sparkle": "Sounds/sparkle_done",
+    "puton": "Sounds/item_on",
+    "celebrate": "Sounds/celebration",
+    "saved": "Sounds/voice_picture_saved",
 }
 DEFAULT_SOUND = "Sounds/default_pop"
 
@@ -54,6 +58,7 @@ VOICE_LINES = {
     "voice_no_more_pimples": {"en": "Wow, no more pimples!", "zh": "哇，痘痘都不见了！"},
     "voice_ouch": {"en": "Ouch! I needed that!", "zh": "哎哟！不过我正需要这个！"},
     "voice_cool_brows": {"en": "Cool brows!", "zh": "眉毛好酷！"},
+    "voice_picture_saved": {"en": "Your picture is saved!", "zh": "你的图片保存好了！"},
 }
 
 SHOUTS = {
@@ -223,6 +228,26 @@ def effects(shop):
         return shop.process(body, "bandpass", cut, "1q")
     shutter = shop.join(shutter_click("3200"), shop.silence(0.07), shutter_click("1800"), shop.silence(0.08))
     shop.finish(shutter, "camera_shutter", "-2")
+
+    # A job done: a quick glittering run up the scale with a shimmer on top.
+    run = shop.join(*[bell(shop, note, 0.07, 0.8) for note in ("G5", "C6", "E6", "G6")],
+                    shop.mix(bell(shop, "C7", 0.5), bell(shop, "E7", 0.5, 0.4)))
+    shimmer = shop.synth(0.78, "sine", "5200", "tremolo", "28", "80", "fade", "h", "0.2", "0.78", "0.5", "vol", "0.06")
+    shop.finish(shop.process(shop.mix(run, shimmer), "reverb", "35", "50", "60"), "sparkle_done", "-3")
+
+    # An item on: a soft pop and a bright two-note ding.
+    pop = shop.synth(0.08, "sine", "300-900", "fade", "q", "0.002", "0.08", "0.05")
+    ding = shop.join(bell(shop, "E6", 0.09, 0.7), bell(shop, "A6", 0.3, 0.8))
+    shop.finish(shop.process(shop.join(pop, ding), "reverb", "20", "50", "40"), "item_on", "-4")
+
+    # The picture saved: a little fanfare over a held chord, bells on top.
+    def brass(note, seconds, volume):
+        tone = shop.synth(seconds, "sawtooth", f"{note_frequency(note):.3f}", "fade", "q", "0.02", str(seconds), str(seconds * 0.4))
+        return shop.process(tone, "lowpass", "2400", "vol", f"{volume:.3f}")
+    fanfare = shop.join(brass("G4", 0.14, 0.5), brass("C5", 0.14, 0.5), brass("E5", 0.14, 0.5),
+                        shop.mix(brass("G5", 0.9, 0.55), brass("E5", 0.9, 0.35), brass("C5", 0.9, 0.35)))
+    sparkles = shop.join(shop.silence(0.42), *[bell(shop, note, 0.1, 0.6) for note in ("C7", "G6", "E7", "C7", "G7")])
+    shop.finish(shop.process(shop.mix(fanfare, sparkles), "reverb", "40", "50", "70"), "celebration", "-2")
 
 
 # Festival's US English female HTS voice, a little slower than she reads by default so a child

@@ -5,6 +5,7 @@ portrait frames, the logo and the loading picture.
 Pivots are fractions of the sprite with (0, 0) at its bottom-left corner; borders
 are [left, bottom, right, top] pixels for nine-slice frames.
 """
+import json
 import math
 import os
 import sys
@@ -20,6 +21,16 @@ from packedsheet import PackedSheet  # noqa: E402
 
 WHITE = PALETTE["white"]
 BUTTON = 160
+
+
+def spoken_languages():
+    """The string table's languages: the columns of "language.name", in the table's order."""
+    with open(assets_path("Text", "strings.json"), encoding="utf-8") as handle:
+        return list(json.load(handle)["language.name"])
+
+
+# A flag for each column of the string table (Text/strings.json names it under "language.flag").
+LANGUAGE_FLAGS = spoken_languages()
 
 
 def round_button(colour, icon, size=BUTTON, icon_scale=0.56):
@@ -300,27 +311,43 @@ def icon_sheet():
     sheet.add("hand_pointer", 200, 240, hand_pointer(), pivot=(0.45, 0.98))
     sheet.add("star", 96, 96, icon_cell(icons.star(50, 52, 44), 96))
     sheet.add("heart", 96, 96, icon_cell(icons.heart(50, 50, 84), 96))
+    # The menu's switches, pictures a child reads without words: the world and the flag of the
+    # language spoken, and the caption strip on or off.
+    sheet.add("globe", 112, 112, icon_cell(icons.globe(), 112))
+    for code in LANGUAGE_FLAGS:
+        sheet.add(f"flag_{code}", 72, 48, icon_cell(icons.flag(code), 72))
+    sheet.add("captions_on", 112, 112, icon_cell(icons.speech_strip(True), 112))
+    sheet.add("captions_off", 112, 112, icon_cell(icons.speech_strip(False), 112))
     sheet.write(assets_path("UI", "icons.png"))
+
+
+# The logo in each language: its file, the name's lettering, its font and size, where the crown
+# sits on the first letter, and the ribbon's words. The string table's "logo.image" names the file.
+LOGOS = [
+    ("logo.png", "Pelmora", "DejaVu Sans", 200, 4, "translate(-218 28)", "★ beauty makeover ★"),
+    ("logo_zh.png", "佩尔莫拉", "WenQuanYi Micro Hei", 190, 20, "translate(-196 18)", "★ 美丽大变身 ★"),
+]
 
 
 def logo():
     width, height = 1000, 420
 
-    def draw(svg):
-        letters = svg.linear([PALETTE["pink"], PALETTE["magenta"], PALETTE["violet"]], 0, 0, 0, 100)
-        text = ('<text x="500" y="{y}" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
-                'font-size="200" letter-spacing="4" {paint}>Pelmora</text>')
-        crown = icons.logo_crown()
-        return (text.format(y=288, paint=f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="44" stroke-linejoin="round"')
-                + text.format(y=280, paint=f'fill="{WHITE}" stroke="{WHITE}" stroke-width="26" stroke-linejoin="round"')
-                + text.format(y=280, paint=f'fill="{letters}"')
-                + '<g transform="translate(-218 28) rotate(-14 318 60)">' + crown + "</g>"
-                + rounded_rect(230, 320, 540, 64, 32, PALETTE["sunflower"])
-                + '<text x="500" y="364" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
-                  f'font-size="38" fill="{OUTLINE}">★ beauty makeover ★</text>'
-                + icons.sparkle(920, 70, 40) + icons.sparkle(60, 330, 28) + icons.sparkle(830, 40, 20)
-                + icons.heart(940, 372, 46) + icons.heart(150, 362, 38, PALETTE["tangerine"]))
-    single(assets_path("UI", "logo.png"), width, height, draw)
+    for file_name, name, font, size, spacing, crown_place, ribbon in LOGOS:
+        def draw(svg, name=name, font=font, size=size, spacing=spacing, crown_place=crown_place, ribbon=ribbon):
+            letters = svg.linear([PALETTE["pink"], PALETTE["magenta"], PALETTE["violet"]], 0, 0, 0, 100)
+            text = (f'<text x="500" y="{{y}}" text-anchor="middle" font-family="{font}" font-weight="bold" '
+                    f'font-size="{size}" letter-spacing="{spacing}" {{paint}}>{name}</text>')
+            crown = icons.logo_crown()
+            return (text.format(y=288, paint=f'fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="44" stroke-linejoin="round"')
+                    + text.format(y=280, paint=f'fill="{WHITE}" stroke="{WHITE}" stroke-width="26" stroke-linejoin="round"')
+                    + text.format(y=280, paint=f'fill="{letters}"')
+                    + f'<g transform="{crown_place} rotate(-14 318 60)">' + crown + "</g>"
+                    + rounded_rect(230, 320, 540, 64, 32, PALETTE["sunflower"])
+                    + f'<text x="500" y="364" text-anchor="middle" font-family="{font}" font-weight="bold" '
+                      f'font-size="38" fill="{OUTLINE}">{ribbon}</text>'
+                    + icons.sparkle(920, 70, 40) + icons.sparkle(60, 330, 28) + icons.sparkle(830, 40, 20)
+                    + icons.heart(940, 372, 46) + icons.heart(150, 362, 38, PALETTE["tangerine"]))
+        single(assets_path("UI", file_name), width, height, draw)
 
 
 def loading_picture():

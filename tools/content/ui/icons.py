@@ -141,3 +141,57 @@ def heart(cx, cy, size, fill=None):
 
 def gloss(cx, cy, rx, ry):
     return ellipse(cx, cy, rx, ry, WHITE, 'opacity="0.45"', outline=False)
+
+
+def globe():
+    """The world: a blue ball with green lands under its meridians and parallels, 'languages'."""
+    sea = PALETTE["ocean"]
+    lands = (path("M 24 34 Q 34 22 46 26 Q 52 34 44 40 Q 40 50 30 50 Q 22 44 24 34 Z", PALETTE["grass"], outline=False)
+             + path("M 56 52 Q 70 46 78 56 Q 80 70 68 78 Q 58 72 60 62 Q 54 58 56 52 Z", PALETTE["grass"], outline=False)
+             + path("M 58 20 Q 68 18 74 26 Q 66 30 58 26 Z", PALETTE["grass"], outline=False))
+    grid = (f'<ellipse cx="50" cy="50" rx="18" ry="40" fill="none" stroke="{WHITE}" stroke-opacity="0.75" stroke-width="3"/>'
+            f'<path d="M 50 10 L 50 90 M 12 50 L 88 50 M 18 30 Q 50 38 82 30 M 18 70 Q 50 62 82 70" fill="none" '
+            f'stroke="{WHITE}" stroke-opacity="0.75" stroke-width="3"/>')
+    return (circle(50, 50, 40, sea) + lands + grid
+            + f'<circle cx="50" cy="50" r="40" fill="none" stroke="{OUTLINE}" stroke-width="5"/>'
+            + gloss(36, 28, 10, 6))
+
+
+def flag(code):
+    """The flag of a language's home, on a small pole-less banner in a 100 x 66 box."""
+    frame = rounded_rect(2, 2, 96, 62, 8, "none", 'style="stroke-width:5"')
+    if code == "zh":
+        big = polygon(star_points(22, 22, 12, 4.8), "#ffde00", outline=False)
+        small = "".join(polygon(star_points(x, y, 4.5, 1.8, 5, angle), "#ffde00", outline=False)
+                        for x, y, angle in ((40, 10, -45), (46, 18, -20), (46, 28, 0), (40, 36, 20)))
+        return rounded_rect(2, 2, 96, 62, 8, "#de2910", 'style="stroke:none"') + big + small + frame
+    if code != "en":
+        # A language drawn no flag of its own yet shows its code on a plain banner.
+        return (rounded_rect(2, 2, 96, 62, 8, PALETTE["sky"], 'style="stroke:none"')
+                + f'<text x="50" y="46" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
+                  f'font-size="36" fill="{OUTLINE}">{code.upper()}</text>' + frame)
+    # English: the crosses of the union flag, kept simple enough to read at a thumbnail's size.
+    blue, red = "#012169", "#c8102e"
+    return (f'<clipPath id="flag-en"><rect x="2" y="2" width="96" height="62" rx="8"/></clipPath>'
+            f'<g clip-path="url(#flag-en)">'
+            f'<rect x="0" y="0" width="100" height="66" fill="{blue}"/>'
+            f'<path d="M 0 0 L 100 66 M 100 0 L 0 66" stroke="{WHITE}" stroke-width="13"/>'
+            f'<path d="M 0 0 L 100 66 M 100 0 L 0 66" stroke="{red}" stroke-width="5"/>'
+            f'<path d="M 50 0 L 50 66 M 0 33 L 100 33" stroke="{WHITE}" stroke-width="20"/>'
+            f'<path d="M 50 0 L 50 66 M 0 33 L 100 33" stroke="{red}" stroke-width="11"/>'
+            f'</g>' + frame)
+
+
+def speech_strip(on=True):
+    """A speech balloon holding lines of words: the caption strip. Off, it is grey and struck through."""
+    fill = WHITE if on else PALETTE["snow"]
+    lines = ([PALETTE["magenta"], PALETTE["ocean"], PALETTE["grass"]] if on else [PALETTE["silver"]] * 3)
+    balloon = (f'<path d="M 18 14 L 82 14 Q 94 14 94 26 L 94 58 Q 94 70 82 70 L 44 70 L 24 88 L 28 70 L 18 70 '
+               f'Q 6 70 6 58 L 6 26 Q 6 14 18 14 Z" fill="{fill}" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>')
+    words = "".join(rounded_rect(18, y, width, 9, 4.5, colour, 'style="stroke:none"')
+                    for y, width, colour in zip((26, 39, 52), (64, 52, 40), lines))
+    mark = ""
+    if not on:
+        mark = (f'<path d="M 16 16 L 84 80" stroke="{OUTLINE}" stroke-width="16" stroke-linecap="round"/>'
+                f'<path d="M 16 16 L 84 80" stroke="{PALETTE["cherry"]}" stroke-width="9" stroke-linecap="round"/>')
+    return balloon + words + mark

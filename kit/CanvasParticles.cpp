@@ -1,4 +1,4 @@
-#include "salons/spa/CanvasParticles.h"
+#include "kit/CanvasParticles.h"
 
 #include <array>
 
