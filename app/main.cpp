@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +41,15 @@ namespace pelmora {
 namespace {
 
 constexpr int startupError = 1;
+
+// A headless run has no window to close: SIGINT or SIGTERM ends it after the frame, so the
+// autoplay says how far it got and a scratch folder is removed. A second signal ends it at once.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void StopAfterThisFrame(int signalNumber) {
+    stopSignal = signalNumber;
+    std::signal(signalNumber, SIG_DFL);
+}
 
 // The layers above the core plug in here: each adds its systems to the engine and fills its
 // AppLayers entry.
@@ -123,6 +133,12 @@ int Run(const CommandLine& options) {
         if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
     }
 
+    // Before the scratch folder is made, so that no stop from outside can leave it behind.
+    if (options.headless) {
+        std::signal(SIGINT, StopAfterThisFrame);
+        std::signal(SIGTERM, StopAfterThisFrame);
+    }
+
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
@@ -196,12 +212,17 @@ int Run(const CommandLine& options) {
     };
     const bool isLimited = options.frames || options.monkey;
     const auto keepPlaying = [&engine, isLimited, frames] {
-        return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
+        return stopSignal == 0 && !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
     return RunFrameLoop(engine, firstScene, keepPlaying, [&engine, &options, &layers] {
         // Counts as a caught failure when the autoplay stopped short of its picture.
         if (options.autoplay) Autoplay::Succeeded(engine);
         int status = engine.CaughtFailures() > 0 ? 2 : 0;
+        // Stopped from outside, the run did not do what it was asked: the shell's code for it.
+        if (stopSignal != 0) {
+            std::cerr << "pelmora: stopped by signal " << stopSignal << " after " << engine.FrameCount() << " frames\n";
+            if (status == 0) status = 128 + stopSignal;
+        }
         if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
             std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
             if (status == 0) status = startupError;
