@@ -1,6 +1,7 @@
 #include "kit/PreloadScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace pelmora {
 
@@ -17,6 +18,12 @@ void PreloadScript::Start() {
 void PreloadScript::Update() {
     if (startImages) startImages->Begin();
     if (laterImages) laterImages->Begin();
+    if (!areImagesQueued && startImages && startImages->IsFinished()) {
+        areImagesQueued = true;
+        // Sent to the GPU a slice a frame while this screen shows, so the next scene's first
+        // frame uploads nothing large.
+        if (SceneRenderer* renderer = GetEngine().GetSystem<SceneRenderer>()) renderer->UploadAhead(startImages->Decoded());
+    }
     if (isLoadDue && AreImagesDecoded()) LoadNextScene();
 }
 
