@@ -28,11 +28,11 @@ void PreloadScript::StartPrefetch() {
 void PreloadScript::Update() {
     if (startImages) startImages->Begin();
     if (laterImages) laterImages->Begin();
-    // Once decoded, the next scene's first images go to the GPU a slice a frame while this screen
-    // shows, so its first frame uploads nothing.
-    if (startImages && !areStartImagesQueued && startImages->IsFinished()) {
-        areStartImagesQueued = true;
-        if (auto* renderer = GetEngine().GetSystem<SceneRenderer>()) renderer->UploadAhead(startImages->Decoded());
+    if (!areImagesQueued && startImages && startImages->IsFinished()) {
+        areImagesQueued = true;
+        // Sent to the GPU a slice a frame while this screen shows, so the next scene's first
+        // frame uploads nothing large.
+        if (SceneRenderer* renderer = GetEngine().GetSystem<SceneRenderer>()) renderer->UploadAhead(startImages->Decoded());
     }
     if (isLoadDue && AreImagesDecoded()) LoadNextScene();
 }

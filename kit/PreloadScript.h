@@ -38,7 +38,7 @@ private:
     void LoadNextScene();
 
     bool isLoadDue = false;
-    bool areStartImagesQueued = false;
+    bool areImagesQueued = false;
     std::unique_ptr<ImagePrefetch> startImages;
     std::shared_ptr<ImagePrefetch> laterImages;
 };

@@ -57,10 +57,7 @@ void ImagePrefetch::Begin() {
 
 bool ImagePrefetch::IsFinished() const { return state->finished.load(); }
 
-const std::vector<std::shared_ptr<Texture>>& ImagePrefetch::Decoded() const {
-    static const std::vector<std::shared_ptr<Texture>> none;
-    return IsFinished() ? state->decoded : none;
-}
+const std::vector<std::shared_ptr<Texture>>& ImagePrefetch::Decoded() const { return state->decoded; }
 
 void ImagePrefetch::WaitUntilFinished() {
     Begin();
