@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <vector>
 #include <typeindex>
 #include <vector>
 
