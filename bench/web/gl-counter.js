@@ -1,6 +1,6 @@
 // Counts a page's WebGL calls, for the browser benchmark (loaded before the page's own scripts):
 // draws and the sprites they make (two triangles each), the pixels those triangles cover, texture
-// binds and the different textures bound a frame, uploaded bytes, framebuffer binds and status
+// binds and the different textures drawn from a frame (the one bound to unit 0 at each draw), uploaded bytes, framebuffer binds and status
 // checks (each check waits for the GPU process), read-backs. window.pelmoraGl.counts sums them;
 // the page's frame calls window.pelmoraGl.endFrame() after each frame.
 'use strict';
@@ -21,7 +21,7 @@
   const stateOf = (gl) => {
     let state = states.get(gl);
     if (!state) {
-      state = { arrayBuffer: null, bytes: new WeakMap(), positionIndex: 0, attributes: new Map() };
+      state = { arrayBuffer: null, bytes: new WeakMap(), positionIndex: 0, attributes: new Map(), unit: 0x84c0, bound: new Map() };
       states.set(gl, state);
     }
     return state;
@@ -88,19 +88,28 @@
   for (const context of [self.WebGLRenderingContext, self.WebGL2RenderingContext]) {
     if (!context) continue;
     const prototype = context.prototype;
+    // A page keeps a texture bound across frames; what a draw samples is what is bound then.
+    const noteTextureDrawn = (gl) => {
+      const texture = stateOf(gl).bound.get(0x84c0);
+      if (texture) frameTextures.add(texture);
+    };
     wrap(prototype, 'drawArrays', (gl, [mode, first, count]) => {
       counts.draws += 1;
+      noteTextureDrawn(gl);
       triangles += trianglesOf(mode, count);
       counts.filledPixels += areaOf(gl, mode, first, count);
     });
     wrap(prototype, 'drawElements', (gl, [mode, count]) => {
       counts.draws += 1;
+      noteTextureDrawn(gl);
       triangles += trianglesOf(mode, count);
     });
-    wrap(prototype, 'bindTexture', (gl, [, texture]) => {
+    wrap(prototype, 'bindTexture', (gl, [target, texture]) => {
       counts.textureBinds += 1;
-      if (texture) frameTextures.add(texture);
+      const state = stateOf(gl);
+      if (target === 0x0de1) state.bound.set(state.unit, texture);
     });
+    wrap(prototype, 'activeTexture', (gl, [unit]) => { stateOf(gl).unit = unit; });
     wrap(prototype, 'texImage2D', (gl, args) => {
       if (args.length >= 9) countUpload(args[3], args[4], args[6], args[7], args[8]);
       else if (args[5]) countUpload(...pictureSize(args[5]), args[3], args[4], args[5]);

@@ -78,7 +78,7 @@ export function sceneTables(summaries, floor, blocked) {
   const floorOf = new Map((floor?.scenes ?? []).map((scene) => [scene.name, floorFigures(scene)]));
   const lines = [];
   lines.push('### WebGL calls a frame, per scene (means; the most in one frame in brackets)', '',
-    '| Scene | Visits | Frames | Draws | Textures bound | Draws over textures + 1 (most) | Texture binds | Framebuffer binds | Framebuffer status checks | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB (textures) | Read back MB |',
+    '| Scene | Visits | Frames | Draws | Textures drawn from | Draws over textures + 1 (most) | Texture binds | Framebuffer binds | Framebuffer status checks | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB (textures) | Read back MB |',
     '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|');
   for (const scene of summaries) {
     lines.push(`| ${scene.name} | ${scene.visits} | ${scene.frames} | ${fixed(scene.draws, 1)} (${scene.mostDraws}) | ${fixed(scene.textures, 1)} | ${scene.mostDrawsOverTextures} | ${fixed(scene.textureBinds, 1)} | ${fixed(scene.framebufferBinds, 1)} | ${fixed(scene.framebufferChecks, 1)} | ${fixed(scene.sprites, 1)} | ${fixed(scene.filledPixels / screenPixels, 2)} | ${fixed(scene.uploaded, 1)} | ${fixed(scene.largestUpload, 1)} (${scene.largestUploadTextures}) | ${fixed(scene.read, 1)} |`);
@@ -127,7 +127,7 @@ export function goalTable({ summaries, floor, overall, blocked, peakMemory }) {
   const upload = largest((scene) => scene.largestUpload);
   const first = largest((scene) => (scene.mean > 0 ? scene.first / scene.mean : 0));
   const rows = [
-    ['Draws a frame <= textures bound + 1 for text, every frame', `most over: ${overTextures.value} (${overTextures.name})`, verdict(overTextures.value <= 0)],
+    ['Draws a frame <= textures drawn from + 1 for text, every frame', `most over: ${overTextures.value} (${overTextures.name})`, verdict(overTextures.value <= 0)],
     ['Frame (main-loop turn) mean <= 8 ms', `${fixed(overall.mean, 2)} ms`, verdict(overall.mean <= 8)],
     ['Frame worst <= 33 ms', `${fixed(overall.worst, 1)} ms`, verdict(overall.worst <= 33)],
     ['Game within 1.5 x the floor page: main-loop turn (mean, weighted by frames)', `${fixed(gameMean, 2)} / ${fixed(floorOverall, 2)} ms = ${ratio(gameMean, floorOverall)}`, verdict(floorOverall > 0 && gameMean <= 1.5 * floorOverall)],

@@ -42,10 +42,20 @@ static struct {
     const void* pointer;
 } vertexArray;
 static GLuint arrayBuffer;
-/* The different textures bound since the last swap; a frame that binds more counts those once. */
+/* The different textures drawn from since the last swap: the one bound when a draw with texture
+   coordinates is made (SDL keeps a texture bound across frames, so binds alone miss it). */
 enum { frameTextureLimit = 512 };
 static GLuint frameTextures[frameTextureLimit];
 static unsigned frameTextureCount;
+static GLuint boundTexture;
+static int hasTextureCoordinates;
+
+static void NoteTextureDrawn(void) {
+    if (!hasTextureCoordinates || boundTexture == 0) return;
+    unsigned index = 0;
+    while (index < frameTextureCount && frameTextures[index] != boundTexture) ++index;
+    if (index == frameTextureCount && frameTextureCount < frameTextureLimit) frameTextures[frameTextureCount++] = boundTexture;
+}
 
 /* libGL, already loaded as this library's dependency; its own symbols are the real calls. */
 static void* Real(const char* name) {
@@ -143,6 +153,7 @@ static void CountTriangles(GLenum mode, GLint first, GLsizei count) {
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     REAL(glDrawArrays);
     Add(&counts.draws, 1);
+    NoteTextureDrawn();
     CountTriangles(mode, first, count);
     real(mode, first, count);
 }
@@ -150,6 +161,7 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     REAL(glDrawElements);
     Add(&counts.draws, 1);
+    NoteTextureDrawn();
     if (mode == GL_TRIANGLES) Add(&triangles, (uint64_t)(count / 3));
     if (mode == GL_TRIANGLE_STRIP || mode == GL_TRIANGLE_FAN) Add(&triangles, count > 2 ? (uint64_t)(count - 2) : 0);
     real(mode, count, type, indices);
@@ -179,11 +191,20 @@ void glBindBufferARB(GLenum target, GLuint buffer) { BindBuffer("glBindBufferARB
 void glBindTexture(GLenum target, GLuint texture) {
     REAL(glBindTexture);
     Add(&counts.textureBinds, 1);
-    unsigned index = 0;
-    while (index < frameTextureCount && frameTextures[index] != texture) ++index;
-    const int isNew = texture != 0 && index == frameTextureCount && frameTextureCount < frameTextureLimit;
-    if (isNew) frameTextures[frameTextureCount++] = texture;
+    boundTexture = texture;
     real(target, texture);
+}
+
+void glEnableClientState(GLenum array) {
+    REAL(glEnableClientState);
+    if (array == GL_TEXTURE_COORD_ARRAY) hasTextureCoordinates = 1;
+    real(array);
+}
+
+void glDisableClientState(GLenum array) {
+    REAL(glDisableClientState);
+    if (array == GL_TEXTURE_COORD_ARRAY) hasTextureCoordinates = 0;
+    real(array);
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
@@ -238,6 +259,8 @@ static const struct {
     {"glBindBuffer", (GlFunction)glBindBuffer},
     {"glBindBufferARB", (GlFunction)glBindBufferARB},
     {"glBindTexture", (GlFunction)glBindTexture},
+    {"glEnableClientState", (GlFunction)glEnableClientState},
+    {"glDisableClientState", (GlFunction)glDisableClientState},
     {"glTexImage2D", (GlFunction)glTexImage2D},
     {"glTexSubImage2D", (GlFunction)glTexSubImage2D},
     {"glReadPixels", (GlFunction)glReadPixels},

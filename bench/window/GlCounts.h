@@ -16,7 +16,7 @@ struct GlCounts {
     /* Pixels the triangles of client-side vertex arrays cover, overlaps counted each time. */
     double filledPixels;
     uint64_t textureBinds;
-    /* Each swap adds how many different textures were bound since the one before. */
+    /* Each swap adds how many different textures were drawn from since the one before. */
     uint64_t texturesPerSwap;
     uint64_t uploads;
     uint64_t uploadedBytes;

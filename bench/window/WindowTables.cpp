@@ -41,7 +41,7 @@ std::string Markdown(const WindowRun& run) {
     std::ostringstream out;
     constexpr double screenPixels = 1080.0 * 1920.0;
     out << "### GL calls a frame, per scene (means; the most in one frame in brackets)\n\n"
-        << "| Scene | Visits | Frames | Draws | Textures bound | Draws over textures + 1 (most) | Texture binds | "
+        << "| Scene | Visits | Frames | Draws | Textures drawn from | Draws over textures + 1 (most) | Texture binds | "
            "Framebuffer binds | Sprites | Pixels filled (screens) | Uploaded MB (all) | Largest frame upload MB (textures) | Read back MB |\n"
         << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const FrameSummary& scene : run.scenes) {
@@ -107,7 +107,7 @@ std::string Markdown(const WindowRun& run) {
     const auto upload = Largest(run.scenes, [](const FrameSummary& scene) { return scene.largestUploadMegabytes; });
     out << "\n### Goals\n\n"
         << "| Goal | Figure | |\n|---|---|---|\n"
-        << "| Draws a frame <= textures bound + 1 for text, every frame | most over: " << Fixed(overTextures.second, 0)
+        << "| Draws a frame <= textures drawn from + 1 for text, every frame | most over: " << Fixed(overTextures.second, 0)
         << " (" << overTextures.first << ") | " << Verdict(overTextures.second <= 0.0) << " |\n"
         << "| Mean frame <= 1.3 x the floor's (weighted by frames) | " << Fixed(gameMean, 1) << " ms / "
         << Fixed(floorMean, 1) << " ms = " << Ratio(gameMean, floorMean) << " | "

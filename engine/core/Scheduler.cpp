@@ -12,13 +12,6 @@ namespace {
 // a rounding error.
 constexpr double timeTolerance = 1e-6;
 
-struct DueEntry {
-    double dueTime;
-    std::uint64_t order;
-    bool isCall;
-    std::uint64_t id;
-};
-
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -133,7 +126,9 @@ void Scheduler::Step(std::uint64_t id) {
 
 void Scheduler::RunDue() {
     const std::uint64_t scheduledBefore = nextOrder;
-    std::vector<DueEntry> due;
+    // The list of the last pass lends its storage; a pass run from inside one makes its own.
+    std::vector<DueEntry> due = std::move(dueStorage);
+    due.clear();
     for (const auto& [id, call] : calls) {
         if (id < scheduledBefore && IsDue(call.dueTime) && !call.owner->GetSceneObject().IsDestroyed()) {
             due.push_back({call.dueTime, id, true, id});
@@ -166,6 +161,7 @@ void Scheduler::RunDue() {
             Step(entry.id);
         }
     }
+    dueStorage = std::move(due);
 }
 
 void Scheduler::RunEndOfFrame() {

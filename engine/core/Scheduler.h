@@ -75,6 +75,12 @@ private:
         std::function<void()> call;
         double dueTime;
     };
+    struct DueEntry {
+        double dueTime;
+        std::uint64_t order;
+        bool isCall;
+        std::uint64_t id;
+    };
     struct RunningSequence {
         Component* owner;
         Sequence::Handle coroutine;
@@ -95,6 +101,8 @@ private:
     // Node-based maps: a step may start or stop other entries without moving this one.
     std::map<std::uint64_t, DelayedCall> calls;
     std::map<std::uint64_t, RunningSequence> sequences;
+    // What RunDue found due, kept between frames so a frame with timers running allocates nothing.
+    std::vector<DueEntry> dueStorage;
 };
 
 }  // namespace pelmora

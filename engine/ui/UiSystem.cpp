@@ -58,22 +58,26 @@ void UiSystem::ApplyLayout(Engine& engine) {
 }
 
 Graphic* UiSystem::RaycastGraphic(Engine& engine, Vector2 screenPoint) {
-    const Camera* camera = Camera::Main();
-    Graphic* top = nullptr;
-    CanvasWalker::ForEachGraphic(engine, camera, [&](Graphic& graphic, const GraphicContext& context) {
+    struct Search {
+        const Camera* camera;
+        Vector2 screenPoint;
+        Graphic* top = nullptr;
+    } search{Camera::Main(), screenPoint};
+    // One reference captured: the visit fits inside std::function without a heap block.
+    CanvasWalker::ForEachGraphic(engine, search.camera, [&search](Graphic& graphic, const GraphicContext& context) {
         if (!graphic.raycastTarget || !context.blocksRaycasts) return;
-        if (context.clip && !context.clip->Contains(screenPoint)) return;
+        if (context.clip && !context.clip->Contains(search.screenPoint)) return;
         const RectTransform* rectangle = graphic.GetRectTransform();
         if (!rectangle) return;
         const std::array<Vector3, 4> corners = rectangle->GetWorldCorners();
         std::array<Vector2, 4> quad;
         for (std::size_t index = 0; index < 4; ++index) {
-            quad[index] = CanvasWalker::WorldToScreen(camera, corners[index]).XY();
+            quad[index] = CanvasWalker::WorldToScreen(search.camera, corners[index]).XY();
         }
         // Later graphics draw on top, so the last hit wins.
-        if (QuadContains(quad, screenPoint)) top = &graphic;
+        if (QuadContains(quad, search.screenPoint)) search.top = &graphic;
     });
-    return top;
+    return search.top;
 }
 
 void UiSystem::Input(Engine& engine) {

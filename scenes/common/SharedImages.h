@@ -14,7 +14,8 @@ int Skin();
 // The canvas sheets (pop-up frames, dimmer, buttons, icons, loading overlay) ahead of `images`.
 std::vector<std::string> WithCanvas(std::vector<std::string> images);
 
-// `images` and the pictures of the rewards a salon gives (TouchReward), each once.
+// `images` and the pictures of the rewards a salon gives (TouchReward), each once: a scene's
+// `later` list, since a reward shows only once a job is done and must not be decoded then.
 std::vector<std::string> WithRewards(std::vector<std::string> images);
 
 // The close-up's layers for a skin, as the spa and the face-paint salon show her.

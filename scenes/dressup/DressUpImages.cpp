@@ -37,7 +37,7 @@ std::vector<std::string> SheetsOf(const DressUpContainer& container, const std::
 }  // namespace
 
 SceneImageSet DressUpImages() {
-    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(SharedImages::FigureImages()))};
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages()), .later = SharedImages::WithRewards({})};
     const std::optional<std::string> mappingText = Resources::LoadText(DressUpTexts::mappings);
     const std::optional<std::string> itemsText = Resources::LoadText(DressUpTexts::items);
     if (!mappingText || !itemsText) return images;
@@ -52,7 +52,7 @@ SceneImageSet DressUpImages() {
     for (std::string& sheet : SheetsOf(dressUpContainers[0], *mappings.value, categories)) {
         AddOnce(images.atStart, std::move(sheet));
     }
-    images.later = SheetsOf(dressUpContainers[1], *mappings.value, categories);
+    images.later = SharedImages::WithRewards(SheetsOf(dressUpContainers[1], *mappings.value, categories));
     return images;
 }
 

@@ -60,7 +60,7 @@ SceneImageSet FacePaintSalonImages() {
         std::sort(designs.begin(), designs.end());
         designs.erase(std::unique(designs.begin(), designs.end()), designs.end());
     }
-    return {.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(std::move(images))), .later = std::move(designs)};
+    return {.atStart = SharedImages::WithCanvas(std::move(images)), .later = SharedImages::WithRewards(std::move(designs))};
 }
 
 }  // namespace pelmora

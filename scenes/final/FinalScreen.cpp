@@ -157,7 +157,7 @@ void BuildFinalScreen(Scene& scene) {
 
 SceneImageSet FinalScreenImages() {
     const std::vector<std::string>& backgrounds = FinalScreenBackgrounds();
-    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(SharedImages::FigureImages()))};
+    SceneImageSet images{.atStart = SharedImages::WithCanvas(SharedImages::FigureImages()), .later = SharedImages::WithRewards({})};
     for (std::size_t index = 0; index < backgrounds.size(); ++index) {
         // The first shows at once; the others when the background button is tapped.
         (index == 0 ? images.atStart : images.later).push_back(FinalScreenController::backgroundsFolder + backgrounds[index]);

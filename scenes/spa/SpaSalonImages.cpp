@@ -15,7 +15,7 @@ SceneImageSet SpaSalonImages() {
                              waterDrop, steamPuff, pluckSparkle}) {
         images.emplace_back(path);
     }
-    return {.atStart = SharedImages::WithCanvas(SharedImages::WithRewards(std::move(images)))};
+    return {.atStart = SharedImages::WithCanvas(std::move(images)), .later = SharedImages::WithRewards({})};
 }
 
 }  // namespace pelmora

@@ -13,6 +13,7 @@
 #include "engine/resources/ImagePrefetch.h"
 #include "engine/resources/Resources.h"
 #include "kit/AnimEvents.h"
+#include "kit/TouchReward.h"
 #include "kit/PreloadScript.h"
 #include "rules/GameController.h"
 #include "rules/GlobalVariables.h"
@@ -126,6 +127,24 @@ TEST(LoadingSceneTest, FacePaintDesignGroupsOpenWithoutDecoding) {
         harness.StepFrames(1);
     }
     EXPECT_EQ(Resources::DecodesOnThisThread(), decodedBefore);
+    EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
+}
+
+// A job done in any salon bursts into sparkles (and the saved picture into confetti) long after
+// the scene started: those pictures stay decoded from the loading screen on.
+TEST(LoadingSceneTest, RewardsShowWithoutDecodingInTheSalonsThatGiveThem) {
+    Harness harness;
+    for (const char* scene : {"SpaSalon", "FacePaintSalon", "DressUp", "FinalScreen"}) {
+        PreloadScript::LoadThroughLoadingScene(harness.GetEngine(), scene);
+        harness.StepFrames(152);
+        ASSERT_EQ(harness.GetEngine().ActiveSceneName(), scene);
+        const std::uint64_t decodedBefore = Resources::DecodesOnThisThread();
+        SceneObject& where = harness.GetEngine().ActiveScene().CreateObject("Job");
+        TouchReward::AreaDone(where);
+        TouchReward::PictureSaved(where);
+        harness.StepFrames(2);
+        EXPECT_EQ(Resources::DecodesOnThisThread(), decodedBefore) << scene;
+    }
     EXPECT_EQ(harness.GetEngine().CaughtFailures(), 0);
 }
 
