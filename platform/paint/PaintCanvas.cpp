@@ -441,7 +441,12 @@ void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, i
         if (coreStart < coreEnd) PaintPiece(source, y, coreStart, coreEnd);
     }
     const int sourceWidth = source.Width();
-    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
+    // Named, not a structured binding: lambdas may not capture bindings in C++20.
+    const PieceRows rows = RowsOf(source, y);
+    const std::uint8_t* sourceRow = rows.source;
+    std::uint8_t* canvasRow = rows.canvas;
+    const bool isCanvasBlackTested = rows.isCanvasBlackTested;
+    const Compose mode = rows.mode;
     const std::int64_t rowSquared = static_cast<std::int64_t>(y - centerY) * (y - centerY);
     const auto paintRim = [&](int from, int to) {
         for (int x = from; x < to; ++x) {
