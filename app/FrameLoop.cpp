@@ -16,12 +16,19 @@ namespace {
 
 struct BrowserLoop {
     Engine& engine;
+    FirstSceneLoad firstScene;
+    bool hasStarted = false;
     std::function<bool()> keepPlaying;
     std::function<int()> finish;
 };
 
 void PlayOneFrame(void* state) {
     BrowserLoop& loop = *static_cast<BrowserLoop*>(state);
+    if (!loop.hasStarted) {
+        if (!loop.firstScene.isReady()) return;
+        loop.firstScene.load();
+        loop.hasStarted = true;
+    }
     if (loop.keepPlaying()) {
         loop.engine.Step();
         if (loop.engine.FrameCount() == 1) {
@@ -39,9 +46,10 @@ void PlayOneFrame(void* state) {
 
 }  // namespace
 
-int RunFrameLoop(Engine& engine, std::function<bool()> keepPlaying, std::function<int()> finish) {
+int RunFrameLoop(Engine& engine, FirstSceneLoad firstScene, std::function<bool()> keepPlaying,
+                 std::function<int()> finish) {
     // Lives as long as the page; the loop below never returns to free it.
-    auto* loop = new BrowserLoop{engine, std::move(keepPlaying), std::move(finish)};
+    auto* loop = new BrowserLoop{engine, std::move(firstScene), false, std::move(keepPlaying), std::move(finish)};
     // 0: at the browser's own display rate; true: unwinds this call's callers without ending them.
     emscripten_set_main_loop_arg(PlayOneFrame, loop, 0, true);
     return 0;
@@ -49,7 +57,9 @@ int RunFrameLoop(Engine& engine, std::function<bool()> keepPlaying, std::functio
 
 #else
 
-int RunFrameLoop(Engine& engine, std::function<bool()> keepPlaying, std::function<int()> finish) {
+int RunFrameLoop(Engine& engine, FirstSceneLoad firstScene, std::function<bool()> keepPlaying,
+                 std::function<int()> finish) {
+    firstScene.load();
     while (keepPlaying()) engine.Step();
     return finish();
 }

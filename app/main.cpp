@@ -200,15 +200,21 @@ int Run(const CommandLine& options) {
     if (options.monkey && !layers.startMonkey(engine, engine.RandomSeed(), frames, monkeyScreenshots)) {
         return Fail("the monkey could not start");
     }
-    firstImages.HandTo(engine);
-    if (!engine.LoadScene(options.firstScene)) {
+    if (!engine.Registry().Contains(options.firstScene)) {
         return Fail("unknown scene \"" + options.firstScene + "\" (registered: " + RegisteredScenes(engine.Registry()) + ")");
     }
+    const FirstSceneLoad firstScene{
+        .isReady = [&firstImages] { return firstImages.IsFinished(); },
+        .load = [&engine, &firstImages, &options] {
+            firstImages.HandTo(engine);
+            engine.LoadScene(options.firstScene);
+        },
+    };
     const bool isLimited = options.frames || options.monkey;
     const auto keepPlaying = [&engine, isLimited, frames] {
         return stopSignal == 0 && !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
-    return RunFrameLoop(engine, keepPlaying, [&engine, &options, &layers] {
+    return RunFrameLoop(engine, firstScene, keepPlaying, [&engine, &options, &layers] {
         // Counts as a caught failure when the autoplay stopped short of its picture.
         if (options.autoplay) Autoplay::Succeeded(engine);
         int status = engine.CaughtFailures() > 0 ? 2 : 0;

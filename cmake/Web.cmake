@@ -32,8 +32,23 @@ set(THREADS_PREFER_PTHREAD_FLAG ON)
 function(pelmora_web_page target)
   set(page ${CMAKE_BINARY_DIR}/page)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${page})
+  # The salons' art (the spa's and the dress-up items', about half the bytes) comes in a second
+  # package that the page fetches after the first frame, so the first scenes arrive sooner; the
+  # loading screen before a salon waits for it. One small item folder stays in the first, as
+  # the game knows its assets folder by its UI/ and Items/ folders.
+  file(GLOB later_items LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/assets/Items/*)
+  list(FILTER later_items EXCLUDE REGEX "/Stars$")
+  set(later_folders ${CMAKE_SOURCE_DIR}/assets/Spa ${later_items})
+  set(later_exclusions)
+  set(later_preloads)
+  foreach(folder ${later_folders})
+    file(RELATIVE_PATH inside ${CMAKE_SOURCE_DIR}/assets ${folder})
+    list(APPEND later_exclusions "SHELL:--exclude-file ${folder}")
+    list(APPEND later_preloads "${folder}@/assets/${inside}")
+  endforeach()
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    ${later_exclusions}
     -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=512MB
     -sPTHREAD_POOL_SIZE=8
@@ -44,9 +59,23 @@ function(pelmora_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})
-  set(sources ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js)
+  set(web ${CMAKE_SOURCE_DIR}/web)
+  set(sources ${web}/index.html ${web}/page.js)
   add_custom_command(OUTPUT ${page}/index.html ${page}/page.js DEPENDS ${sources}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sources} ${page})
-  add_custom_target(${target}_page ALL DEPENDS ${page}/index.html ${page}/page.js)
+  file(GLOB_RECURSE later_assets CONFIGURE_DEPENDS ${later_folders})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${page}/later.js ${page}/later.data DEPENDS ${later_assets}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
+    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py later.data
+            --preload ${later_preloads} --js-output=later.js --no-node
+    WORKING_DIRECTORY ${page})
+  # The manifests, icons, service worker and compressed copies, once the game and page are in place.
+  find_program(PELMORA_NODE node REQUIRED)
+  file(GLOB icons CONFIGURE_DEPENDS ${web}/icons/*.png)
+  add_custom_command(OUTPUT ${page}/sw.js
+    DEPENDS ${target} ${page}/index.html ${page}/page.js ${page}/later.js ${web}/sw.js ${web}/manifest.json ${web}/finish-page.mjs ${icons}
+    COMMAND ${PELMORA_NODE} ${web}/finish-page.mjs ${web} ${page})
+  add_custom_target(${target}_page ALL DEPENDS ${page}/index.html ${page}/page.js ${page}/later.js ${page}/sw.js)
 endfunction()

@@ -21,7 +21,7 @@ void BrushController::OnSelected() {
     if (auto* tool = GetComponent<ToolController>()) tool->selected = true;
     if (PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject)) {
         ToolBrushes::StartPattern(*surface, brushSize, targetDrawTexture.get(),
-                                  brushTip ? &brushTip->GetTransform() : nullptr);
+                                  brushTip ? &brushTip->GetTransform() : nullptr, softEdge);
     }
     if (ToolSalon* salon = ToolSalon::Of(GetEngine())) salon->OnBrushHeld();
 }

@@ -27,6 +27,8 @@ public:
     // Set by the face-paint salon to the same texture; the brush does not read it.
     std::shared_ptr<Texture> brush;
     int brushSize = 32;
+    // The outer part of the radius that fades (0: a hard disc); the spa's mask brush is soft.
+    float softEdge = 0.0f;
 
     void Update() override;
 

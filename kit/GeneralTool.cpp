@@ -12,10 +12,10 @@ void GeneralTool::OnDeselected() {
     ToolBrushes::StopDrawing(targetObject);
 }
 
-void GeneralTool::StartPainting(int size) {
+void GeneralTool::StartPainting(int size, float softEdge) {
     isSelected = true;
     if (PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject)) {
-        ToolBrushes::StartPattern(*surface, size, targetDrawTexture.get());
+        ToolBrushes::StartPattern(*surface, size, targetDrawTexture.get(), nullptr, softEdge);
     }
 }
 

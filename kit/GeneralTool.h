@@ -26,7 +26,7 @@ public:
                      {"OnDeselected", &GeneralTool::OnDeselected})
 
 protected:
-    void StartPainting(int size);
+    void StartPainting(int size, float softEdge = 0.0f);
 };
 
 }  // namespace pelmora

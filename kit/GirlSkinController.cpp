@@ -51,7 +51,8 @@ std::vector<std::string> GirlSkinController::WornItemSheets(const GlobalVariable
 void GirlSkinController::SetGirlClothes() {
     GlobalVariables* state = GlobalVariables::Instance;
     if (!state) throw EngineError("SetGirlClothes needs the game state, and there is none");
-    ShowFaceMask(state->faceMask);
+    ShowFacePicture(spaFaceHolder, state->spaFace, "spa face");
+    ShowFacePicture(maskHolder, state->faceMask, "face mask");
 
     auto* logic = GetComponent<DressUpLogic>();
     if (!logic) throw EngineError("the girl figure has no DressUpLogic with her slot images");
@@ -96,19 +97,19 @@ void GirlSkinController::ApplySkin(int skin) {
     }
 }
 
-void GirlSkinController::ShowFaceMask(const std::vector<std::uint8_t>& faceMask) {
-    if (faceMask.empty()) return;
-    // Any other length is not the face-paint salon's mask; reading it as one would run past its
-    // end or show garbage.
-    if (faceMask.size() != faceMaskBytes) {
-        Log::Error("face mask of " + std::to_string(faceMask.size()) + " bytes is not " + std::to_string(faceMaskSize) +
-                   " x " + std::to_string(faceMaskSize) + " RGBA (" + std::to_string(faceMaskBytes) +
-                   " bytes); it is not shown");
+void GirlSkinController::ShowFacePicture(SceneObject* holder, const std::vector<std::uint8_t>& picture, const char* what) {
+    if (picture.empty()) return;
+    // Any other length is not a face-canvas picture; reading it as one would run past its end or
+    // show garbage.
+    if (picture.size() != faceMaskBytes) {
+        Log::Error(std::string(what) + " of " + std::to_string(picture.size()) + " bytes is not " +
+                   std::to_string(faceMaskSize) + " x " + std::to_string(faceMaskSize) + " RGBA (" +
+                   std::to_string(faceMaskBytes) + " bytes); it is not shown");
         return;
     }
-    RawImage* mask = maskHolder ? maskHolder->GetComponent<RawImage>() : nullptr;
-    if (!mask) return;
-    mask->texture = std::make_shared<Texture>(faceMaskSize, faceMaskSize, faceMask);
+    RawImage* image = holder ? holder->GetComponent<RawImage>() : nullptr;
+    if (!image) return;
+    image->texture = std::make_shared<Texture>(faceMaskSize, faceMaskSize, picture);
 }
 
 }  // namespace pelmora

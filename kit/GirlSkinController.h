@@ -43,6 +43,8 @@ public:
     SceneObject* eyeRight = nullptr;
     // Carries the raw image that shows the painted mask.
     SceneObject* maskHolder = nullptr;
+    // Carries the raw image, under the mask, that shows what the spa left on her face.
+    SceneObject* spaFaceHolder = nullptr;
     std::optional<Sprite> defaultEmptySprite;
     // Worn when neither a dress, a skirt nor a corset is chosen.
     std::optional<Sprite> defaultDress;
@@ -59,7 +61,8 @@ public:
 
 private:
     void ApplySkin(int skin);
-    void ShowFaceMask(const std::vector<std::uint8_t>& faceMask);
+    // A picture of the face canvas's shape on the holder's raw image; "what" names it in the log.
+    static void ShowFacePicture(SceneObject* holder, const std::vector<std::uint8_t>& picture, const char* what);
 };
 
 }  // namespace pelmora

@@ -66,6 +66,8 @@ void MenuController::LoaddSalon(int index) {
     if (GlobalVariables* globals = Globals("LoaddSalon")) {
         globals->skin = index;
         globals->ResetGirlSettings();
+        // A girl picked anew comes to every salon untreated.
+        globals->spaFace.clear();
     }
     Invoke(&MenuController::LoadSalonWithDelay, pickDelaySeconds);
 }

@@ -1,10 +1,20 @@
 #include "kit/PreloadScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Portability.h"
+#include "engine/resources/LaterAssets.h"
 
 namespace pelmora {
 
-void PreloadScript::Start() {
+void PreloadScript::Start() { StartPrefetch(); }
+
+void PreloadScript::StartPrefetch() {
+    // A salon's art may still be on its way to the page; the loading screen plays on. The app's
+    // start (no target yet) needs only the first scenes' art.
+    if (nextScene && !LaterAssetsArrived()) {
+        Invoke(&PreloadScript::StartPrefetch, 0.1f);
+        return;
+    }
     if (!nextScene) nextScene = "Splash";
     SceneImageSet images = GetEngine().Registry().ImagesOf(*nextScene);
     // Made now, before the release that follows this scene's load, so the next scene's images

@@ -32,6 +32,8 @@ public:
     static void LoadThroughLoadingScene(Engine& engine, std::string sceneName);
 
 private:
+    void StartPrefetch();
+
     bool AreImagesDecoded() const;
     void LoadNextScene();
 

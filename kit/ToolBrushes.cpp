@@ -16,20 +16,23 @@ void StartDrawing(PaintSurface& surface, Transform* raySource) {
 
 }  // namespace
 
-void ToolBrushes::StartPattern(PaintSurface& surface, int size, const Texture* pattern, Transform* raySource) {
+void ToolBrushes::StartPattern(PaintSurface& surface, int size, const Texture* pattern, Transform* raySource,
+                               float softEdge) {
     VectorBrush brush;
     brush.size = size;
     brush.pattern = pattern;
+    brush.softEdge = softEdge;
     surface.SetVectorBrush(brush);
     surface.SetBrushMode(BrushMode::Pattern);
     surface.SetDrawMode(DrawMode::Pattern);
     StartDrawing(surface, raySource);
 }
 
-void ToolBrushes::StartColor(PaintSurface& surface, int size, PaintColor color, Transform* raySource) {
+void ToolBrushes::StartColor(PaintSurface& surface, int size, PaintColor color, Transform* raySource, float softEdge) {
     VectorBrush brush;
     brush.size = size;
     brush.color = color;
+    brush.softEdge = softEdge;
     surface.SetVectorBrush(brush);
     surface.SetDrawMode(DrawMode::Default);
     StartDrawing(surface, raySource);

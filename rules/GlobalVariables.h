@@ -51,6 +51,9 @@ public:
 
     // 512 x 512 RGBA, rows bottom-up; empty means nothing was painted.
     std::vector<std::uint8_t> faceMask;
+    // What the spa left on her face (tan, dirt, mask, pimples...), drawn over her face picture
+    // under the paint; the same shape as faceMask, empty when she comes untreated.
+    std::vector<std::uint8_t> spaFace;
 
     std::vector<int> itemsLockStatuses;
     std::optional<std::string> currentCategory;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/DetachedThread.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/png/Png.h"
 #include "rules/PictureFiles.h"
@@ -18,19 +19,20 @@ PictureWriter::PictureWriter() {
     MainThreadQueue::Shared();
 }
 
-PictureWriter::~PictureWriter() {
-    WaitUntilIdle();
-    if (worker.joinable()) worker.join();
-}
+PictureWriter::~PictureWriter() { WaitUntilIdle(); }
 
 void PictureWriter::Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone) {
     const std::lock_guard lock(mutex);
     jobs.push_back({std::move(request), std::move(whenDone)});
     if (isRunning) return;
-    // The earlier worker has left its loop; only its thread is still to be collected.
-    if (worker.joinable()) worker.join();
     isRunning = true;
-    worker = std::thread([this] { Run(); });
+    // Never joined: once it has said it is done it touches nothing of the writer.
+    StartDetachedThread([this] { Run(); });
+}
+
+bool PictureWriter::IsIdle() const {
+    const std::lock_guard lock(mutex);
+    return jobs.empty() && !isRunning;
 }
 
 void PictureWriter::WaitUntilIdle() {

@@ -4,7 +4,7 @@
 // files, and a save once asked is finished even when the scene that asked is gone (the process
 // waits for it on the way out). The outcome comes back on the main loop. The worker is started
 // by the save that finds none running and ends when nothing is left, so it holds the rights of
-// the thread that asked and costs nothing between pictures.
+// the thread that asked and costs nothing between pictures; nothing joins it.
 //
 //   PictureWriter::Shared().Save(request, [](const PictureSaveOutcome& outcome) { ... });
 
@@ -15,7 +15,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/resources/Texture.h"
@@ -56,6 +55,8 @@ public:
     void Save(PictureSaveRequest request, std::function<void(const PictureSaveOutcome&)> whenDone);
     // Blocks until every queued save is written and its outcome posted.
     void WaitUntilIdle();
+    // Whether every queued save is written and its outcome posted, without waiting.
+    bool IsIdle() const;
     // The gallery copies this writer has written, in the order written.
     std::vector<std::string> GalleryCopies() const;
 
@@ -76,7 +77,6 @@ private:
     std::deque<Job> jobs;
     std::vector<std::string> galleryCopies;
     bool isRunning = false;
-    std::thread worker;
 };
 
 }  // namespace pelmora

@@ -3,6 +3,7 @@
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/autoplay/AutoplaySteps.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Portability.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Text.h"
@@ -259,8 +260,13 @@ void GameScript::AddFinalScreen(std::vector<AutoplayStep>& steps) {
     steps.push_back(Do::Tap("Canvas/PopUps/PopUpDialogSavePicture/AnimationHolder/Body/ContentHolder/SaveButton"));
     steps.push_back(Do::WaitUntil("the picture saved", [](Engine& engine) {
         // The save is written on another thread in wall time, which the simulated clock of a
-        // headless run outruns: the step lets it finish rather than count it late.
-        PictureWriter::Shared().WaitUntilIdle();
+        // headless run outruns: the step lets it finish rather than count it late. A browser's
+        // clock is the wall's, and its main loop asks again next frame instead.
+        if constexpr (portable::mainLoopMayBlock) {
+            PictureWriter::Shared().WaitUntilIdle();
+        } else if (!PictureWriter::Shared().IsIdle()) {
+            return false;
+        }
         return !AutoplayDriver::PicturesIn(engine.DataFolder()).empty();
     }));
     // The outcome pop-up, as the child reads it.

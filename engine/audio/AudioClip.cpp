@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "engine/audio/MixerSession.h"
 #include "engine/audio/SoundLength.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkQueue.h"
 #include "engine/resources/FileReader.h"
 
 namespace pelmora {
@@ -141,22 +143,26 @@ void AudioClip::StartDecoding() const {
         return;
     }
     // The session outlives the decoding: the clip holds it, and the clip's future waits for it.
-    samples = std::async(std::launch::async, [filePath = std::move(path), bytes = std::move(encoded), mixer = session.get()] {
-                  // One file at a time: the game's first frames need the cores more than the sounds do.
-                  static std::mutex oneAtATime;
-                  const std::lock_guard decoding(oneAtATime);
-                  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-                  Samples decoded{};
-                  if (chunk == nullptr) {
-                      Log::Error("cannot load sound " + filePath + ": " + Mix_GetError());
-                  } else {
-                      decoded = {chunk, mixer->SecondsOf(chunk->alen)};
-                  }
-                  // SDL keeps per-thread state (its error text) that only this frees on a thread it
-                  // did not start.
-                  SDL_TLSCleanup();
-                  return decoded;
-              }).share();
+    // One file at a time, on the background queue: the game's first frames need the cores more
+    // than the sounds do, and a scene's dozen sounds need no dozen threads.
+    auto decoding = std::make_shared<std::promise<Samples>>();
+    samples = decoding->get_future().share();
+    WorkQueue::Background().Post([decoding, filePath = std::move(path), bytes = std::move(encoded), mixer = session.get()] {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Samples decoded{};
+        if (chunk == nullptr) {
+            Log::Error("cannot load sound " + filePath + ": " + Mix_GetError());
+        } else {
+            decoded = {chunk, mixer->SecondsOf(chunk->alen)};
+        }
+        decoding->set_value(decoded);
+    });
+}
+
+bool AudioClip::IsDecoded() const {
+    StartDecoding();
+    const std::lock_guard lock(decodingMutex);
+    return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace pelmora

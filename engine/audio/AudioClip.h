@@ -1,6 +1,6 @@
 #pragma once
 // A sound (WAV or OGG) for the mixer, with its name and length. Once a mixer plays sound, a file
-// decodes on a thread of its own from the moment it is loaded, so loading the game's sounds does
+// decodes on the background queue from the moment it is loaded, so loading the game's sounds does
 // not hold up its first frame; the first use of the samples waits for them. While sound is silent
 // a file is not decoded at all: its length comes from its headers, and only a use of the samples
 // decodes it.
@@ -45,6 +45,9 @@ public:
     // decoding, as the chunk does. nullptr and zero when the decoding failed.
     double DurationSeconds() const { return knownSeconds ? *knownSeconds : Decoded().durationSeconds; }
     Mix_Chunk* Chunk() const { return Decoded().chunk; }
+    // Whether the samples are there, so that a use of them would not wait; starts their
+    // decoding when nothing did yet.
+    bool IsDecoded() const;
 
 private:
     struct Samples {

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,8 +10,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerSession.h"
 #include "engine/core/Log.h"
+#include "engine/core/Portability.h"
 
 namespace pelmora {
+namespace {
+class MixerVoice;
+}  // namespace
 
 // A channel that finished is free for the next Play of any voice, so each channel records
 // which voice started it last; a voice owns its channel only while that record is its own.
@@ -18,6 +23,8 @@ struct MixerAudioDevice::Channels {
     std::shared_ptr<MixerSession> session;
     std::vector<std::uint64_t> owners;
     std::uint64_t nextVoice = 1;
+    // Voices asked to play a clip still decoding; they start from Advance once it is decoded.
+    std::vector<MixerVoice*> waiting;
 };
 
 namespace {
@@ -33,6 +40,11 @@ public:
     void Play() override {
         Stop();
         if (!Clip()) return;
+        // Where the main loop may not wait, a sound asked for while still decoding starts late.
+        if (!portable::mainLoopMayBlock && !Clip()->IsDecoded()) {
+            channels->waiting.push_back(this);
+            return;
+        }
         Mix_Chunk* chunk = Clip()->Chunk();
         // A clip whose file did not decode was logged then; it plays nothing.
         if (!chunk) return;
@@ -56,11 +68,16 @@ public:
     }
 
     void Stop() override {
+        std::erase(channels->waiting, this);
         if (OwnsChannel()) Mix_HaltChannel(channel);
         channel = -1;
     }
 
-    bool IsPlaying() const override { return OwnsChannel() && Mix_Playing(channel) != 0; }
+    bool IsPlaying() const override {
+        return IsWaiting() || (OwnsChannel() && Mix_Playing(channel) != 0);
+    }
+
+    bool IsWaiting() const { return std::find(channels->waiting.begin(), channels->waiting.end(), this) != channels->waiting.end(); }
 
 protected:
     void OnLoudnessChanged() override {
@@ -93,5 +110,15 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Create() {
 MixerAudioDevice::MixerAudioDevice(std::shared_ptr<Channels> deviceChannels) : channels(std::move(deviceChannels)) {}
 
 std::unique_ptr<AudioVoice> MixerAudioDevice::CreateVoice() { return std::make_unique<MixerVoice>(channels); }
+
+void MixerAudioDevice::Advance(double) {
+    if (channels->waiting.empty()) return;
+    std::vector<MixerVoice*> ready;
+    for (MixerVoice* voice : channels->waiting) {
+        if (voice->Clip()->IsDecoded()) ready.push_back(voice);
+    }
+    // Play takes each off the waiting list first.
+    for (MixerVoice* voice : ready) voice->Play();
+}
 
 }  // namespace pelmora

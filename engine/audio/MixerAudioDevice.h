@@ -15,7 +15,8 @@ public:
     static std::unique_ptr<MixerAudioDevice> Create();
 
     std::unique_ptr<AudioVoice> CreateVoice() override;
-    void Advance(double) override {}
+    // Starts the voices that waited for their clip's decoding.
+    void Advance(double seconds) override;
 
     struct Channels;
 

@@ -19,6 +19,15 @@
 
 namespace pelmora::portable {
 
+// Whether the main loop may block on a worker (a join, a condition wait). A desktop's may: a run
+// faster than real time waits there and so repeats itself frame for frame. A browser's never
+// does: it polls, and what it waits for lands a frame or two later.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool mainLoopMayBlock = false;
+#else
+inline constexpr bool mainLoopMayBlock = true;
+#endif
+
 #if __has_include(<coroutine>)
 using std::coroutine_handle;
 using std::suspend_always;

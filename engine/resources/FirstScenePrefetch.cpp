@@ -38,6 +38,10 @@ FirstScenePrefetch::FirstScenePrefetch(const std::vector<std::string>& imagePath
 
 FirstScenePrefetch::~FirstScenePrefetch() = default;
 
+bool FirstScenePrefetch::IsFinished() const {
+    return std::all_of(prefetches.begin(), prefetches.end(), [](const auto& prefetch) { return prefetch->IsFinished(); });
+}
+
 void FirstScenePrefetch::HandTo(Engine& engine) {
     for (const std::shared_ptr<ImagePrefetch>& prefetch : prefetches) {
         prefetch->WaitUntilFinished();

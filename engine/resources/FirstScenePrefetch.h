@@ -27,6 +27,8 @@ public:
     FirstScenePrefetch(const FirstScenePrefetch&) = delete;
     FirstScenePrefetch& operator=(const FirstScenePrefetch&) = delete;
 
+    // Whether every image is decoded, so that HandTo would not wait.
+    bool IsFinished() const;
     // Waits for every image, then gives the decoded images to the scene the engine loads next,
     // which keeps them while it lives.
     void HandTo(Engine& engine);

@@ -12,10 +12,8 @@
 //
 //   prefetch = std::make_unique<ImagePrefetch>(engine.Registry().ImagesOf("DressUp").atStart);
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/resources/Texture.h"
@@ -27,7 +25,8 @@ public:
     enum class Start { Now, OnBegin };
 
     explicit ImagePrefetch(std::vector<std::string> imagePaths, Start start = Start::Now);
-    // Skips the images not begun and waits for the one being decoded.
+    // Skips the images not begun. A desktop waits for the one being decoded; a browser, whose
+    // main loop never waits, leaves it to finish on its own.
     ~ImagePrefetch();
     ImagePrefetch(const ImagePrefetch&) = delete;
     ImagePrefetch& operator=(const ImagePrefetch&) = delete;
@@ -35,7 +34,7 @@ public:
     // Starts the thread, once; nothing when it runs already or had nothing to decode.
     void Begin();
     // Polls: never blocks, so a page's main loop may ask every frame.
-    bool IsFinished() const { return finished.load(); }
+    bool IsFinished() const;
     // Blocks until every image is decoded (Begin first when it was not called). At real time a
     // loading screen's wait has long covered the decoding; a run faster than real time waits here.
     void WaitUntilFinished();
@@ -44,13 +43,13 @@ public:
     static double TotalWaitSeconds();
 
 private:
-    void DecodeAll();
+    // Shared with the decoding thread, which is never joined (a join is a wait, even of a thread
+    // that ended) and holds its share until it ends.
+    struct State;
+    static void DecodeAll(State& state);
 
-    std::vector<std::string> paths;
-    std::vector<std::shared_ptr<Texture>> decoded;
-    std::atomic<bool> stopRequested{false};
-    std::atomic<bool> finished{false};
-    std::thread worker;
+    std::shared_ptr<State> state;
+    bool isBegun = false;
 };
 
 }  // namespace pelmora

@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkQueue.h"
 #include "engine/png/Png.h"
 #include "engine/resources/FileReader.h"
 #include "engine/resources/ResourcePath.h"
@@ -414,19 +415,8 @@ std::vector<std::string> Resources::CachedImagePaths() {
     return paths;
 }
 
-namespace {
-
-// The freeing of the images released last; one at a time, so they never pile up.
-std::future<void>& Releasing() {
-    static std::future<void> releasing;
-    return releasing;
-}
-
-}  // namespace
-
-void Resources::FinishReleasing() {
-    if (Releasing().valid()) Releasing().wait();
-}
+// The images released are freed on the background queue, in the order released.
+void Resources::FinishReleasing() { WorkQueue::Background().WaitUntilIdle(); }
 
 void Resources::ReleaseUnused() {
     std::vector<std::shared_ptr<Texture>> released;
@@ -445,8 +435,7 @@ void Resources::ReleaseUnused() {
         texture = cache.textures.erase(texture);
     }
     if (released.empty()) return;
-    FinishReleasing();
-    Releasing() = std::async(std::launch::async, [images = std::move(released)]() mutable { images.clear(); });
+    WorkQueue::Background().Post([images = std::move(released)]() mutable { images.clear(); });
 }
 
 }  // namespace pelmora

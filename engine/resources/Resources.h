@@ -85,7 +85,7 @@ public:
     static std::uint64_t DecodesInProcess();
     // Drops the cached images and sheets that nothing outside the cache holds; a later load
     // decodes them again. Run after each scene load, so a run keeps only what its scenes show.
-    // Their memory goes back to the system on a thread of its own: a scene's worth of images is
+    // Their memory goes back to the system on the background queue: a scene's worth of images is
     // milliseconds of unmapping that would otherwise land in the next scene's start.
     static void ReleaseUnused();
     // Waits until the images released last are freed.

@@ -11,8 +11,6 @@
 namespace pelmora {
 namespace {
 
-enum class Compose { Plain, BrushAlpha, Additive };
-
 Compose ComposeFor(bool additive, bool useBrushAlpha) {
     if (additive) return Compose::Additive;
     return useBrushAlpha ? Compose::BrushAlpha : Compose::Plain;
@@ -65,6 +63,29 @@ void ComposePixel(std::uint8_t* destination, const std::uint8_t* source) {
         }
         destination[3] = static_cast<std::uint8_t>(std::min(255, destination[3] + alpha));
     }
+}
+
+// Plain mixing toward the source by weight (0-255), colour weighted by each side's alpha: thinning
+// a pixel keeps its colour, and paint landing on a clear pixel keeps the paint's.
+void MixPixel(std::uint8_t* destination, const std::uint8_t* source, int weight) {
+    const std::int64_t destinationShare = static_cast<std::int64_t>(destination[3]) * (255 - weight);
+    const std::int64_t sourceShare = static_cast<std::int64_t>(source[3]) * weight;
+    const std::int64_t total = destinationShare + sourceShare;
+    if (total > 0) {
+        for (int channel = 0; channel < 3; ++channel) {
+            destination[channel] = static_cast<std::uint8_t>(
+                (destination[channel] * destinationShare + source[channel] * sourceShare + total / 2) / total);
+        }
+    }
+    destination[3] = static_cast<std::uint8_t>(DivideBy255(static_cast<int>(total)));
+}
+
+void SoftComposePixel(Compose mode, std::uint8_t* destination, const std::uint8_t* source, int weight) {
+    if (mode == Compose::Plain) return MixPixel(destination, source, weight);
+    const std::uint8_t weighed[4] = {source[0], source[1], source[2],
+                                     static_cast<std::uint8_t>(DivideBy255(source[3] * weight))};
+    if (mode == Compose::BrushAlpha) return ComposePixel<Compose::BrushAlpha>(destination, weighed);
+    ComposePixel<Compose::Additive>(destination, weighed);
 }
 
 // A run of `count` pixels whose source is contiguous. `blackReference` is null when the black
@@ -242,9 +263,22 @@ void PaintCanvas::SetVectorBrush(const VectorBrush& brush) {
     mayPaintOnBlack = brush.mayPaintOnBlack;
     useLockMask = brush.useLockMask;
     useBrushAlpha = brush.useBrushAlpha;
+    softEdge = brush.softEdge > 0.0f ? std::min(brush.softEdge, 1.0f) : 0.0f;  // also NaN
     brushMode = BrushMode::Default;
     drawMode = DrawMode::Default;
     RebuildColorRow();
+    // The rim's weight by squared distance, for brushes small enough to keep a table of it.
+    rimWeights.clear();
+    if (softEdge > 0.0f && radius <= largestTabulatedRadius / 8) {
+        const std::int64_t squared = static_cast<std::int64_t>(radius) * radius;
+        rimWeights.resize(static_cast<std::size_t>(squared), 255);
+        const double outer = radius, inner = outer * (1.0 - softEdge);
+        for (std::int64_t distanceSquared = 0; distanceSquared < squared; ++distanceSquared) {
+            const double along = std::clamp((outer - std::sqrt(static_cast<double>(distanceSquared))) / (outer - inner), 0.0, 1.0);
+            rimWeights[static_cast<std::size_t>(distanceSquared)] =
+                static_cast<std::uint8_t>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
+        }
+    }
     rowHalfWidths.resize(static_cast<std::size_t>(std::min(radius, largestTabulatedRadius)));
     for (std::size_t distance = 0; distance < rowHalfWidths.size(); ++distance) {
         rowHalfWidths[distance] = static_cast<int>(
@@ -316,7 +350,8 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
     // The brushes the game uses most copy whole rows of a source as wide as the canvas; they
     // skip the general path's per-piece set-up.
     const bool isWholeRowCopy = lockRuns == nullptr && notBlackRuns == nullptr && mayPaintOnBlack &&
-                                ComposeFor(additive, useBrushAlpha) == Compose::Plain && source.Width() >= width;
+                                ComposeFor(additive, useBrushAlpha) == Compose::Plain && source.Width() >= width &&
+                                softEdge == 0.0f;
     std::uint8_t* canvasPixels = canvas.MutablePixels().data();
     const std::uint8_t* sourcePixels = source.Pixels().data();
     const std::size_t canvasRowBytes = static_cast<std::size_t>(width) * 4;
@@ -343,7 +378,11 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
             continue;
         }
         auto paint = [&](int pieceStart, int pieceEnd) {
-            PaintPiece(source, row, pieceStart, pieceEnd);
+            if (softEdge > 0.0f) {
+                PaintSoftPiece(source, row, pieceStart, pieceEnd, centerX, centerY);
+            } else {
+                PaintPiece(source, row, pieceStart, pieceEnd);
+            }
             coveredLeft = std::min(coveredLeft, pieceStart);
             coveredRight = std::max(coveredRight, pieceEnd);
             coveredBottom = std::min(coveredBottom, row);
@@ -357,15 +396,17 @@ void PaintCanvas::StampDisc(std::int64_t centerX, std::int64_t centerY) {
     }
 }
 
+PaintCanvas::PieceRows PaintCanvas::RowsOf(const Texture& source, int y) {
+    // The mask's black pixels were cut away already; the canvas's own can change under the brush.
+    return {.source = source.Pixels().data() + static_cast<std::size_t>(Wrapped(y, source.Height())) * source.Width() * 4,
+            .canvas = canvas.MutablePixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.Width()) * 4,
+            .isCanvasBlackTested = !mayPaintOnBlack && !(useLockMask && ActiveMask()),
+            .mode = ComposeFor(additive, useBrushAlpha)};
+}
+
 void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd) {
     const int sourceWidth = source.Width();
-    const std::uint8_t* sourceRow =
-        source.Pixels().data() + static_cast<std::size_t>(Wrapped(y, source.Height())) * sourceWidth * 4;
-    std::uint8_t* canvasRow =
-        canvas.MutablePixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.Width()) * 4;
-    // The mask's black pixels were cut away already; the canvas's own can change under the brush.
-    const bool isCanvasBlackTested = !mayPaintOnBlack && !(useLockMask && ActiveMask());
-    const Compose mode = ComposeFor(additive, useBrushAlpha);
+    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
     // A pattern narrower than the piece repeats: paint it one period at a time.
     int x = pieceStart;
     while (x < pieceEnd) {
@@ -376,6 +417,45 @@ void PaintCanvas::PaintPiece(const Texture& source, int y, int pieceStart, int p
                      isCanvasBlackTested ? destination : nullptr);
         x += count;
     }
+}
+
+// The core of the disc is painted as a hard brush paints; only the fading rim goes pixel by
+// pixel, as each of its pixels takes its own weight from its distance to the centre.
+int PaintCanvas::RimWeight(std::int64_t distanceSquared) const {
+    if (distanceSquared < static_cast<std::int64_t>(rimWeights.size())) return rimWeights[static_cast<std::size_t>(distanceSquared)];
+    const double outer = radius, inner = outer * (1.0 - softEdge);
+    const double along = std::clamp((outer - std::sqrt(static_cast<double>(distanceSquared))) / (outer - inner), 0.0, 1.0);
+    return static_cast<int>(std::lround(along * along * (3.0 - 2.0 * along) * 255.0));
+}
+
+void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, int pieceEnd, std::int64_t centerX,
+                                 std::int64_t centerY) {
+    const double outer = radius;
+    const double inner = outer * (1.0 - softEdge);
+    const double rowDistance = static_cast<double>(y - centerY);
+    int coreStart = pieceEnd, coreEnd = pieceEnd;
+    if (std::abs(rowDistance) <= inner) {
+        const auto coreHalf = static_cast<std::int64_t>(std::floor(std::sqrt(inner * inner - rowDistance * rowDistance)));
+        coreStart = static_cast<int>(std::clamp<std::int64_t>(centerX - coreHalf, pieceStart, pieceEnd));
+        coreEnd = static_cast<int>(std::clamp<std::int64_t>(centerX + coreHalf + 1, coreStart, pieceEnd));
+        if (coreStart < coreEnd) PaintPiece(source, y, coreStart, coreEnd);
+    }
+    const int sourceWidth = source.Width();
+    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
+    const std::int64_t rowSquared = static_cast<std::int64_t>(y - centerY) * (y - centerY);
+    const auto paintRim = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
+            if (isCanvasBlackTested && IsBlack(destination)) continue;
+            const std::int64_t distanceSquared = (x - centerX) * (x - centerX) + rowSquared;
+            const int weight = RimWeight(distanceSquared);
+            if (weight > 0) {
+                SoftComposePixel(mode, destination, sourceRow + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4, weight);
+            }
+        }
+    };
+    paintRim(pieceStart, coreStart);
+    paintRim(coreEnd, pieceEnd);
 }
 
 }  // namespace pelmora

@@ -25,6 +25,11 @@
 //   pixel itself.
 // - With "use lock area" on and an area lock created, only pixels inside the lock are painted;
 //   with no lock created, strokes are not confined.
+// - A soft brush (softEdge above 0) fades over the outer softEdge part of its radius: there a
+//   pixel takes the compose above only by a weight w that falls smoothly from 1 to 0 at the rim.
+//   Plain mixes d toward s by w with colour weighted by alpha, so an erasing colour keeps the
+//   colour of what it thins and paint on a clear pixel keeps its own; brush alpha and additive
+//   weigh the source's alpha by w.
 // - Every change marks the canvas texture's dirty area with the bounding rectangle of the
 //   covered pixels, so the renderer uploads only that.
 
@@ -40,6 +45,8 @@
 namespace pelmora {
 
 enum class BrushMode { Default, Pattern };
+// How a brush's source meets the canvas (the compose rules above).
+enum class Compose { Plain, BrushAlpha, Additive };
 enum class DrawMode { Default, Pattern };
 
 // Brush colour as the scene gives it: four floats in [0, 1], turned into bytes by rounding
@@ -60,6 +67,8 @@ struct VectorBrush {
     bool mayPaintOnBlack = true;
     bool useLockMask = false;
     bool useBrushAlpha = false;
+    // The outer part of the radius that fades, 0 (hard disc) to 1 (fading from the centre).
+    float softEdge = 0.0f;
 };
 
 class PaintCanvas {
@@ -123,7 +132,19 @@ public:
 
 private:
     void StampDisc(std::int64_t centerX, std::int64_t centerY);
+    // Row y of the source and of the canvas, and how a piece of that row is painted.
+    struct PieceRows {
+        const std::uint8_t* source;
+        std::uint8_t* canvas;
+        bool isCanvasBlackTested;
+        Compose mode;
+    };
+    PieceRows RowsOf(const Texture& source, int y);
+    // A soft brush's weight (0-255) at a squared distance from its centre.
+    int RimWeight(std::int64_t distanceSquared) const;
     void PaintPiece(const Texture& source, int y, int pieceStart, int pieceEnd);
+    void PaintSoftPiece(const Texture& source, int y, int pieceStart, int pieceEnd, std::int64_t centerX,
+                        std::int64_t centerY);
     void StampAlongSegment(int fromX, int fromY, int toX, int toY);
     void RebuildColorRow();
     const Texture* ActiveMask() const;
@@ -148,11 +169,13 @@ private:
     int radius = 0;
     // Half the width of the disc's row at each distance from its centre row.
     std::vector<int> rowHalfWidths;
+    std::vector<std::uint8_t> rimWeights;
     std::uint8_t color[4] = {0, 0, 0, 0};
     bool additive = false;
     bool mayPaintOnBlack = true;
     bool useLockMask = false;
     bool useBrushAlpha = false;
+    float softEdge = 0.0f;
 
     BrushMode brushMode = BrushMode::Default;
     DrawMode drawMode = DrawMode::Default;

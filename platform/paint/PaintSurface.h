@@ -117,6 +117,9 @@ public:
     // The canvas itself, for direct stamps (tests, tools that paint without a ray).
     PaintCanvas& Canvas() { return *canvas; }
 
+    // Whether this frame's ray (as drawing would cast it) meets this surface first, drawing on or off.
+    bool IsHitThisFrame() const { return SurfaceHitThisFrame().has_value(); }
+
     // One frame of a stroke: the texture coordinate (u, v in 0..1, v = 0 the bottom edge) where
     // this frame's ray met this surface first continues the stroke to canvas pixel
     // (floor(u * width), floor(v * height)); none (a miss, nothing held) ends it. Does nothing

@@ -50,6 +50,7 @@ void BandageController::OnSelected() {
         if (tool && tool->isDragStayInteractReturn) {
             tool->isDragStayInteractReturn = false;
             SetImageShown(target, false);
+            if (takenHairs) takenHairs->SetActive(true);
         }
         PlayState("Idle");
     }

@@ -17,6 +17,8 @@ public:
     bool selected = false;
     SceneObject* target = nullptr;
     SceneObject* bandageFolded = nullptr;
+    // The hairs the strip pulled off, shown on it from the pull on; optional.
+    SceneObject* takenHairs = nullptr;
     bool isOnTarget = false;
     Vector3 initailPosition{};
     float targetOffset = 0.5f;

@@ -12,7 +12,7 @@ void ShowerController::StartShower() {
     if (waterParticle) waterParticle->Play();
     isWorking = true;
     if (PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject)) {
-        ToolBrushes::StartPattern(*surface, brushSize, showertexture.get());
+        ToolBrushes::StartPattern(*surface, brushSize, showertexture.get(), nullptr, ToolBrushes::skinSoftEdge);
     }
     SoundManager::Play("shower");
     if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->BlinkHold();

@@ -63,6 +63,7 @@ void SpaSalonController::OnSetActiveToolController(int index) {
         SetLayerColliders(tanningSurface, layers.tanAndCircles);
         SetLayerColliders(eyeCircle1, layers.tanAndCircles);
         SetLayerColliders(eyeCircle2, layers.tanAndCircles);
+        SetLayerColliders(maskLayer, layers.mask);
         if (*page == SpaPage::Pimples) SetActive(buttonPrevious, true);
     }
     activeContainer = index;
@@ -246,6 +247,9 @@ void SpaSalonController::PrepareLayers() {
         tan->SetMeshRendererShown(false);
         tan->SetFlatImageShown(false);
         tan->CreateAreaLock(tanSeed, tanSeed);
+    }
+    if (PaintSurface* mask = ToolBrushes::SurfaceOf(maskLayer); mask && clearTexture) {
+        mask->SetDrawingTexture(*clearTexture);
     }
     for (SceneObject* circle : {eyeCircle1, eyeCircle2}) {
         if (PaintSurface* surface = ToolBrushes::SurfaceOf(circle); surface && eyeCircleTexture) {

@@ -5,6 +5,7 @@
 // blink, runs the first-visit tutorial and puts the face back on Restart.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     SceneObject* eyeCircle1 = nullptr;
     SceneObject* eyeCircle2 = nullptr;
     SceneObject* tanningSurface = nullptr;
+    // The clay mask's layer; cleared with the others at scene start and restart.
+    SceneObject* maskLayer = nullptr;
+    // Keeps what the spa did to her face for the salons after it; the scene sets it.
+    std::function<void()> keepFinishedFace;
     SceneObject* cucumberHolder = nullptr;
     std::shared_ptr<Texture> dirtTexture;
     std::shared_ptr<Texture> clearTexture;

@@ -33,6 +33,9 @@ struct SpaPageLayers {
     bool pimples = false;
     bool hairs = false;
     bool tanAndCircles = false;
+    // The clay mask's layer, which lies over the pimples and hairs: on only where the mask
+    // brush works, so it never stands in front of the other pages' tools.
+    bool mask = false;
 };
 
 struct SpaPageDeclaration {
@@ -59,7 +62,7 @@ struct SpaToolDeclaration {
 inline constexpr std::array<SpaPageDeclaration, 5> spaPages{{
     {SpaPage::Washing, {.soap = true}},
     {SpaPage::Pimples, {.soap = true, .pimples = true}},
-    {SpaPage::Mask, {.soap = true, .pimples = true}},
+    {SpaPage::Mask, {.soap = true, .pimples = true, .mask = true}},
     {SpaPage::Brows, {.pimples = true, .hairs = true}},
     {SpaPage::Colour, {.tanAndCircles = true}},
 }};

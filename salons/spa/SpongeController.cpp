@@ -1,11 +1,12 @@
 #include "salons/spa/SpongeController.h"
 
 #include "salons/spa/SpaSalonController.h"
+#include "kit/ToolBrushes.h"
 
 namespace pelmora {
 
 void SpongeController::OnSelected() {
-    StartPainting(brushSize);
+    StartPainting(brushSize, ToolBrushes::skinSoftEdge);
     if (SpaSalonController* spa = SpaSalonController::OnMainCamera()) spa->BlinkHold();
 }
 

@@ -16,6 +16,19 @@ void TanningCreameControler::Start() {
 
 void TanningCreameControler::Update() {
     if (isSelected && isPainting && Input::PointerWentUp()) OnDeselected();
+    // The cream carried straight from its row onto the face starts the tan where it lands, as
+    // pressing the hint would: a child's first drag already tans.
+    if (isSelected && !isPainting && IsCarried()) {
+        if (PaintSurface* surface = ToolBrushes::SurfaceOf(targetObject); surface && surface->IsHitThisFrame()) {
+            OnStartedPainting();
+        }
+    }
+}
+
+bool TanningCreameControler::IsCarried() const {
+    SceneObject* parent = GetSceneObject().Parent();
+    const auto* tool = parent ? parent->GetComponent<ToolController>() : nullptr;
+    return tool && tool->selected && Input::IsPointerHeld();
 }
 
 void TanningCreameControler::OnSelected() {
@@ -38,6 +51,7 @@ void TanningCreameControler::OnSelected() {
         brush.color = color;
         brush.mayPaintOnBlack = false;
         brush.useLockMask = true;
+        brush.softEdge = ToolBrushes::skinSoftEdge;
         surface->SetVectorBrush(brush);
         surface->CreateAreaLock(lockSeed, lockSeed);
         surface->SetUseLockArea(true);

@@ -1,8 +1,10 @@
 #pragma once
 // The tanning cream works in two taps: tapping the cream tool wipes the tanning layer and shows
 // a hint on the face with the pointer; pressing the hint starts painting the tan colour inside
-// the face area (an area lock under the mask); lifting the finger ends the pass. Sits on a
-// child of the cream tool, whose two children make up the cream's picture in the row.
+// the face area (an area lock under the mask); lifting the finger ends the pass. Carrying the
+// cream from its row straight onto the face does the same in one drag: the tan starts where the
+// finger reaches the face. Sits on a child of the cream tool, whose two children make up the
+// cream's picture in the row.
 
 #include <memory>
 
@@ -45,6 +47,7 @@ private:
     void WipeLayer();
     void SetPictureShown(bool shown);
     void HidePointer();
+    bool IsCarried() const;
 };
 
 }  // namespace pelmora

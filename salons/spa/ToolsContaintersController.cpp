@@ -50,6 +50,7 @@ void ToolsContaintersController::SwapNextHolder() {
     if (isSwaping) return;
     SoundManager::Play("button");
     if (curentContainer >= static_cast<int>(containers.size()) - 1) {
+        if (SpaSalonController* spa = Spa(); spa && spa->keepFinishedFace) spa->keepFinishedFace();
         PreloadScript::LoadThroughLoadingScene(GetEngine(), std::string(salonLine::spa.next));
         return;
     }

@@ -113,12 +113,16 @@ GirlFigure BuildGirlFigure(SceneObject& parent) {
     }};
     for (const std::string& layer : rig.drawOrder) {
         if (layer == "faceMask") {
-            SceneObject& mask = RectTransform::Create(figure, "FaceMask", LayoutOf(rig.faceMask)).GetSceneObject();
-            RawImage& image = mask.AddComponent<RawImage>();
-            image.raycastTarget = false;
-            // Transparent until a painted mask arrives.
-            image.texture = Resources::LoadTexture(SharedImages::Figure("empty"));
-            skin.maskHolder = &mask;
+            // What the spa left on her face lies under the paint, both on the face canvas.
+            for (const auto& [name, holder] : {std::pair{"SpaFace", &GirlSkinController::spaFaceHolder},
+                                               std::pair{"FaceMask", &GirlSkinController::maskHolder}}) {
+                SceneObject& picture = RectTransform::Create(figure, name, LayoutOf(rig.faceMask)).GetSceneObject();
+                RawImage& image = picture.AddComponent<RawImage>();
+                image.raycastTarget = false;
+                // Transparent until a picture arrives.
+                image.texture = Resources::LoadTexture(SharedImages::Figure("empty"));
+                skin.*holder = &picture;
+            }
         } else if (const auto part = rig.parts.find(layer); part != rig.parts.end()) {
             SceneObject& object = RectTransform::Create(figure, layer, LayoutOf(part->second)).GetSceneObject();
             object.AddComponent<Image>().raycastTarget = false;

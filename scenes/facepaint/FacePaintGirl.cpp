@@ -11,6 +11,7 @@
 #include "scenes/common/SharedImages.h"
 #include "kit/GirlReaction.h"
 #include "scenes/facepaint/FacePaintSalonImages.h"
+#include "rules/GlobalVariables.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,7 +28,7 @@ constexpr float screenPixelsPerWorldUnit = screenHeight / 10.0f;
 constexpr int faceCanvasSize = 512;
 
 // Later layers cover earlier ones.
-enum Layer : int { bustLayer, faceLayer, paintLayer, eyeLayer, fringeLayer, necklaceLayer, earringLayer, hatLayer };
+enum Layer : int { bustLayer, faceLayer, spaFaceLayer, paintLayer, eyeLayer, fringeLayer, necklaceLayer, earringLayer, hatLayer };
 
 std::optional<Sprite> NamedSprite(const std::string& path, const std::string& name) {
     const std::vector<Sprite> sprites = Resources::LoadAllSprites(path);
@@ -55,6 +56,22 @@ SceneObject& AddLayer(SceneObject& parent, std::string name, const ScreenBox& bo
     return object;
 }
 
+// What the spa left on her face, over the face picture and under the paint; nothing when she
+// comes untreated (or the picture is not the face canvas's shape).
+void AddSpaFace(SceneObject& root, const ScreenBox& face) {
+    const GlobalVariables* state = GlobalVariables::Instance;
+    if (!state || state->spaFace.empty()) return;
+    if (state->spaFace.size() != static_cast<std::size_t>(faceCanvasSize) * faceCanvasSize * 4) {
+        Log::Error("spa face of " + std::to_string(state->spaFace.size()) + " bytes is not a " +
+                   std::to_string(faceCanvasSize) + " x " + std::to_string(faceCanvasSize) + " RGBA picture; not shown");
+        return;
+    }
+    Sprite picture;
+    picture.texture = std::make_shared<Texture>(faceCanvasSize, faceCanvasSize, state->spaFace);
+    picture.rect = {0, 0, faceCanvasSize, faceCanvasSize};
+    AddLayer(root, "SpaFace", face, spaFaceLayer, picture);
+}
+
 }  // namespace
 
 Vector3 WorldCentreOf(const ScreenBox& box, float depth) {
@@ -76,6 +93,7 @@ FacePaintGirl BuildFacePaintGirl(Scene& scene, int skin) {
 
     AddLayer(root, "Bust", rig.Landmark("bust"), bustLayer, Resources::LoadSprite(SharedImages::FaceBust(shown)));
     AddLayer(root, "Face", face, faceLayer, Resources::LoadSprite(SharedImages::Face(shown)));
+    AddSpaFace(root, face);
 
     // The paint goes on a clear layer over the face, so a design's transparent parts leave the
     // face showing; the surface shows its canvas through this layer's sprite.

@@ -15,6 +15,7 @@
 #include "scenes/spa/FaceCanvasLayout.h"
 #include "scenes/spa/SpaArtLayout.h"
 #include "scenes/spa/ColliderOver.h"
+#include "salons/spa/TanShade.h"
 
 namespace pelmora {
 namespace {
@@ -91,6 +92,7 @@ SceneObject& AddBrow(SceneObject& zone, std::string name, const std::vector<Face
 
 SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) {
     SpaFace face;
+    face.skin = skin;
     const float scale = closeUpSize / FaceCanvasLayout::canvasSize;
     RectLayout holderLayout;
     holderLayout.anchoredPosition = {closeUpLeft + closeUpSize / 2.0f - referenceWidth / 2.0f,
@@ -106,6 +108,14 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
             UiSprite(SharedImages::Face(skin)));
 
     face.tanningSurface = &PaintLayer(holder, "TanningSurface", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
+    auto& tan = face.tanningSurface->AddComponent<TanShade>();
+    tan.face = Resources::LoadTexture(SharedImages::Face(skin));
+    tan.mask = Resources::LoadTexture(SpaImages::tanMask);
+    tan.color = tanningCreamColour;
+    if (auto* flat = face.tanningSurface->GetComponent<RawImage>()) {
+        const std::shared_ptr<Texture> shown = tan.ShownTexture();
+        flat->texture = shown;
+    }
     if (layout.eyeCircles.size() >= 2) {
         const FaceBox& first = layout.eyeCircles[0];
         const FaceBox& second = layout.eyeCircles[1];
@@ -116,27 +126,6 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
         face.eyeCircle2->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
     face.soapTarget = &PaintLayer(holder, "SoapTarget", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
-
-    // Eyes and lips lie above every painted layer, with nothing around them, so tan, foam and
-    // the clay mask show right up to them and a blink shows the paint on the closed lids.
-    const std::string eyes = SharedImages::FaceEyes(skin);
-    const std::vector<FaceSpot>& eyeSpots = layout.cucumberTargets;
-    const Vector2 leftEye = eyeSpots.size() > 0 ? Vector2{eyeSpots[0].x, eyeSpots[0].y} : Vector2{182.0f, 270.0f};
-    const Vector2 rightEye = eyeSpots.size() > 1 ? Vector2{eyeSpots[1].x, eyeSpots[1].y} : Vector2{330.0f, 270.0f};
-    const Vector2 eyeSize{183.0f / scale, 148.0f / scale};
-    const auto eyeRect = [&](Vector2 centre) {
-        return FaceCanvasLayout::Rectangle(centre.x - eyeSize.x / 2.0f, centre.y - eyeSize.y / 2.0f, eyeSize.x, eyeSize.y);
-    };
-    face.eyeOpenLeft = &Picture(holder, "EyeOpenLeft", eyeRect(leftEye), UiSprite(eyes, "eyeOpenLeft"));
-    face.eyeOpenRight = &Picture(holder, "EyeOpenRight", eyeRect(rightEye), UiSprite(eyes, "eyeOpenRight"));
-    face.eyeClosedLeft = &Picture(holder, "EyeClosedLeft", eyeRect(leftEye), UiSprite(eyes, "eyeClosedLeft"));
-    face.eyeClosedRight = &Picture(holder, "EyeClosedRight", eyeRect(rightEye), UiSprite(eyes, "eyeClosedRight"));
-    face.eyeClosedLeft->SetActive(false);
-    face.eyeClosedRight->SetActive(false);
-    // The face rig's mouth landmark.
-    SceneObject& mouth = Picture(holder, "Mouth", FaceCanvasLayout::Rectangle(206.0f, 372.0f, 100.0f, 44.0f),
-                                 UiSprite(SharedImages::FaceMouth(skin)));
-    mouth.AddComponent<GirlReaction>().smile = UiSprite(SharedImages::FaceSmile(skin));
 
     face.dirtTarget = &RectTransform::Create(holder, "DirtTarget", {.sizeDelta = {512.0f, 512.0f}}).GetSceneObject();
     AddPimples(*face.dirtTarget, layout);
@@ -157,6 +146,30 @@ SpaFace BuildSpaFace(SceneObject& parent, int skin, const SpaArtLayout& layout) 
     const FaceBox& patch = layout.bandagePatch;
     face.bandagePatch = &Picture(holder, "BandagePatch", FaceCanvasLayout::Rectangle(patch.x, patch.y, patch.width, patch.height),
                                  UiSprite(SpaImages::pieces, Numbered("patch_", skin)));
+
+    face.maskLayer = &PaintLayer(holder, "MaskLayer", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f));
+
+    // Eyes and lips lie above every painted layer, with nothing around them, so tan, foam and
+    // the clay mask show right up to them and a blink shows the paint on the closed lids; the
+    // pimples and stray hairs lie under the mask, as on a real face.
+    const std::string eyes = SharedImages::FaceEyes(skin);
+    const std::vector<FaceSpot>& eyeSpots = layout.cucumberTargets;
+    const Vector2 leftEye = eyeSpots.size() > 0 ? Vector2{eyeSpots[0].x, eyeSpots[0].y} : Vector2{182.0f, 270.0f};
+    const Vector2 rightEye = eyeSpots.size() > 1 ? Vector2{eyeSpots[1].x, eyeSpots[1].y} : Vector2{330.0f, 270.0f};
+    const Vector2 eyeSize{183.0f / scale, 148.0f / scale};
+    const auto eyeRect = [&](Vector2 centre) {
+        return FaceCanvasLayout::Rectangle(centre.x - eyeSize.x / 2.0f, centre.y - eyeSize.y / 2.0f, eyeSize.x, eyeSize.y);
+    };
+    face.eyeOpenLeft = &Picture(holder, "EyeOpenLeft", eyeRect(leftEye), UiSprite(eyes, "eyeOpenLeft"));
+    face.eyeOpenRight = &Picture(holder, "EyeOpenRight", eyeRect(rightEye), UiSprite(eyes, "eyeOpenRight"));
+    face.eyeClosedLeft = &Picture(holder, "EyeClosedLeft", eyeRect(leftEye), UiSprite(eyes, "eyeClosedLeft"));
+    face.eyeClosedRight = &Picture(holder, "EyeClosedRight", eyeRect(rightEye), UiSprite(eyes, "eyeClosedRight"));
+    face.eyeClosedLeft->SetActive(false);
+    face.eyeClosedRight->SetActive(false);
+    // The face rig's mouth landmark.
+    SceneObject& mouth = Picture(holder, "Mouth", FaceCanvasLayout::Rectangle(206.0f, 372.0f, 100.0f, 44.0f),
+                                 UiSprite(SharedImages::FaceMouth(skin)));
+    mouth.AddComponent<GirlReaction>().smile = UiSprite(SharedImages::FaceSmile(skin));
 
     Picture(holder, "HairFront", FaceCanvasLayout::Rectangle(0.0f, 0.0f, 512.0f, 512.0f),
             UiSprite(SharedImages::FaceHairFront(skin)));

@@ -17,6 +17,7 @@
 #include "engine/ui/UiKit.h"
 #include "scenes/spa/SpaAnimations.h"
 #include "scenes/spa/SpaArtLayout.h"
+#include "scenes/spa/FinishedFace.h"
 #include "scenes/spa/SpaFace.h"
 #include "scenes/spa/SpaToolStrip.h"
 #include "rules/GlobalVariables.h"
@@ -86,6 +87,7 @@ void BuildSpaSalon(Scene& scene) {
     spa.eyeCircle1 = face.eyeCircle1;
     spa.eyeCircle2 = face.eyeCircle2;
     spa.tanningSurface = face.tanningSurface;
+    spa.maskLayer = face.maskLayer;
     spa.cucumberHolder = strip.cucumberTool;
     spa.dirtTexture = Resources::LoadTexture(SpaImages::dirt);
     spa.clearTexture = Resources::LoadTexture(SpaImages::clear);
@@ -100,6 +102,17 @@ void BuildSpaSalon(Scene& scene) {
     spa.menuButtons = &menuButtons;
     spa.tutorialPointer = strip.tutorialPointer;
     strip.holders->spaController = &spa.GetSceneObject();
+
+    // Every visit starts from her untreated face; going on to the face paint keeps what she did.
+    if (GlobalVariables* state = GlobalVariables::Instance) state->spaFace.clear();
+    spa.keepFinishedFace = [face] {
+        GlobalVariables* state = GlobalVariables::Instance;
+        if (!state) return;
+        const Texture picture = FinishedFace::Compose(
+            *face.holder, {face.tanningSurface, face.eyeCircle1, face.eyeCircle2, face.soapTarget, face.dirtTarget,
+                           face.browZone1, face.browZone2, face.bandagePatch, face.maskLayer});
+        state->spaFace.assign(picture.Pixels().begin(), picture.Pixels().end());
+    };
 }
 
 }  // namespace pelmora

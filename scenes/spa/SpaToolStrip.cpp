@@ -29,6 +29,7 @@
 #include "salons/spa/SpongeController.h"
 #include "salons/spa/SteamController.h"
 #include "salons/spa/TanningCreameControler.h"
+#include "kit/ToolBrushes.h"
 #include "salons/spa/ToolRowLayout.h"
 #include "salons/spa/ToolsContaintersController.h"
 #include "salons/spa/TowelController.h"
@@ -193,9 +194,10 @@ SceneObject& AddSlice(SceneObject& holder, std::string name, float size, Cucumbe
 SceneObject& BuildMaskPage(StripContext& strip) {
     ToolController& brush = AddTool(strip.pages, SpaTool::MaskBrush);
     auto& brushWork = brush.GetSceneObject().AddComponent<BrushController>();
-    brushWork.targetObject = strip.face.soapTarget;
+    brushWork.targetObject = strip.face.maskLayer;
+    brushWork.softEdge = ToolBrushes::skinSoftEdge;
     brushWork.targetDrawTexture = Resources::LoadTexture(SpaImages::clayMask);
-    WatchArea(brush, AreaGoal::Pattern, {strip.face.soapTarget}, SpaImages::clayMask, SpaImages::clayMask);
+    WatchArea(brush, AreaGoal::Pattern, {strip.face.maskLayer}, SpaImages::clayMask, SpaImages::clayMask);
     SceneObject& tip = AddTip(brush.GetSceneObject(), strip.layout, SpaTool::MaskBrush);
     AddImage(tip, "BrushTipPicture", CentredRect({56.0f, 56.0f}), UiSprite(SpaImages::pieces, "brush_tip")).raycastTarget = false;
     tip.SetActive(false);
@@ -235,9 +237,14 @@ void BuildBrowPage(StripContext& strip) {
     Image& folded = AddImage(strap, "BandageFolded", FullRect(), UiSprite(SpaImages::pieces, "bandage_folded"));
     folded.raycastTarget = false;
     folded.GetSceneObject().SetActive(false);
+    Image& hairs = AddImage(strap, "TakenHairs", FullRect(),
+                            UiSprite(SpaImages::pieces, "bandage_hairs_" + std::to_string(strip.face.skin)));
+    hairs.raycastTarget = false;
+    hairs.GetSceneObject().SetActive(false);
     auto& bandageWork = strap.AddComponent<BandageController>();
     bandageWork.target = strip.face.bandagePatch;
     bandageWork.bandageFolded = &folded.GetSceneObject();
+    bandageWork.takenHairs = &hairs.GetSceneObject();
     AddBandageAnimation(strap);
     bandage.nottifyObjectsOnInteraction = {&strap};
 }
@@ -258,7 +265,7 @@ void BuildColourPage(StripContext& strip) {
     creamWork.targetObject = strip.face.tanningSurface;
     creamWork.mask = Resources::LoadTexture(SpaImages::tanMask);
     creamWork.clearTexture = Resources::LoadTexture(SpaImages::clear);
-    creamWork.color = {.red = 0.86f, .green = 0.58f, .blue = 0.38f, .alpha = 0.55f};
+    creamWork.color = tanningCreamColour;
     // The tan's area runs out to the face's rim, which a child's strokes seldom reach whole.
     WatchArea(cream, AreaGoal::Painted, {strip.face.tanningSurface}, SpaImages::tanMask).share = 0.7f;
     cream.nottifyObjectsOnInteraction = {&creamPicture};

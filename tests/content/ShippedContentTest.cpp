@@ -138,6 +138,46 @@ TEST_F(ShippedContentTest, ThePopUpGlowIsFullInTheMiddleAndFadesToNothingAtItsRi
     }
 }
 
+// The hairs a wax strip shows once pulled off lie on the strip itself, for every girl.
+TEST_F(ShippedContentTest, EachGirlsPulledHairsLieOnTheWaxStrip) {
+    const std::optional<Sprite> strip = Resources::LoadSprite("Spa/pieces", "bandage_flat");
+    ASSERT_TRUE(strip && strip->texture);
+    const auto alphaIn = [](const Sprite& sprite, int x, int y) {
+        const std::size_t row = static_cast<std::size_t>(sprite.rect.y + y) * static_cast<std::size_t>(sprite.texture->Width());
+        return sprite.texture->Pixels()[(row + static_cast<std::size_t>(sprite.rect.x + x)) * 4 + 3];
+    };
+    for (int skin = 0; skin < 3; ++skin) {
+        SCOPED_TRACE(skin);
+        const std::optional<Sprite> hairs = Resources::LoadSprite("Spa/pieces", "bandage_hairs_" + std::to_string(skin));
+        ASSERT_TRUE(hairs && hairs->texture);
+        ASSERT_EQ(hairs->rect.width, strip->rect.width);
+        ASSERT_EQ(hairs->rect.height, strip->rect.height);
+        int shown = 0;
+        for (int y = 0; y < hairs->rect.height; ++y) {
+            for (int x = 0; x < hairs->rect.width; ++x) {
+                if (alphaIn(*hairs, x, y) < 16) continue;
+                ++shown;
+                ASSERT_GT(alphaIn(*strip, x, y), 200) << "a hair off the strip at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(shown, 200) << "hairs enough to see";
+    }
+}
+
+// Her brows show through the clay mask: it is thinner there than on her cheeks.
+TEST_F(ShippedContentTest, TheClayMaskIsThinnerOverTheBrowsThanOnTheCheeks) {
+    const std::shared_ptr<Texture> mask = Resources::LoadTexture("Spa/clay_mask");
+    ASSERT_TRUE(mask);
+    ASSERT_EQ(mask->Width(), 512);
+    // Face-canvas points (top-left origin): the middle of each brow, then each cheek.
+    const auto alphaAt = [&](int x, int top) {
+        const std::size_t row = static_cast<std::size_t>(511 - top) * 512;
+        return mask->Pixels()[(row + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    for (const int browX : {182, 330}) EXPECT_LT(alphaAt(browX, 203), 130) << browX;
+    for (const int cheekX : {170, 342}) EXPECT_GT(alphaAt(cheekX, 330), 200) << cheekX;
+}
+
 }  // namespace
 }  // namespace pelmora
 

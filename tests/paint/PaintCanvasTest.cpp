@@ -131,6 +131,47 @@ TEST_F(PaintCanvasTest, TowelColourWithAlphaZeroErasesToTransparent) {
     EXPECT_EQ(At(10, 15), (Rgba{120, 80, 60, 255}));
 }
 
+// A soft brush: full inside, then a fade to nothing at the rim. Thinning keeps the colour of
+// what it thins, and paint landing on a clear pixel keeps the paint's own colour.
+TEST_F(PaintCanvasTest, SoftBrushFadesToItsRimKeepingEachSidesColour) {
+    struct Case {
+        const char* name;
+        Rgba start;
+        Rgba colour;
+        bool brushAlpha;
+    };
+    for (const Case& test : {Case{"paint on clear", {0, 0, 0, 0}, {40, 200, 90, 255}, false},
+                             Case{"erase", {120, 80, 60, 255}, {255, 0, 0, 0}, false},
+                             Case{"brush alpha", {120, 80, 60, 255}, {40, 200, 90, 255}, true}}) {
+        SCOPED_TRACE(test.name);
+        Start(MakeFilled(64, 64, test.start));
+        canvas.SetVectorBrush({.size = 20, .color = ColorOf(test.colour), .useBrushAlpha = test.brushAlpha, .softEdge = 0.5f});
+        canvas.PaintAt(32, 32);
+        const Rgba expectedCentre = test.colour[3] == 0 ? Rgba{255, 0, 0, 0} : test.colour;
+        EXPECT_EQ(At(32, 32), expectedCentre);
+        EXPECT_EQ(At(32 + 20, 32), test.start) << "the rim itself is untouched";
+        int previousAlpha = At(32 + 9, 32)[3];
+        for (int x = 32 + 10; x < 32 + 20; ++x) {
+            const Rgba pixel = At(x, 32);
+            if (test.colour[3] == 0) {
+                EXPECT_GE(pixel[3], previousAlpha) << x;
+                if (pixel[3] > 0) {
+                    EXPECT_EQ((Rgba{pixel[0], pixel[1], pixel[2], 0}), (Rgba{120, 80, 60, 0})) << x;
+                }
+            } else if (!test.brushAlpha) {
+                EXPECT_LE(pixel[3], previousAlpha) << x;
+                if (pixel[3] > 0) {
+                    EXPECT_EQ((Rgba{pixel[0], pixel[1], pixel[2], 0}), (Rgba{40, 200, 90, 0})) << x;
+                }
+            } else {
+                EXPECT_EQ(pixel[3], 255) << x;
+                EXPECT_GE(pixel[0], At(x - 1, 32)[0]) << "from the paint's red toward the canvas's" << x;
+            }
+            previousAlpha = pixel[3];
+        }
+    }
+}
+
 TEST_F(PaintCanvasTest, MayNotPaintOnBlackKeepsOpaqueBlackButPaintsTransparentAndDarkPixels) {
     const Rgba black{0, 0, 0, 255};
     const Rgba nearBlack{1, 0, 0, 255};

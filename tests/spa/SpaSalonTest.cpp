@@ -258,8 +258,10 @@ TEST(SpaBandage, SticksPullsThePatchOffForGoodAndSaysOuch) {
     game.Release();
     EXPECT_EQ(game.LogCount("ON TOOL DESELECTED!1"), putDowns) << "a stuck bandage makes no put-down";
 
+    EXPECT_FALSE(strap.FindChild("TakenHairs")->ActiveSelf());
     game.Press(game.ScreenPointOf(game.Object("BandageTool")));
     EXPECT_FALSE(PartOf<Image>(patch).IsEnabled());
+    EXPECT_TRUE(strap.FindChild("TakenHairs")->ActiveSelf()) << "the strip shows the hairs it took";
     game.Release();
     EXPECT_TRUE(game.IsPlaying("ouch!"));
     EXPECT_FALSE(bandage.isOnTarget);
@@ -376,10 +378,10 @@ TEST(SpaMaskBrush, PaintsUnderItsTipAtOnceAndSaysNaturalWhenLetGo) {
     SpaScene game;
     SpaSalonController& spa = game.Spa();
     game.ShowPage(2);
-    SceneObject& soap = *spa.soapTarget;
-    const Rect face = game.ScreenRect(soap);
+    SceneObject& clay = *spa.maskLayer;
+    const Rect face = game.ScreenRect(clay);
     const Vector2 spot{face.x + face.width * 0.5f, face.y + face.height * 0.2f};
-    const std::uint32_t before = PixelUnder(game, soap, spot);
+    const std::uint32_t before = PixelUnder(game, clay, spot);
     auto& brush = PartOf<ToolController>(game.Object("MaskBrush"));
 
     game.PressTool("MaskBrush");
@@ -387,13 +389,13 @@ TEST(SpaMaskBrush, PaintsUnderItsTipAtOnceAndSaysNaturalWhenLetGo) {
     EXPECT_EQ(spa.blinkCounter, 1);
     game.MoveTipTo("MaskBrush", spot - Vector2{60.0f, 0.0f});
     game.MoveTipTo("MaskBrush", spot);
-    EXPECT_NE(PixelUnder(game, soap, spot), before) << "the clay is under the tip in the frame it got there";
+    EXPECT_NE(PixelUnder(game, clay, spot), before) << "the clay is under the tip in the frame it got there";
     game.Release();
     EXPECT_TRUE(game.IsPlaying("natural"));
     EXPECT_FALSE(game.Object("MaskBrush").FindChild("ToolTip")->ActiveSelf());
     EXPECT_EQ(brush.AnchoredPosition(), brush.initialPosition);
     EXPECT_EQ(spa.blinkCounter, 0);
-    EXPECT_FALSE(PartOf<PaintSurface>(soap).IsDrawingEnabled());
+    EXPECT_FALSE(PartOf<PaintSurface>(clay).IsDrawingEnabled());
 }
 
 TEST(SpaColouring, TheCircleRemoverErasesBothShadowsAndEndsAnOpenTanningPass) {

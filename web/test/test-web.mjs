@@ -1,8 +1,12 @@
 // The game in Debian's Chromium, held like a phone: touches into the spa, a sponge stroke, the back
-// key, settings over reloads, refused storage and missing features, then the page's own
-// autoplay to a saved picture. Usage: node test-web.mjs PAGE_FOLDER SCREENSHOT_FOLDER
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+// key, settings over reloads, refused storage and missing features, the install criteria, an
+// offline reload, a plain static host, the end card, silence while hidden, then the page's own
+// autoplay to a saved picture offered to the share sheet. Every wait scales with how long this
+// machine took to the first frame, up to a ceiling. Usage: node test-web.mjs PAGE_FOLDER SCREENSHOT_FOLDER
+import { execFileSync, spawn } from 'node:child_process';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
@@ -30,6 +34,16 @@ async function check(name, body) {
   }
 }
 
+// How much slower than a quiet machine this one is, from the first page's time to its first
+// frame (1.5 s when quiet); every wait is multiplied by it, never by more than the ceiling.
+let pace = 1;
+const paceCeiling = 8;
+const quietFirstFrameSeconds = 1.5;
+const scaled = (seconds) => seconds * pace;
+// The threads the build starts at once (-sPTHREAD_POOL_SIZE); the page must need no more.
+const threadPool = 8;
+const blockingWarning = 'Blocking on the main thread';
+
 let debugLines = () => [];
 // Every request a page makes that leaves the test's own server.
 const offsite = [];
@@ -42,11 +56,17 @@ async function openGame(browser, query, consoleErrors, { context, beforeGame } =
   debugLines = () => page.lines;
   page.on('console', (message) => {
     page.lines.push(message.text());
-    if (message.type() === 'error') consoleErrors.push(message.text());
+    if (message.type() === 'error' || message.text().includes(blockingWarning)) consoleErrors.push(message.text());
+  });
+  // What came over the network rather than from the service worker's cache.
+  page.fetched = [];
+  page.on('response', (response) => {
+    if (!response.fromServiceWorker()) page.fetched.push(new URL(response.url()).pathname);
   });
   page.on('pageerror', (error) => consoleErrors.push(String(error)));
   page.on('request', (request) => {
-    if (!request.url().startsWith(`${origin}/`) && !/^(data|blob):/.test(request.url())) offsite.push(request.url());
+    const url = request.url();
+    if (![origin, gameOrigin].some((own) => own && url.startsWith(`${own}/`)) && !/^(data|blob):/.test(url)) offsite.push(url);
   });
   page.on('response', (response) => {
     if (response.status() >= 400) consoleErrors.push(`${response.status()} for ${response.url()}`);
@@ -59,23 +79,68 @@ async function openGame(browser, query, consoleErrors, { context, beforeGame } =
     window.AudioContext = class extends Original {
       constructor(...options) { super(...options); this.suspend(); window.pelmoraAudioContexts.push(this); }
     };
+    const Worker = window.Worker;
+    window.pelmoraWorkers = 0;
+    window.Worker = class extends Worker {
+      constructor(...options) { super(...options); window.pelmoraWorkers += 1; }
+    };
   });
   if (beforeGame) await page.addInitScript(beforeGame);
-  await page.goto(`${origin}/${query}`);
+  await page.goto(`${gameOrigin ?? origin}/${query}`);
   await firstFrame(page);
   return page;
 }
-async function firstFrame(page) {
+async function firstFrame(page, seconds = 60) {
   await page.waitForFunction(() => document.getElementById('loading').style.display === 'none', null,
-    { timeout: 60000 });
+    { timeout: Math.min(scaled(seconds), 300) * 1000 });
 }
 // Resolves once a console line holds `text`, counting only lines after the first `after` ones.
-async function waitForLine(page, text, after = 0, seconds = 30) {
-  for (let waited = 0; waited < seconds * 10; waited += 1) {
+async function waitForLine(page, text, after = 0, seconds = 20) {
+  const limit = scaled(seconds);
+  for (const start = Date.now(); Date.now() - start < limit * 1000;) {
     if (page.lines.slice(after).some((line) => line.includes(text))) return;
     await page.waitForTimeout(100);
   }
-  throw new Error(`no console line "${text}" within ${seconds} s`);
+  throw new Error(`no console line "${text}" within ${limit.toFixed(0)} s`);
+}
+const audioStates = (page) => page.evaluate(() => window.pelmoraAudioContexts.map((context) => context.state));
+// The agreement taken, and home with the ad SDK's splash card gone.
+async function agree(page, after = 0) {
+  await waitForLine(page, 'Loaded scene HomeScreen', after, 40);
+  await tap(page, 740, 1570);
+  await waitForLine(page, 'OnAdTimeOver', after, 15);
+}
+// From home through the salon menu and a girl into the spa.
+async function intoTheSpa(page) {
+  const seen = page.lines.length;
+  await tap(page, 540, 1620);
+  await waitForLine(page, 'Loaded scene SelectMenu', seen);
+  await waitSeconds(page, 1);
+  await tap(page, 540, 600);
+  await waitSeconds(page, 1);
+  await tap(page, 290, 660);
+  await waitForLine(page, 'Loaded scene SpaSalon', seen);
+}
+// The menu button at the top right; its first entry, the sound switch, opens to its left.
+async function toggleSoundIn(page) {
+  await tap(page, 960, 120);
+  await waitSeconds(page, 0.5);
+  await tap(page, 780, 120);
+}
+const endCardShown = (page) => page.isVisible('#again');
+// A server of its own for a test that stops it or needs an origin (and so a cache) of its own.
+async function freePort() {
+  const probe = createServer();
+  await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
+  const { port } = probe.address();
+  await new Promise((resolve) => probe.close(resolve));
+  return port;
+}
+async function reloadGame(page) {
+  const seen = page.lines.length;
+  await page.reload();
+  await firstFrame(page);
+  return seen;
 }
 // The values in the game's settings file, read from the page's data folder.
 async function storedSettings(page) {
@@ -114,7 +179,7 @@ async function stroke(page, points, stepsBetween = 8) {
   await touch('touchEnd', onPage[onPage.length - 1]);
   await cdp.detach();
 }
-async function waitSeconds(page, seconds) { await page.waitForTimeout(seconds * 1000); }
+async function waitSeconds(page, seconds) { await page.waitForTimeout(scaled(seconds) * 1000); }
 // The page's screenshot at the canvas's resolution (three pixels a point: the reference screen).
 async function screenshot(page, name) {
   const bytes = await page.screenshot({ path: join(shots, name) });
@@ -122,12 +187,18 @@ async function screenshot(page, name) {
 }
 const server = await serve(pageFolder);
 const origin = `http://127.0.0.1:${server.address().port}`;
+// Where openGame goes when not the test's own server (a second one, a plain static host).
+let gameOrigin = null;
 const browser = await chromium.launch({ executablePath, args, headless: true });
 try {
   const errors = [];
+  const started = Date.now();
   const page = await openGame(browser, '?log=info', errors);
+  const firstFrameSeconds = (Date.now() - started) / 1000;
+  pace = Math.min(paceCeiling, Math.max(1, firstFrameSeconds / quietFirstFrameSeconds));
+  console.log(`first frame after ${firstFrameSeconds.toFixed(1)} s: waits x${pace.toFixed(1)}`);
   await check('the first frame replaces the progress bar; sound waits for a touch', async () => {
-    await waitForLine(page, 'Loaded scene HomeScreen');
+    await waitForLine(page, 'Loaded scene HomeScreen', 0, 40);
     await waitSeconds(page, 1);
     await screenshot(page, '1-agreement.png');
     const states = await page.evaluate(() => window.pelmoraAudioContexts.map((context) => context.state));
@@ -140,17 +211,25 @@ try {
     const states = await page.evaluate(() => window.pelmoraAudioContexts.map((context) => context.state));
     if (!states.every((state) => state === 'running')) throw new Error(`audio after a touch: ${states}`);
   });
+  await check('a hidden page is silent, and its sound comes back with it', async () => {
+    const setVisibility = (state) => page.evaluate((wanted) => {
+      Object.defineProperty(document, 'visibilityState', { value: wanted, configurable: true });
+      Object.defineProperty(document, 'hidden', { value: wanted === 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    await waitSeconds(page, 0.5);
+    const hidden = await audioStates(page);
+    await setVisibility('visible');
+    await waitSeconds(page, 0.5);
+    const shown = await audioStates(page);
+    if (!hidden.every((state) => state === 'suspended')) throw new Error(`hidden: ${hidden}`);
+    if (!shown.every((state) => state === 'running')) throw new Error(`shown again: ${shown}`);
+  });
   await check('home, the salon menu and a girl lead into the spa', async () => {
     // The agreement starts the simulated ad SDK, whose splash card shows first.
     await waitForLine(page, 'OnAdTimeOver', 0, 15);
-    const seen = page.lines.length;
-    await tap(page, 540, 1620);
-    await waitForLine(page, 'Loaded scene SelectMenu', seen);
-    await waitSeconds(page, 1);
-    await tap(page, 540, 600);
-    await waitSeconds(page, 1);
-    await tap(page, 290, 660);
-    await waitForLine(page, 'Loaded scene SpaSalon', seen);
+    await intoTheSpa(page);
   });
   await check('a sponge stroke across her face leaves foam where the finger went', async () => {
     await waitSeconds(page, 2);
@@ -174,7 +253,7 @@ try {
     console.log(`foam: ${Math.round(onStroke * 100)}% of the stroke, ${Math.round(offStroke * 100)}% of the forehead`);
     if (onStroke < 0.6 || offStroke > 0.1) throw new Error('no foam under the stroke alone');
   });
-  await check('the back key walks back from the spa to the salon menu and home', async () => {
+  await check('the back key walks back from the spa to the salon menu and home, and there ends on the card', async () => {
     let seen = page.lines.length;
     await page.keyboard.press('Escape');
     await waitForLine(page, 'Loaded scene SelectMenu', seen);
@@ -184,21 +263,52 @@ try {
     await waitForLine(page, 'Loaded scene HomeScreen', seen);
     await waitSeconds(page, 1);
     await screenshot(page, '5-back-home.png');
+    // Where the desktop game quits, the page shows its card instead of a frozen frame.
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.pelmoraExitStatus !== undefined, null, { timeout: scaled(20) * 1000 });
+    if (!(await endCardShown(page))) throw new Error('no end card after the back key on home');
   });
-  await check('no console errors while playing by touch', async () => {
+  await check('no console errors, no wait on a worker, while playing by touch', async () => {
     if (errors.length) throw new Error(errors.join(' | '));
+  });
+  await check('the threads start once, few, and the game\'s files come over the network once', async () => {
+    const workers = await page.evaluate(() => window.pelmoraWorkers);
+    if (workers > threadPool) throw new Error(`${workers} workers`);
+    const twice = page.fetched.filter((path, index) => page.fetched.indexOf(path) !== index);
+    if (twice.length) throw new Error(`fetched again: ${twice.join(', ')}`);
+    const before = page.fetched.length;
+    const reloaded = await reloadGame(page);
+    await waitForLine(page, 'Loaded scene HomeScreen', reloaded, 40);
+    const again = page.fetched.slice(before);
+    if (again.length) throw new Error(`a second visit fetched ${again.join(', ')}`);
+  });
+  await check('the browser finds the page installable', async () => {
+    // A profile of its own: the test's other contexts are incognito, where nothing installs.
+    const profile = mkdtempSync(join(tmpdir(), 'pelmora-install-'));
+    const context = await chromium.launchPersistentContext(profile, { executablePath, args, headless: true, ...phone });
+    try {
+      const visit = await context.newPage();
+      await visit.goto(`${origin}/`);
+      await firstFrame(visit);
+      const cdp = await context.newCDPSession(visit);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      if (installabilityErrors.length) throw new Error(JSON.stringify(installabilityErrors));
+    } finally {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    }
+    const manifest = await (await fetch(`${origin}/manifest.webmanifest`)).json();
+    const maskable = manifest.icons.filter((icon) => icon.purpose === 'maskable').map((icon) => icon.sizes);
+    if (maskable.join() !== '192x192,512x512') throw new Error(`maskable icons: ${maskable}`);
+    const chinese = await (await fetch(`${origin}/manifest.zh.webmanifest`)).json();
+    if (!/[\u4e00-\u9fff]/.test(chinese.name + chinese.short_name)) throw new Error(`Chinese names: ${chinese.name}`);
   });
   await page.context().close();
 
   await check('the launch counter and the sound switch survive reloads, even one straight after a write', async () => {
     const settingsErrors = [];
     const game = await openGame(browser, '?log=info', settingsErrors);
-    // The menu button at the top right; its first entry, the sound switch, opens to its left.
-    const toggleSound = async () => {
-      await tap(game, 960, 120);
-      await waitSeconds(game, 0.5);
-      await tap(game, 780, 120);
-    };
+    const toggleSound = () => toggleSoundIn(game);
     const reload = async () => {
       const seen = game.lines.length;
       await game.reload();
@@ -267,20 +377,180 @@ try {
     });
   }
 
+  await check('"No thanks" ends on a card whose button starts the game again in the page', async () => {
+    const endErrors = [];
+    const game = await openGame(browser, '?log=info', endErrors);
+    await waitForLine(game, 'Loaded scene HomeScreen', 0, 40);
+    await tap(game, 340, 1570);
+    await game.waitForFunction(() => window.pelmoraExitStatus !== undefined, null, { timeout: scaled(20) * 1000 });
+    if (!(await endCardShown(game))) throw new Error('no end card');
+    await screenshot(game, '6-end-card.png');
+    const seen = game.lines.length;
+    await game.locator('#again').tap();
+    await firstFrame(game);
+    await waitForLine(game, 'Loaded scene HomeScreen', seen, 40);
+    if (await endCardShown(game)) throw new Error('the end card stayed');
+    if (endErrors.length) throw new Error(endErrors.join(' | '));
+    await game.context().close();
+  });
+  await check('installed, the back gesture is the game\'s back key, and on home it goes on to the browser', async () => {
+    const backErrors = [];
+    // Held as an app on the home screen, as far as the page can tell.
+    const installed = await openGame(browser, '?log=info', backErrors, { beforeGame: () => {
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => (/display-mode/.test(query) ? { matches: true, media: query } : matchMedia(query));
+    } });
+    await agree(installed);
+    let seen = installed.lines.length;
+    await tap(installed, 540, 1620);
+    await waitForLine(installed, 'Loaded scene SelectMenu', seen);
+    await waitSeconds(installed, 1);
+    seen = installed.lines.length;
+    await installed.goBack();
+    await waitForLine(installed, 'Loaded scene HomeScreen', seen);
+    await waitSeconds(installed, 1);
+    // On home the back key ends the game, and the press goes on to the browser: back to the
+    // page the game was opened from (here the tab's blank first page).
+    await installed.goBack();
+    await waitForLine(installed, 'the game ended with status 0', seen);
+    await installed.waitForURL('about:blank', { timeout: scaled(10) * 1000 });
+    if (backErrors.length) throw new Error(backErrors.join(' | '));
+    await installed.context().close();
+  });
+
+  await check('with the server gone a reload plays to the spa by touch, settings kept', async () => {
+    const offlineErrors = [];
+    const port = await freePort();
+    let own = await serve(pageFolder, port);
+    gameOrigin = `http://127.0.0.1:${port}`;
+    try {
+      const game = await openGame(browser, '?log=info', offlineErrors);
+      await agree(game);
+      await toggleSoundIn(game);
+      await waitSeconds(game, 1);
+      own.closeAllConnections();
+      await new Promise((resolve) => own.close(resolve));
+      own = null;
+      const seen = await reloadGame(game);
+      await waitForLine(game, 'OnAdTimeOver', seen, 20);
+      const stored = await storedSettings(game);
+      if (stored.appStartedNumber !== 2 || stored.SoundOn !== 0) throw new Error(`stored ${JSON.stringify(stored)}`);
+      await intoTheSpa(game);
+      await screenshot(game, '7-offline-spa.png');
+      if (offlineErrors.length) throw new Error(offlineErrors.join(' | '));
+      await game.context().close();
+    } finally {
+      gameOrigin = null;
+      if (own) own.close();
+    }
+  });
+  await check('from a plain static host the page plays after one reload of its own', async () => {
+    const staticErrors = [];
+    const port = await freePort();
+    const host = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', pageFolder],
+      { stdio: 'ignore' });
+    gameOrigin = `http://127.0.0.1:${port}`;
+    try {
+      for (let tries = 0; ; tries += 1) {
+        try { await fetch(`${gameOrigin}/`); break; } catch (error) { if (tries > 50) throw error; }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      const context = await browser.newContext({ ...phone });
+      let loads = 0;
+      context.on('page', (opened) => opened.on('load', () => { loads += 1; }));
+      const game = await openGame(browser, '?log=info', staticErrors, { context });
+      if (!(await game.evaluate(() => self.crossOriginIsolated))) throw new Error('not isolated');
+      if (loads !== 2) throw new Error(`${loads} page loads`);
+      await agree(game);
+      if (staticErrors.length) throw new Error(staticErrors.join(' | '));
+      await context.close();
+    } finally {
+      gameOrigin = null;
+      host.kill();
+    }
+  });
+
+  await check('a new build is cached while she plays and takes over at the next start, with a word', async () => {
+    const updateErrors = [];
+    const copy = mkdtempSync(join(tmpdir(), 'pelmora-update-'));
+    cpSync(pageFolder, copy, { recursive: true });
+    const port = await freePort();
+    const own = await serve(copy, port);
+    gameOrigin = `http://127.0.0.1:${port}`;
+    try {
+      const game = await openGame(browser, '?log=info', updateErrors);
+      const [oldCache] = await game.evaluate(() => caches.keys());
+      // The next build, finished as the build finishes it.
+      appendFileSync(join(copy, 'page.js'), '\n// the next build\n');
+      execFileSync('node', [new URL('../finish-page.mjs', import.meta.url).pathname, new URL('..', import.meta.url).pathname, copy]);
+      // The browser finds it on a start (this one, or while this visit plays) and caches it; it
+      // takes over at that start or the next, before the game begins, never while it plays.
+      const word = 'a new version of the game is ready';
+      let seen = await reloadGame(game);
+      if (!game.lines.slice(seen).some((line) => line.includes(word))) {
+        await game.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
+          null, { timeout: scaled(60) * 1000, polling: 500 });
+        seen = await reloadGame(game);
+      }
+      await waitForLine(game, word, seen);
+      await waitForLine(game, 'Loaded scene HomeScreen', seen, 40);
+      const since = game.lines.slice(seen);
+      const playing = since.findIndex((line) => line.startsWith('seed:'));
+      if (playing < since.findIndex((line) => line.includes(word))) throw new Error('the word came while the game played');
+      const names = await game.evaluate(() => caches.keys());
+      if (names.length !== 1 || names[0] === oldCache) throw new Error(`caches ${names} (old ${oldCache})`);
+      if (updateErrors.length) throw new Error(updateErrors.join(' | '));
+      await game.context().close();
+    } finally {
+      gameOrigin = null;
+      own.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
   const autoplayErrors = [];
-  const autoplay = await openGame(browser, '?autoplay', autoplayErrors);
-  const download = autoplay.waitForEvent('download', { timeout: 600000 });
+  // A browser that shares files: the stub keeps what it was given, and refuses as a browser
+  // does without a tap just before (the autoplay's taps are the game's own), so the download
+  // follows.
+  const autoplay = await openGame(browser, '?autoplay', autoplayErrors, { beforeGame: () => {
+    window.pelmoraShared = [];
+    navigator.canShare = (data) => Boolean(data?.files?.length);
+    navigator.share = async (data) => {
+      for (const file of data.files) {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        let text = '';
+        for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+        window.pelmoraShared.push({ name: file.name, type: file.type, base64: btoa(text) });
+      }
+      throw new DOMException('no tap just before', 'NotAllowedError');
+    };
+  } });
+  const downloads = [];
+  autoplay.on('download', (download) => downloads.push(download));
   await check('the autoplay plays the whole line and ends well', async () => {
-    await autoplay.waitForFunction(() => window.pelmoraExitStatus !== undefined, null, { timeout: 600000 });
+    await autoplay.waitForFunction(() => window.pelmoraExitStatus !== undefined, null,
+      { timeout: Math.min(scaled(300), 900) * 1000, polling: 1000 });
     const status = await autoplay.evaluate(() => window.pelmoraExitStatus);
     await autoplay.screenshot({ path: join(shots, '4-autoplay-end.png') });
-    if (status !== 0) throw new Error(`exit status ${status}`);
+    if (status !== 0) {
+      const said = autoplay.lines.filter((line) => /error|fail|caught/i.test(line)).slice(-5);
+      throw new Error(`exit status ${status}: ${said.join(' | ')}`);
+    }
   });
   await check('the saved picture arrives as a 1080 x 1920 PNG download', async () => {
     const file = join(shots, 'saved-picture.png');
-    await (await download).saveAs(file);
+    if (!downloads.length) throw new Error('no download');
+    await downloads[0].saveAs(file);
     const { width, height } = decodePng(readFileSync(file));
     if (width !== 1080 || height !== 1920) throw new Error(`${width} x ${height}`);
+  });
+  await check('the saved picture is offered to the share sheet once, as the 1080 x 1920 PNG', async () => {
+    const shared = await autoplay.evaluate(() => window.pelmoraShared);
+    if (shared.length !== 1) throw new Error(`${shared.length} files shared`);
+    const { width, height } = decodePng(Buffer.from(shared[0].base64, 'base64'));
+    if (shared[0].type !== 'image/png' || width !== 1080 || height !== 1920) {
+      throw new Error(`${shared[0].type} ${width} x ${height}`);
+    }
   });
   await check('no console errors during the autoplay', async () => {
     if (autoplayErrors.length) throw new Error(autoplayErrors.join(' | '));

@@ -26,20 +26,33 @@ WINDOW_ICON = os.path.join(repository_root(), "assets", "UI", "windowIcon.png")
 WINDOW_ICON_SIZE = 64
 
 
-def icon_svg():
-    svg = Svg(SIZE, SIZE)
-    backdrop = svg.linear([PALETTE["pink"], PALETTE["magenta"], PALETTE["violet"]], 0, 0, 100, 100)
+def backdrop(svg):
+    return svg.linear([PALETTE["pink"], PALETTE["magenta"], PALETTE["violet"]], 0, 0, 100, 100)
+
+
+def artwork():
+    """The letter, its crown and the sparkles, on the 512 square, without the tile behind them."""
     # The logo's capital, drawn as one stroke so no font is needed: stem, then the bowl.
     letter = "M 196 404 V 150 H 282 A 78 78 0 0 1 282 306 H 196"
     stroke = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
-    svg.add(f'<rect x="16" y="16" width="480" height="480" rx="104" fill="{backdrop}" stroke="{OUTLINE}" '
-            'stroke-width="12"/>',
-            f'<path d="{letter}" {stroke} stroke="{OUTLINE}" stroke-width="96"/>',
+    return [f'<path d="{letter}" {stroke} stroke="{OUTLINE}" stroke-width="96"/>',
             f'<path d="{letter}" {stroke} stroke="{PALETTE["white"]}" stroke-width="68"/>',
             # The crown sits tilted on the letter's top, as it does on the logo's first letter.
             '<g transform="translate(-84 34) rotate(-14 318 60)">' + icons.logo_crown() + "</g>",
-            icons.sparkle(404, 112, 44), icons.sparkle(392, 400, 26), icons.heart(120, 420, 56))
+            icons.sparkle(404, 112, 44), icons.sparkle(392, 400, 26), icons.heart(120, 420, 56)]
+
+
+def icon_svg():
+    svg = Svg(SIZE, SIZE)
+    svg.add(f'<rect x="16" y="16" width="480" height="480" rx="104" fill="{backdrop(svg)}" stroke="{OUTLINE}" '
+            'stroke-width="12"/>', *artwork())
     return svg.text()
+
+
+def rasterise(svg_file, size, png):
+    os.makedirs(os.path.dirname(png), exist_ok=True)
+    subprocess.run(["rsvg-convert", "--format=png", f"--width={size}", f"--height={size}", "--output", png,
+                    svg_file], check=True)
 
 
 def main():
@@ -49,9 +62,7 @@ def main():
         file.write(icon_svg())
     outputs = [(os.path.join(ICONS, f"{size}x{size}", "apps", ICON_NAME + ".png"), size) for size in PNG_SIZES]
     for png, size in outputs + [(WINDOW_ICON, WINDOW_ICON_SIZE)]:
-        os.makedirs(os.path.dirname(png), exist_ok=True)
-        subprocess.run(["rsvg-convert", "--format=png", f"--width={size}", f"--height={size}", "--output", png,
-                        scalable], check=True)
+        rasterise(scalable, size, png)
 
 
 if __name__ == "__main__":

@@ -66,6 +66,8 @@ def placed_sprites():
     for skin, look in enumerate(SKINS):
         sheet.add(f"patch_{skin}", sprites.PATCH_WIDTH, sprites.PATCH_HEIGHT,
                   lambda svg, c=darker(look["hair"], 0.3): sprites.fuzz_patch(c))
+        sheet.add(f"bandage_hairs_{skin}", sprites.BANDAGE_WIDTH, sprites.BANDAGE_HEIGHT,
+                  lambda svg, c=darker(look["hair"], 0.3): sprites.bandage_hairs(c))
     sheet.add("hint", 160, 160, sprites.hint)
     sheet.add("brush_tip", 64, 64, sprites.brush_tip)
     sheet.write(assets_path("Spa", "pieces.png"))

@@ -108,19 +108,33 @@ def rinsed(svg):
     return clipped(svg, "".join(parts))
 
 
+def brow_window(svg):
+    """A soft-edged mask that thins the clay over both eyebrows, so her brows show through it
+    as they do through a real mask, while the stray hairs round them stay under it."""
+    name = svg.identifier("m")
+    soft = svg.blur(7, SIZE, SIZE)
+    holes = "".join(ellipse(brow.centre[0], brow.centre[1] + 2, brow.w / 2 + 4, brow.h / 2 + 3, "#000000",
+                            f'opacity="0.7" filter="{soft}"', outline=False)
+                    for brow in (rig.FACE["leftBrow"], rig.FACE["rightBrow"]))
+    svg.definitions.append(f'<mask id="{name}" maskUnits="userSpaceOnUse" x="0" y="0" width="{SIZE}" height="{SIZE}">'
+                           f'<rect width="{SIZE}" height="{SIZE}" fill="#ffffff"/>{holes}</mask>')
+    return f"url(#{name})"
+
+
 def clay_mask(svg):
-    """A green clay face mask over the whole face, eyelids and lips included."""
+    """A green clay face mask over the whole face, eyelids and lips included; thinner over the
+    brows."""
     rng = random.Random(24)
     cx, cy, rx, ry = face_oval()
     clay = svg.radial([(0, "#b8e6a0"), (65, "#8fd07a"), (100, "#6fb85c")], 45, 40, 60)
-    parts = [ellipse(cx, cy, rx - 6, ry - 6, clay, 'opacity="0.95"', outline=False)]
+    parts = [ellipse(cx, cy, rx - 6, ry - 6, clay, 'opacity="0.93"', outline=False)]
     for x, y in scatter(rng, 120, 12):
         parts.append(circle(x, y, rng.uniform(2, 5), rng.choice(["#6aa852", "#c9f0b4", "#5f9a4a"]),
                             f'opacity="{number(rng.uniform(0.4, 0.8))}"', outline=False))
     for x, y in scatter(rng, 14, 30):
         parts.append(f'<path d="M {number(x)} {number(y)} q 20 -10 40 0" fill="none" stroke="#d8f5c8" '
                      f'stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
-    return clipped(svg, "".join(parts))
+    return clipped(svg, f'<g mask="{brow_window(svg)}">{"".join(parts)}</g>')
 
 
 UNDER_EYE_WIDTH, UNDER_EYE_HEIGHT = 160, 96

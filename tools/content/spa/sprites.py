@@ -25,7 +25,9 @@ def pimple(svg, colour, head, lumps, steamed):
     for k in range(lumps):
         angle = k * 2.1
         parts.append(circle(32 + 11 * math.cos(angle), 32 + 11 * math.sin(angle), 10, darker(colour, 0.05), 'opacity="0.8"', outline=False))
-    parts.append(circle(32, 32, 15, bump, 'style="stroke-width:2.5"'))
+    # Steamed, the bump sinks and its hard rim goes soft: it looks ready to come away.
+    parts.append(circle(32, 32, 13, bump, 'style="stroke-width:2;stroke:#d98a96"') if steamed
+                 else circle(32, 32, 15, bump, 'style="stroke-width:2.5"'))
     if steamed:
         parts.append(circle(32, 32, head * 0.6, "#fff3e0", 'style="stroke-width:1.5;stroke:#e9a0a8"'))
         parts.append(circle(24, 24, 3, WHITE, outline=False) + circle(41, 27, 2, WHITE, outline=False)
@@ -91,19 +93,27 @@ def bandage_folded(svg):
               f'stroke-dasharray="3 9" stroke-linecap="round"/>')
 
 
+def little_hair(colour, x, y, lean, lift, bend):
+    """One short hair standing up from (x, y), leaning by `lean` at its top."""
+    return (f'<path d="M {number(x)} {number(y)} q {number(lean)} {number(-lift / 2)} {number(lean * bend)} {number(-lift)}" '
+            f'fill="none" stroke="{colour}" stroke-width="3" stroke-linecap="round"/>')
+
+
+def bandage_hairs(colour):
+    """The hairs the strip pulled off, lying across its pad and sticky ends; drawn over the flat
+    strip, in the same box, once the strip has come off her lip."""
+    return "".join(little_hair(colour, 30 + k * 12.5, 57 + 14 * math.sin(k * 1.9), 9 * math.sin(k * 2.7), 18, 1.4)
+                   for k in range(15))
+
+
 PATCH_WIDTH, PATCH_HEIGHT = 160, 72
 
 
 def fuzz_patch(colour):
     """A fuzzy patch of little hairs on the upper lip, the bandage's target."""
-    hairs = []
-    for k in range(17):
-        x = 14 + k * 8
-        lift = 16 + 10 * math.sin(k * 1.7)
-        lean = 5 * math.sin(k * 2.3)
-        hairs.append(f'<path d="M {number(x)} 58 q {number(lean)} {number(-lift / 2)} {number(lean * 1.6)} {number(-lift)}" '
-                     f'fill="none" stroke="{colour}" stroke-width="3" stroke-linecap="round"/>')
-    return (ellipse(80, 46, 72, 22, colour, 'opacity="0.2"', outline=False) + "".join(hairs))
+    hairs = "".join(little_hair(colour, 14 + k * 8, 58, 5 * math.sin(k * 2.3), 16 + 10 * math.sin(k * 1.7), 1.6)
+                    for k in range(17))
+    return ellipse(80, 46, 72, 22, colour, 'opacity="0.2"', outline=False) + hairs
 
 
 def hint(svg, size=160):
