@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <vector>
 #include <typeindex>
 #include <vector>
 
