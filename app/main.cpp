@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <random>
 #include <string>
@@ -43,12 +44,27 @@ namespace {
 constexpr int startupError = 1;
 
 // A headless run has no window to close: SIGINT or SIGTERM ends it after the frame, so the
-// autoplay says how far it got and a scratch folder is removed. A second signal ends it at once.
+// autoplay says how far it got and a scratch folder is removed. A second signal a moment later
+// ends it at once; one sent twice together (timeout(1) signals the child, then its group) is one.
 volatile std::sig_atomic_t stopSignal = 0;
+long long firstStopMilliseconds = 0;
+
+long long MonotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 void StopAfterThisFrame(int signalNumber) {
-    stopSignal = signalNumber;
-    std::signal(signalNumber, SIG_DFL);
+    constexpr long long sameStopMilliseconds = 500;
+    const long long now = MonotonicMilliseconds();
+    if (stopSignal == 0) {
+        stopSignal = signalNumber;
+        firstStopMilliseconds = now;
+    } else if (now - firstStopMilliseconds > sameStopMilliseconds) {
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+    }
 }
 
 // The layers above the core plug in here: each adds its systems to the engine and fills its
