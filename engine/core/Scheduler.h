@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/Sequence.h"
 

@@ -441,16 +441,18 @@ void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, i
         if (coreStart < coreEnd) PaintPiece(source, y, coreStart, coreEnd);
     }
     const int sourceWidth = source.Width();
-    const auto [sourceRow, canvasRow, isCanvasBlackTested, mode] = RowsOf(source, y);
+    // A struct, not a structured binding: the web build's clang 14 cannot capture those.
+    const PieceRows rows = RowsOf(source, y);
     const std::int64_t rowSquared = static_cast<std::int64_t>(y - centerY) * (y - centerY);
     const auto paintRim = [&](int from, int to) {
         for (int x = from; x < to; ++x) {
-            std::uint8_t* destination = canvasRow + static_cast<std::size_t>(x) * 4;
-            if (isCanvasBlackTested && IsBlack(destination)) continue;
+            std::uint8_t* destination = rows.canvas + static_cast<std::size_t>(x) * 4;
+            if (rows.isCanvasBlackTested && IsBlack(destination)) continue;
             const std::int64_t distanceSquared = (x - centerX) * (x - centerX) + rowSquared;
             const int weight = RimWeight(distanceSquared);
             if (weight > 0) {
-                SoftComposePixel(mode, destination, sourceRow + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4, weight);
+                SoftComposePixel(rows.mode, destination, rows.source + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4,
+                                 weight);
             }
         }
     };
