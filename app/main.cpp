@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <random>
 #include <string>
@@ -40,6 +42,30 @@ namespace pelmora {
 namespace {
 
 constexpr int startupError = 1;
+
+// A headless run has no window to close: SIGINT or SIGTERM ends it after the frame, so the
+// autoplay says how far it got and a scratch folder is removed. A second signal a moment later
+// ends it at once; one sent twice together (timeout(1) signals the child, then its group) is one.
+volatile std::sig_atomic_t stopSignal = 0;
+long long firstStopMilliseconds = 0;
+
+long long MonotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a signal handler
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void StopAfterThisFrame(int signalNumber) {
+    constexpr long long sameStopMilliseconds = 500;
+    const long long now = MonotonicMilliseconds();
+    if (stopSignal == 0) {
+        stopSignal = signalNumber;
+        firstStopMilliseconds = now;
+    } else if (now - firstStopMilliseconds > sameStopMilliseconds) {
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+    }
+}
 
 // The layers above the core plug in here: each adds its systems to the engine and fills its
 // AppLayers entry.
@@ -123,6 +149,12 @@ int Run(const CommandLine& options) {
         if (const auto problem = RenderDevice::DisplayProblem()) return Fail(*problem + "; use --headless");
     }
 
+    // Before the scratch folder is made, so that no stop from outside can leave it behind.
+    if (options.headless) {
+        std::signal(SIGINT, StopAfterThisFrame);
+        std::signal(SIGTERM, StopAfterThisFrame);
+    }
+
     // The autoplay plays a first start, on a folder of its own unless one is given.
     const std::filesystem::path dataFolder =
         options.dataFolder ? *options.dataFolder
@@ -196,12 +228,17 @@ int Run(const CommandLine& options) {
     };
     const bool isLimited = options.frames || options.monkey;
     const auto keepPlaying = [&engine, isLimited, frames] {
-        return !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
+        return stopSignal == 0 && !engine.IsQuitRequested() && (!isLimited || engine.FrameCount() < frames);
     };
     return RunFrameLoop(engine, firstScene, keepPlaying, [&engine, &options, &layers] {
         // Counts as a caught failure when the autoplay stopped short of its picture.
         if (options.autoplay) Autoplay::Succeeded(engine);
         int status = engine.CaughtFailures() > 0 ? 2 : 0;
+        // Stopped from outside, the run did not do what it was asked: the shell's code for it.
+        if (stopSignal != 0) {
+            std::cerr << "pelmora: stopped by signal " << stopSignal << " after " << engine.FrameCount() << " frames\n";
+            if (status == 0) status = 128 + stopSignal;
+        }
         if (options.screenshot && !layers.saveScreenshot(engine, *options.screenshot)) {
             std::cerr << "pelmora: the screenshot could not be written to " << options.screenshot->string() << "\n";
             if (status == 0) status = startupError;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Portability.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/resources/LaterAssets.h"
 
 namespace pelmora {
@@ -27,6 +28,12 @@ void PreloadScript::StartPrefetch() {
 void PreloadScript::Update() {
     if (startImages) startImages->Begin();
     if (laterImages) laterImages->Begin();
+    if (!areImagesQueued && startImages && startImages->IsFinished()) {
+        areImagesQueued = true;
+        // Sent to the GPU a slice a frame while this screen shows, so the next scene's first
+        // frame uploads nothing large.
+        if (SceneRenderer* renderer = GetEngine().GetSystem<SceneRenderer>()) renderer->UploadAhead(startImages->Decoded());
+    }
     if (isLoadDue && AreImagesDecoded()) LoadNextScene();
 }
 

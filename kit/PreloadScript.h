@@ -38,6 +38,7 @@ private:
     void LoadNextScene();
 
     bool isLoadDue = false;
+    bool areImagesQueued = false;
     std::unique_ptr<ImagePrefetch> startImages;
     std::shared_ptr<ImagePrefetch> laterImages;
 };

@@ -92,9 +92,9 @@ void SceneRenderer::EndOfFrame(Engine& engine) {
 void SceneRenderer::RequestCapture(CaptureCallback callback) { pendingCaptures.push_back(std::move(callback)); }
 
 void SceneRenderer::UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures) {
-    RenderDevice* target = EnsureDevice();
-    if (!target) return;
-    for (const std::shared_ptr<Texture>& texture : textures) target->Textures().UploadAhead(texture);
+    // Headless frames are drawn only when looked at: what they draw goes up then.
+    if (!device || device->IsHeadless()) return;
+    for (const std::shared_ptr<Texture>& texture : textures) device->Textures().UploadAhead(texture);
 }
 
 void SceneRenderer::StartWindowCapture(Engine& engine) {

@@ -58,7 +58,8 @@ public:
     void RequestCapture(CaptureCallback callback);
     // Whether a window's capture is still on its way.
     bool IsCapturing() const { return !readbacks.empty(); }
-    // Queues textures the next frames will draw, uploaded a slice a frame ahead of their use.
+    // Queues textures the next frames will draw, uploaded a slice a frame ahead of their use (a
+    // window only).
     void UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures);
     // Draws the scene as it stands now (between frames, or late in a frame) and keeps it.
     bool DrawNow(Engine& engine);

@@ -34,6 +34,7 @@ bool Overlaps(const PagePacker::Area& a, const PagePacker::Area& b) {
 
 PagePacker::Area PagePacker::Allocate(int width, int height) {
     if (width <= 0 || height <= 0) return {};
+    Refresh();
     // The free rectangle whose shorter leftover side is the shortest: large shapes keep the
     // long free strips they need.
     const Area* best = nullptr;
@@ -94,7 +95,13 @@ void PagePacker::Free(const Area& area) {
     if (found == used.end()) return;
     used.erase(found);
     // Freed room joins its free neighbours only when the free rectangles are found anew around
-    // what stays; a page holds tens of textures, and textures go a scene at a time.
+    // what stays: once, at the next allocation, however many went (a scene's worth at a time).
+    isStale = true;
+}
+
+void PagePacker::Refresh() {
+    if (!isStale) return;
+    isStale = false;
     free = {{0, 0, pageWidth, pageHeight}};
     for (const Area& held : used) Cut(held);
 }
@@ -102,11 +109,11 @@ void PagePacker::Free(const Area& area) {
 void PagePacker::Grow(int width, int height) {
     pageWidth = std::max(pageWidth, width);
     pageHeight = std::max(pageHeight, height);
-    free = {{0, 0, pageWidth, pageHeight}};
-    for (const Area& held : used) Cut(held);
+    isStale = true;
 }
 
-std::int64_t PagePacker::LargestFree() const {
+std::int64_t PagePacker::LargestFree() {
+    Refresh();
     std::int64_t pixels = 0;
     for (const Area& area : free) pixels = std::max(pixels, static_cast<std::int64_t>(area.width) * area.height);
     return pixels;

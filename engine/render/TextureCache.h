@@ -58,16 +58,19 @@ public:
     void Grow(int width, int height);
     void Free(const Area& area);
     // The largest free rectangle, in pixels.
-    std::int64_t LargestFree() const;
+    std::int64_t LargestFree();
 
 private:
     // Takes the area out of the free rectangles, dropping those inside others.
     void Cut(const Area& placed);
+    // Finds the free rectangles anew after frees or growth.
+    void Refresh();
 
     int pageWidth = 0;
     int pageHeight = 0;
     std::vector<Area> free;
     std::vector<Area> used;
+    bool isStale = false;
 };
 
 class TextureCache {

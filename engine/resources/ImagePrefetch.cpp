@@ -57,6 +57,8 @@ void ImagePrefetch::Begin() {
 
 bool ImagePrefetch::IsFinished() const { return state->finished.load(); }
 
+const std::vector<std::shared_ptr<Texture>>& ImagePrefetch::Decoded() const { return state->decoded; }
+
 void ImagePrefetch::WaitUntilFinished() {
     Begin();
     if (IsFinished()) return;

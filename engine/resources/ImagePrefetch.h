@@ -35,6 +35,8 @@ public:
     void Begin();
     // Polls: never blocks, so a page's main loop may ask every frame.
     bool IsFinished() const;
+    // What it decoded or found cached; whole once IsFinished, and read only then.
+    const std::vector<std::shared_ptr<Texture>>& Decoded() const;
     // Blocks until every image is decoded (Begin first when it was not called). At real time a
     // loading screen's wait has long covered the decoding; a run faster than real time waits here.
     void WaitUntilFinished();

@@ -441,7 +441,7 @@ void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, i
         if (coreStart < coreEnd) PaintPiece(source, y, coreStart, coreEnd);
     }
     const int sourceWidth = source.Width();
-    // A struct, not a structured binding: the web build's clang 14 cannot capture those.
+    // A named record, not a structured binding: the web's compiler cannot capture those in a lambda.
     const PieceRows rows = RowsOf(source, y);
     const std::int64_t rowSquared = static_cast<std::int64_t>(y - centerY) * (y - centerY);
     const auto paintRim = [&](int from, int to) {
@@ -451,8 +451,7 @@ void PaintCanvas::PaintSoftPiece(const Texture& source, int y, int pieceStart, i
             const std::int64_t distanceSquared = (x - centerX) * (x - centerX) + rowSquared;
             const int weight = RimWeight(distanceSquared);
             if (weight > 0) {
-                SoftComposePixel(rows.mode, destination, rows.source + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4,
-                                 weight);
+                SoftComposePixel(rows.mode, destination, rows.source + static_cast<std::size_t>(Wrapped(x, sourceWidth)) * 4, weight);
             }
         }
     };

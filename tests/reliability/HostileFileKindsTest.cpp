@@ -157,6 +157,13 @@ TEST(HostileFileKinds, TheMonkeysScratchFolderGoesAtExitUnlessItIsKept) {
     EXPECT_EQ(scratch.exitCode, 0) << scratch.errors;
     EXPECT_EQ(run.LeftBehind(), std::vector<std::string>{});
 
+    // Stopped from outside (Ctrl+C, a watchdog) it ends after its frame and tidies up too.
+    const ProcessResult stopped =
+        RunCommand(run.Environment() + "timeout -s TERM 2 " + Game + " --headless --monkey --frames 100000000");
+    EXPECT_EQ(stopped.exitCode, watchdogStatus) << stopped.errors;
+    EXPECT_NE(stopped.errors.find("pelmora: stopped by signal 15 after "), std::string::npos) << stopped.errors;
+    EXPECT_EQ(run.LeftBehind(), std::vector<std::string>{});
+
     const ProcessResult kept = RunCommand(monkey + " --keep-data");
     EXPECT_EQ(kept.exitCode, 0) << kept.errors;
     const std::vector<std::string> left = run.LeftBehind();
