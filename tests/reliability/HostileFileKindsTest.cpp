@@ -157,10 +157,14 @@ TEST(HostileFileKinds, TheMonkeysScratchFolderGoesAtExitUnlessItIsKept) {
     EXPECT_EQ(scratch.exitCode, 0) << scratch.errors;
     EXPECT_EQ(run.LeftBehind(), std::vector<std::string>{});
 
-    // Stopped from outside (Ctrl+C, a watchdog) it ends after its frame and tidies up too.
-    const ProcessResult stopped =
-        RunCommand(run.Environment() + "timeout -s TERM 2 " + Game + " --headless --monkey --frames 100000000");
-    EXPECT_EQ(stopped.exitCode, watchdogStatus) << stopped.errors;
+    // Stopped from outside (Ctrl+C, a watchdog) once it plays, it ends after its frame and tidies
+    // up too. The seed line comes after the folder is made.
+    const std::string output = Quoted((run.folder / "monkey.out").string());
+    const ProcessResult stopped = RunCommand(
+        run.Environment() + Watchdog + "sh -c " +
+        Quoted(Game + " --headless --monkey --frames 100000000 >" + output + " & game=$!; until grep -q '^seed:' " +
+               output + "; do sleep 0.1; done; kill -TERM $game; wait $game; status=$?; rm " + output + "; exit $status"));
+    EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.errors;
     EXPECT_NE(stopped.errors.find("pelmora: stopped by signal 15 after "), std::string::npos) << stopped.errors;
     EXPECT_EQ(run.LeftBehind(), std::vector<std::string>{});
 
