@@ -488,8 +488,13 @@ try {
       const word = 'a new version of the game is ready';
       let seen = await reloadGame(game);
       if (!game.lines.slice(seen).some((line) => line.includes(word))) {
-        await game.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting),
-          null, { timeout: scaled(60) * 1000, polling: 500 });
+        // The browser looks for a new service worker on navigations; asked again here, so the
+        // test does not hang on when it chooses to look.
+        await game.waitForFunction(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          if (registration && !registration.waiting && !registration.installing) registration.update().catch(() => {});
+          return Boolean(registration?.waiting);
+        }, null, { timeout: scaled(90) * 1000, polling: 1000 });
         seen = await reloadGame(game);
       }
       await waitForLine(game, word, seen);
