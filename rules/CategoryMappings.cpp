@@ -13,7 +13,8 @@ namespace pelmora {
 ParseOutcome<nlohmann::json> CategoryMappings::ParseDocument(std::string_view text) {
     try {
         return ParseOutcome<nlohmann::json>::Success(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for any type (out_of_range) stops the parse as a syntax error does.
         return ParseOutcome<nlohmann::json>::Failure(std::string("the text is not JSON: ") + error.what());
     }
 }

@@ -163,6 +163,9 @@ TEST_F(DressUpErrorPathsTest, MappingsThatCannotBeUsedSayWhichFileAndTheSalonSta
          "Catalogue/dressUpMappings.json: group 1 names category \"../../Hats\""},
         {"a truncated file", shipped.substr(0, shipped.size() / 2),
          "Catalogue/dressUpMappings.json cannot be read; the salon offers no groups: the text is not JSON: "},
+        // Found by the fuzzer: the parser reports such a number as out of range, not as a syntax error.
+        {"a number too large for any type", ShippedWith(mappingsFile, {{"\"index\": 1\n", "\"index\": 888e88888828\n"}}),
+         "Catalogue/dressUpMappings.json cannot be read; the salon offers no groups: the text is not JSON: "},
     };
     for (const Case& mappings : cases) {
         SCOPED_TRACE(mappings.story);
