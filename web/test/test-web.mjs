@@ -117,7 +117,9 @@ async function intoTheSpa(page) {
   await waitForLine(page, 'Loaded scene SelectMenu', seen);
   await waitSeconds(page, 1);
   await tap(page, 540, 600);
-  await waitSeconds(page, 1);
+  // The girls' panel opens a second of game time after the salon's tap; a tap that only waited a
+  // second raced it and, on a quiet machine, landed on the salon screen.
+  await waitSeconds(page, 2.5);
   await tap(page, 290, 660);
   await waitForLine(page, 'Loaded scene SpaSalon', seen);
 }
